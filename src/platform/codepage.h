@@ -1,0 +1,24 @@
+#pragma once
+// Conversion between Unicode text and the byte code pages the program meets at
+// its boundaries: 936 (Simplified Chinese), 950 (Traditional Chinese) and 1252
+// (Western). Invalid or unmappable input never fails: bytes that cannot be
+// decoded become U+FFFD, characters that cannot be encoded become '?'.
+#include <QByteArray>
+#include <QString>
+
+namespace platform {
+
+QByteArray EncodeCp(const QString& text, int codePage);
+QString DecodeCp(const QByteArray& bytes, int codePage);
+
+// Byte length of text in the code page (a double-byte character counts 2).
+int CpByteLength(const QString& text, int codePage);
+
+// The longest prefix of text whose encoding fits in maxBytes bytes, never
+// splitting a character.
+QString CpLeftChars(const QString& text, int maxBytes, int codePage);
+
+// True when the byte at bytes[i] starts a double-byte character in codePage.
+bool IsCpLeadByte(unsigned char b, int codePage);
+
+}  // namespace platform

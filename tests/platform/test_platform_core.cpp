@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include "common/fixedtext.h"
+#include "common/langtext.h"
+#include "platform/codepage.h"
+#include "platform/profile.h"
+#include "platform/recordfile.h"
+#include "testenv.h"
+
+using namespace platform;
+
+TEST(CodePage, RoundTripsAndReplacesBadInput) {
+    const QString cjk = QString::fromUtf8("中文名称");
+    EXPECT_EQ(EncodeCp(cjk, 936).size(), 8);
+    EXPECT_EQ(DecodeCp(EncodeCp(cjk, 936), 936), cjk);
+    EXPECT_EQ(DecodeCp(EncodeCp(QString::fromUtf8("繁體"), 950), 950), QString::fromUtf8("繁體"));
+    // A lone lead byte at the end and an invalid pair decode to replacement characters.
+    QString bad = DecodeCp(QByteArray("AB\x81", 3), 936);
+    EXPECT_TRUE(bad.startsWith("AB"));
+    EXPECT_EQ(bad.size(), 3);
+    // Characters with no mapping become '?'.
+    EXPECT_EQ(EncodeCp(QString::fromUtf8("a中"), 1252), QByteArray("a?"));
+    EXPECT_EQ(CpLeftChars(QString::fromUtf8("中文字"), 5, 936), QString::fromUtf8("中文"));
+}
+
+TEST(FixedTextField, PadsAndCuts) {
+    FixedText<4> t("AB");
+    EXPECT_EQ(t.raw(), "AB  ");
+    t = "ABCDEF";
+    EXPECT_EQ(t.raw(), "ABCD");
+}
+
+TEST(Profile, ReadsWritesAndKeepsOtherLines) {
+    testenv::TempHome home;
+    const QString p = home.file("a.ini");
+    home.write("a.ini", "; note\r\n[Other]\r\nx=1\r\n[LANGUAGE]\r\n  ComPort = 3 \r\nSkin=2\r\n");
+    EXPECT_EQ(GetProfileString("language", "comport", "", 512, p), "3");
+    EXPECT_EQ(GetProfileString("language", "missing", "dflt", 512, p), "dflt");
+    EXPECT_EQ(GetProfileString("nosection", "x", "", 512, p), "");
+    EXPECT_EQ(GetProfileString("Other", "x", "", 512, home.file("none.ini")), "");
+    ASSERT_TRUE(WriteProfileString("language", "comPort", "7", p));
+    ASSERT_TRUE(WriteProfileString("language", "New", "v", p));
+    EXPECT_EQ(GetProfileString("language", "comPort", "", 512, p), "7");
+    EXPECT_EQ(GetProfileString("language", "skin", "", 512, p), "2");
+    EXPECT_EQ(GetProfileString("Other", "x", "", 512, p), "1");
+    EXPECT_EQ(GetProfileString("language", "new", "", 512, p), "v");
+    EXPECT_TRUE(home.read("a.ini").startsWith("; note"));
+    ASSERT_TRUE(WriteProfileString("s", "k", "1", home.file("fresh.ini")));
+    EXPECT_EQ(GetProfileString("S", "K", "", 512, home.file("fresh.ini")), "1");
+    // A value longer than the buffer is cut to bufSize - 1 bytes.
+    EXPECT_EQ(GetProfileString("language", "skin", "", 1, p), "");
+}
+
+TEST(RecordFile, ShortFilesReadZeroAndWritesDoNotTruncate) {
+    testenv::TempHome home;
+    const QString p = home.file("Setting.ini");
+    QByteArray rec;
+    EXPECT_TRUE(ReadRecord(p, 1, 8, &rec, true));
+    EXPECT_EQ(rec, QByteArray(8, '\0'));
+    home.write("Setting.ini", QByteArray("\x01\x00\x02", 3) + QByteArray(10, 'x'));
+    ASSERT_TRUE(WriteRecord(p, 1, QByteArray(8, 'A')));
+    EXPECT_EQ(home.read("Setting.ini"), QByteArray(8, 'A') + QByteArray(5, 'x'));
+}
+
+TEST(LangText, LooksUpTheCurrentFile) {
+    testenv::TempHome home;
+    home.writeLanguage("chinese.ini", QString::fromUtf8("[OTHER]\n5=中文\n"));
+    LanguageFile = "\\language\\chinese.ini";
+    EXPECT_EQ(GetLangText(5), QString::fromUtf8("中文"));
+    EXPECT_EQ(GetLangText(6), "");
+    LanguageFile = "\\language\\english.ini";
+}
