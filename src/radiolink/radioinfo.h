@@ -7,22 +7,10 @@
 #include <cstdint>
 #include <functional>
 
-struct RadioInfo {
-    std::int16_t BandCode = 0;
-    QString SerialNumber;     // 16 characters
-    QString RepairDate;       // 16
-    QString ProductionDate;   // 16
-    QString RepairText;       // 80
-    QString ModelId;
-    QString AreaCode;
-    QString ManufactureCode;  // 8
-    QString StockDate;        // 16
-    QString SellDate;         // 16
-    QString Seller;           // 16
-};
+#include "data/dataset.h"
 
-extern RadioInfo RadioInfoData;
-
+// RadioInfoData (data set) receives the block. Its code-page texts are stored
+// followed by one NUL and padded with blanks, as fixed-length fields are.
 // Radio address of the information block and its size.
 constexpr std::uint32_t kRadioInfoAddress = 0x2FA0000;
 constexpr int kRadioInfoBytes = 0x100;
@@ -38,10 +26,8 @@ void GetRadioInfoFromCommData(const QByteArray& block);
 QString ByteFieldText(const QByteArray& block, int offset, int length);
 QString CodePageFieldText(const QByteArray& block, int offset, int length);
 
-// The product name of a model identifier and band code, and the band text for
-// display (two lines for the split VHF bands).
-QString InfoModelName(const QString& modelId, int bandCode);
-QString InfoBandTextLines(int bandCode);
+// A stored field for display: cut at the first NUL, trailing blanks removed.
+QString FieldForDisplay(const QString& stored);
 
 // What the embedded-message window shows.
 struct EmgView {

@@ -8,8 +8,6 @@
 #include "radiolink/commstate.h"
 #include "radiolink/linkhooks.h"
 
-std::vector<RecordInfo> RecordInfoTable(kRecordListSize);
-std::vector<RecordAudio> RecordAudioList(kRecordListSize);
 long RecordIndex = 1;
 RecordInfo RecordInfoEdit;
 RecordAudio RecordAudioEdit;
@@ -51,11 +49,11 @@ QString NumOrEmpty(std::int32_t n) { return n < 0 ? QString() : QString::number(
 
 QString FormatRecordTime(const RecordInfo& r) {
     return QStringLiteral("%1-%2-%3 %4:%5:00")
-        .arg(r.Year, 4, 10, QLatin1Char('0'))
-        .arg(r.Month, 2, 10, QLatin1Char('0'))
-        .arg(r.Day, 2, 10, QLatin1Char('0'))
-        .arg(r.Hour, 2, 10, QLatin1Char('0'))
-        .arg(r.Minute, 2, 10, QLatin1Char('0'));
+        .arg(RecordYear(r), 4, 10, QLatin1Char('0'))
+        .arg(r.DateTime[1], 2, 10, QLatin1Char('0'))
+        .arg(r.DateTime[2], 2, 10, QLatin1Char('0'))
+        .arg(r.DateTime[3], 2, 10, QLatin1Char('0'))
+        .arg(r.DateTime[4], 2, 10, QLatin1Char('0'));
 }
 
 // The first lines x 16 bytes as upper-case hex pairs, CR LF after every 16th.
@@ -102,10 +100,12 @@ void EndPlayExchange() {
 }
 }  // namespace
 
-void InitRecordInfoTable() {
-    RecordInfoTable.assign(kRecordListSize, RecordInfo{});
-    RecordAudioList.assign(kRecordListSize, RecordAudio{});
-    for (int p = 0; p < kRecordListSize; ++p) RecordInfoTable[p].EntryNo = p + 1;
+void ResetRecordList() {
+    for (int p = 0; p < kRecordListSize; ++p) {
+        RecordInfoTable[p] = RecordInfo{};
+        RecordInfoTable[p].EntryNo = p + 1;
+        RecordAudioList[p] = RecordAudio{};
+    }
     RecordCommState = RecordCommStateData{};
     EnsureReceiveArea();
 }
@@ -148,8 +148,8 @@ bool ParseRecordCountReply(const QByteArray& reply) {
     auto& s = RecordCommState;
     s.RequestIndex = -1;
     s.EntryCount = count;
-    for (auto& e : s.ReceivedEntries) e.Valid = 0;
-    for (auto& a : s.ReceivedAudio) a.Loaded = 0;
+    for (auto& e : s.ReceivedEntries) e.Used = 0;
+    for (auto& a : s.ReceivedAudio) a.Reserved = 0;
     return true;
 }
 
@@ -159,32 +159,31 @@ bool ParseRecordInfoReply(const QByteArray& reply) {
     if (!InList(s.RequestIndex)) return false;
     EnsureReceiveArea();
     RecordInfo& e = s.ReceivedEntries[s.RequestIndex];
-    e.Valid = 1;
+    e.Used = 1;
     e.RecordNo = (Byte(reply, 4) & 0x80) ? 0 : LittleEndian32(reply, 1);
-    e.ByteCount = (Byte(reply, 12) & 0x80) ? 0 : LittleEndian32(reply, 9);
+    e.AudioSize = (Byte(reply, 12) & 0x80) ? 0 : LittleEndian32(reply, 9);
     e.Duration = Byte(reply, 13) + 256 * Byte(reply, 14);
-    e.Year = static_cast<std::uint16_t>(Byte(reply, 15) + 256 * Byte(reply, 16));
-    e.Month = Byte(reply, 17);
-    e.Day = Byte(reply, 18);
-    e.Hour = Byte(reply, 19);
-    e.Minute = Byte(reply, 20);
-    e.RxTxType = Byte(reply, 21);
+    e.DateTime[0] = static_cast<std::int16_t>(static_cast<std::uint16_t>(Byte(reply, 15) + 256 * Byte(reply, 16)));
+    for (int i = 1; i < 5; ++i) e.DateTime[i] = Byte(reply, 16 + i);
+    e.Direction = Byte(reply, 21);
     e.CallType = Byte(reply, 22);
-    e.ExtraValue = Byte(reply, 23) + 256 * Byte(reply, 24);
-    e.CallID = BigEndian32(reply, 25);
+    e.FirstId = Byte(reply, 23) + 256 * Byte(reply, 24);
+    e.CallId = BigEndian32(reply, 25);
     return true;
 }
 
 void CopyRecordList() {
     EnsureReceiveArea();
-    RecordInfoTable = RecordCommState.ReceivedEntries;
-    RecordAudioList = RecordCommState.ReceivedAudio;
+    for (int p = 0; p < kRecordListSize; ++p) {
+        RecordInfoTable[p] = RecordCommState.ReceivedEntries[p];
+        RecordAudioList[p] = RecordCommState.ReceivedAudio[p];
+    }
 }
 
 // ---- Job 5: the audio of one recording ----
 
 bool BeginRecordAudioRead() {
-    if (RecordInfoEdit.Valid <= 0) return false;
+    if (RecordInfoEdit.Used <= 0) return false;
     auto& s = RecordCommState;
     const std::int32_t index = static_cast<std::int32_t>(RecordIndex - 1);
     if (!InList(index)) return false;
@@ -192,15 +191,14 @@ bool BeginRecordAudioRead() {
     s.RequestIndex = index;
     s.ReceivedEntries[index] = RecordInfoEdit;
     s.AudioOffset = -16;
-    s.AudioSize = RecordInfoEdit.ByteCount;
+    s.AudioSize = RecordInfoEdit.AudioSize;
     if (s.AudioSize < 1) return false;
     if (s.AudioSize > kMaxRecordAudioBytes) {
         platform::MsgBox(GetLangText(2006), platform::MsgButtons::Ok);
         return false;
     }
     RecordAudio& holder = s.ReceivedAudio[index];
-    holder.Loaded = 1;
-    holder.Allocated = true;
+    holder.Reserved = 1;
     holder.Audio = QByteArray(s.AudioSize, '\0');
     return true;
 }
@@ -242,9 +240,10 @@ void CollectRecordAudio() {
     if (!InList(s.RequestIndex)) return;
     EnsureReceiveArea();
     const RecordAudio& holder = s.ReceivedAudio[s.RequestIndex];
-    RecordAudioEdit.Audio = holder.Audio.left(std::max<std::int32_t>(s.AudioSize, 0));
-    RecordAudioEdit.Allocated = true;
-    RecordAudioEdit.Loaded = holder.Loaded;
+    QByteArray audio(std::max<std::int32_t>(s.AudioSize, 0), '\0');
+    std::copy_n(holder.Audio.constData(), std::min<qsizetype>(audio.size(), holder.Audio.size()), audio.data());
+    RecordAudioEdit.Audio = audio;
+    RecordAudioEdit.Reserved = holder.Reserved;
 }
 
 // ---- The saved recording file ----
@@ -252,19 +251,19 @@ void CollectRecordAudio() {
 QByteArray RecordFileBytes(const RecordInfo& r, const RecordAudio& a) {
     QByteArray f;
     PutLittle(f, static_cast<std::uint32_t>(r.EntryNo), 4);
-    PutLittle(f, static_cast<std::uint16_t>(r.Valid), 2);
+    PutLittle(f, static_cast<std::uint16_t>(r.Used), 2);
     PutLittle(f, static_cast<std::uint32_t>(r.RecordNo), 4);
-    PutLittle(f, static_cast<std::uint32_t>(r.ByteCount), 4);
+    PutLittle(f, static_cast<std::uint32_t>(r.AudioSize), 4);
     PutLittle(f, static_cast<std::uint32_t>(r.Duration), 4);
-    PutLittle(f, r.Year, 2);
-    for (std::int16_t v : {r.Month, r.Day, r.Hour, r.Minute, r.RxTxType, r.CallType})
-        PutLittle(f, static_cast<std::uint16_t>(v), 2);
-    PutLittle(f, static_cast<std::uint32_t>(r.ExtraValue), 4);
-    PutLittle(f, static_cast<std::uint32_t>(r.CallID), 4);
-    f.append(reinterpret_cast<const char*>(r.Reserved), 6);
-    PutLittle(f, static_cast<std::uint16_t>(a.Loaded), 2);
-    PutLittle(f, a.Allocated ? 1 : 0, 2);
-    if (!a.Allocated) return f;
+    for (std::int16_t v : r.DateTime) PutLittle(f, static_cast<std::uint16_t>(v), 2);
+    for (std::int16_t v : {r.Direction, r.CallType}) PutLittle(f, static_cast<std::uint16_t>(v), 2);
+    PutLittle(f, static_cast<std::uint32_t>(r.FirstId), 4);
+    PutLittle(f, static_cast<std::uint32_t>(r.CallId), 4);
+    f.append(reinterpret_cast<const char*>(r.Reserved.data()), 6);
+    PutLittle(f, static_cast<std::uint16_t>(a.Reserved), 2);
+    const bool allocated = !a.Audio.isNull();
+    PutLittle(f, allocated ? 1 : 0, 2);
+    if (!allocated) return f;
     PutLittle(f, static_cast<std::uint32_t>(a.Audio.size()), 4);
     PutLittle(f, 0, 4);
     f.append(a.Audio);
@@ -292,16 +291,16 @@ bool ExportRecordCommand() {
 
 bool GetRecordViewTexts(RecordViewTexts& out) {
     const RecordInfo& r = RecordInfoEdit;
-    if (r.Valid <= 0) return false;
+    if (r.Used <= 0) return false;
     out.text[0] = QString::number(r.RecordNo);
-    out.text[1] = QString::number(r.ByteCount);
+    out.text[1] = QString::number(r.AudioSize);
     out.text[2] = FormatRecordTime(r);
     out.text[3] = QString::number(r.Duration);
-    out.text[4] = RecordAudioEdit.Loaded < 1 ? QString() : HexDump(RecordAudioEdit.Audio, 4);
-    out.text[5] = NumOrEmpty(r.CallID);
+    out.text[4] = RecordAudioEdit.Reserved < 1 ? QString() : HexDump(RecordAudioEdit.Audio, 4);
+    out.text[5] = NumOrEmpty(r.CallId);
     auto item = [](int v, int count) { return (v >= 0 && v < count) ? v : 0; };
-    out.combo[0] = item(r.RxTxType, 3);
-    out.combo[1] = item(RecordAudioEdit.Loaded, 2);
+    out.combo[0] = item(r.Direction, 3);
+    out.combo[1] = item(RecordAudioEdit.Reserved, 2);
     out.combo[2] = item(r.CallType, 3);
     return true;
 }
@@ -318,7 +317,7 @@ void LoadRecordEdit() {
 }
 
 void CommitRecordEdit(bool numberBoxHasText) {
-    RecordInfoEdit.Valid = numberBoxHasText ? 1 : 0;
+    RecordInfoEdit.Used = numberBoxHasText ? 1 : 0;
     const long p = RecordIndex - 1;
     if (p < 0 || p >= kRecordListSize) return;
     RecordInfoTable[p] = RecordInfoEdit;
@@ -436,8 +435,8 @@ bool StartRecordListRead() { return AskAndOpen(4); }
 
 int CountValidRecords() {
     int n = 0;
-    for (int p = 0; p < kRecordRows && p < static_cast<int>(RecordInfoTable.size()); ++p)
-        if (RecordInfoTable[p].Valid > 0) ++n;
+    for (int p = 0; p < kRecordRows; ++p)
+        if (RecordInfoTable[p].Used > 0) ++n;
     return n;
 }
 
@@ -448,17 +447,17 @@ void RecordListReadDone(RecordListButtons& b) {
 QStringList RecordRowCells(long row) {
     QStringList cells;
     for (int i = 0; i < 9; ++i) cells << QString();
-    if (row < 1 || row > kRecordRows || row > static_cast<long>(RecordInfoTable.size())) return cells;
+    if (row < 1 || row > kRecordRows) return cells;
     const RecordInfo& r = RecordInfoTable[row - 1];
-    if (r.Valid < 1) return cells;
+    if (r.Used < 1) return cells;
     cells[0] = QString::number(r.RecordNo);
-    cells[1] = QString::number(r.ByteCount);
+    cells[1] = QString::number(r.AudioSize);
     cells[2] = FormatRecordTime(r);
     cells[3] = QString::number(r.Duration);
-    cells[4] = GetLangText(11450 + r.RxTxType);
-    cells[5] = GetLangText(91000 + RecordAudioList[row - 1].Loaded);
+    cells[4] = GetLangText(11450 + r.Direction);
+    cells[5] = GetLangText(91000 + RecordAudioList[row - 1].Reserved);
     cells[6] = GetLangText(11460 + r.CallType);
-    cells[7] = NumOrEmpty(r.CallID);
+    cells[7] = NumOrEmpty(r.CallId);
     return cells;
 }
 

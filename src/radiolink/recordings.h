@@ -11,39 +11,18 @@
 #include <QStringList>
 #include <vector>
 
-// One entry of the recording list.
-struct RecordInfo {
-    std::int32_t EntryNo = 0;
-    std::int16_t Valid = 0;
-    std::int32_t RecordNo = 0;
-    std::int32_t ByteCount = 0;
-    std::int32_t Duration = 0;
-    std::uint16_t Year = 0;  // the radio's 16-bit year, kept unsigned
-    std::int16_t Month = 0;
-    std::int16_t Day = 0;
-    std::int16_t Hour = 0;
-    std::int16_t Minute = 0;
-    std::int16_t RxTxType = 0;
-    std::int16_t CallType = 0;
-    std::int32_t ExtraValue = 0;
-    std::int32_t CallID = 0;
-    std::uint8_t Reserved[6] = {};
-};
+#include "data/dataset.h"
 
-// The audio of one entry; Allocated is false until a fetch sized it.
-struct RecordAudio {
-    std::int16_t Loaded = 0;
-    bool Allocated = false;
-    QByteArray Audio;
-};
-
+// The recording list lives in RecordInfoTable / RecordAudioList (data set).
+// Field use here: Used = received from the radio, AudioSize = bytes of audio,
+// DateTime = year (kept as its unsigned 16-bit value), month, day, hour,
+// minute; Direction = receive/transmit type; FirstId = the extra 16-bit value;
+// RecordAudio::Reserved = loaded flag, a null Audio = never allocated.
 constexpr int kRecordListSize = 50000;
 constexpr int kRecordRows = 20000;  // entries shown by the list window
 // The largest recording whose audio is fetched (16 MiB).
 constexpr std::int32_t kMaxRecordAudioBytes = 16 * 1024 * 1024;
 
-extern std::vector<RecordInfo> RecordInfoTable;   // 50000 entries
-extern std::vector<RecordAudio> RecordAudioList;  // 50000 holders
 // 1-based position of the entry the viewer works on.
 extern long RecordIndex;
 // The viewer's working copies.
@@ -61,9 +40,11 @@ struct RecordCommStateData {
 };
 extern RecordCommStateData RecordCommState;
 
-// Entry numbers := position + 1, valid flags := 0, audio dropped; the
+// Entry numbers := position + 1, used flags := 0, audio dropped; the
 // exchange state starts afresh.
-void InitRecordInfoTable();
+void ResetRecordList();
+// The year of an entry as the radio sent it (0..65535).
+inline int RecordYear(const RecordInfo& r) { return static_cast<std::uint16_t>(r.DateTime[0]); }
 
 // What the link does next: send `frame` and wait for `replyLength` bytes, or
 // end the exchange successfully ("END").

@@ -22,34 +22,35 @@ TEST(RadioInfo, DecodesTextFieldsByTheirOwnRules) {
     RadioInfo info;
     info.BandCode = 34;
     DecodeRadioInfoBlock(b, info);
-    EXPECT_EQ(info.ModelId, "");
-    EXPECT_EQ(info.AreaCode, "12");
-    EXPECT_EQ(info.SerialNumber, "ABCDEFGHIJKLMNOP");
-    EXPECT_EQ(info.ProductionDate, "");
-    EXPECT_EQ(info.ManufactureCode, "MC-12345");
-    EXPECT_EQ(info.RepairDate, QString::fromLatin1("20\xFF" "1"));
-    EXPECT_EQ(info.RepairText, QString(80, 'r'));
+    EXPECT_EQ(info.Model, "");
+    EXPECT_EQ(info.SalesArea, "12");
+    EXPECT_EQ(FieldForDisplay(info.SerialNo), "ABCDEFGHIJKLMNOP");
+    EXPECT_EQ(FieldForDisplay(info.FactoryDate), "");
+    EXPECT_EQ(FieldForDisplay(info.BatchNo), "MC-12345");
+    EXPECT_EQ(FieldForDisplay(info.RepairDate), QString::fromLatin1("20\xFF" "1"));
+    EXPECT_EQ(info.RepairDate.raw(), QString::fromLatin1("20\xFF" "1") + QChar(0) + QString(11, ' '));
+    EXPECT_EQ(FieldForDisplay(info.RepairReason), QString(80, 'r'));
     EXPECT_EQ(info.BandCode, 34);
 
     Put(b, 0x2C, QByteArray(4, '\xFF'));
     Put(b, 0x10, "R204KV\0");
     DecodeRadioInfoBlock(b, info);
-    EXPECT_EQ(info.AreaCode, "");
-    EXPECT_EQ(info.ModelId, "R204KV");
+    EXPECT_EQ(info.SalesArea, "");
+    EXPECT_EQ(info.Model, "R204KV");
     platform::SetLocaleOverride(std::nullopt);
 }
 
 TEST(RadioInfo, WindowSelectsModelAndBand) {
     RadioInfo info;
-    info.ModelId = "";
+    info.Model = "";
     info.BandCode = 34;
     EmgView v = BuildEmgView(info, "1.03", 1);
     EXPECT_EQ(v.modelItems, QStringList({"TQ-58UHF", "TQ-58VHF", "TQ-58LHF", "TQ-58MHF"}));
     EXPECT_EQ(v.modelIndex, 0);  // empty identifier: item 0
-    info.ModelId = "OTHER";
+    info.Model = "OTHER";
     EXPECT_EQ(BuildEmgView(info, "", 1).modelIndex, 0);
 
-    info.ModelId = "R204KV";
+    info.Model = "R204KV";
     v = BuildEmgView(info, "1.03", 1);
     EXPECT_EQ(v.modelIndex, 1);
     EXPECT_EQ(v.bandItems.size(), 5);

@@ -37,7 +37,7 @@ struct RecordFixture : ::testing::Test {
     std::vector<std::pair<QByteArray, int>> sent;
     void SetUp() override {
         home.writeLanguage("english.ini", kLang);
-        InitRecordInfoTable();
+        ResetRecordList();
         RecordInfoEdit = RecordInfo{};
         RecordAudioEdit = RecordAudio{};
         RecordPlayState = RecordPlayStateData{};
@@ -74,7 +74,7 @@ TEST_F(RecordFixture, CountReplyAcceptsUpTo50000) {
     EXPECT_EQ(RecordCommState.EntryCount, 50000);
 
     // A count of 0 sends no 'V' frame and leaves every row empty.
-    RecordCommState.ReceivedEntries[3].Valid = 1;
+    RecordCommState.ReceivedEntries[3].Used = 1;
     ASSERT_TRUE(ParseRecordCountReply(CountReply(0)));
     EXPECT_TRUE(SendRecordInfoRequest().endSuccess());
     CopyRecordList();
@@ -95,19 +95,16 @@ TEST_F(RecordFixture, EntryRepliesDecodeEveryField) {
     for (int i = 0; i < 29; ++i) v[i] = char(i == 0 ? 'V' : fields[i]);
     ASSERT_TRUE(ParseRecordInfoReply(v));
     const RecordInfo& e = RecordCommState.ReceivedEntries[0];
-    EXPECT_EQ(e.Valid, 1);
+    EXPECT_EQ(e.Used, 1);
     EXPECT_EQ(e.RecordNo, 0x1234);
-    EXPECT_EQ(e.ByteCount, 0x320);
+    EXPECT_EQ(e.AudioSize, 0x320);
     EXPECT_EQ(e.Duration, 316);
-    EXPECT_EQ(e.Year, 2024);
-    EXPECT_EQ(e.Month, 5);
-    EXPECT_EQ(e.Day, 17);
-    EXPECT_EQ(e.Hour, 13);
-    EXPECT_EQ(e.Minute, 45);
-    EXPECT_EQ(e.RxTxType, 1);
+    EXPECT_EQ(RecordYear(e), 2024);
+    EXPECT_EQ(e.DateTime, (std::array<std::int16_t, 5>{2024, 5, 17, 13, 45}));
+    EXPECT_EQ(e.Direction, 1);
     EXPECT_EQ(e.CallType, 2);
-    EXPECT_EQ(e.ExtraValue, 10000);
-    EXPECT_EQ(e.CallID, 12345);
+    EXPECT_EQ(e.FirstId, 10000);
+    EXPECT_EQ(e.CallId, 12345);
 
     // Top bits: record number and size become 0, the year stays unsigned,
     // a call ID of FF FF FF FF is none.
@@ -119,9 +116,9 @@ TEST_F(RecordFixture, EntryRepliesDecodeEveryField) {
     ASSERT_TRUE(ParseRecordInfoReply(v));
     const RecordInfo& f = RecordCommState.ReceivedEntries[1];
     EXPECT_EQ(f.RecordNo, 0);
-    EXPECT_EQ(f.ByteCount, 0);
-    EXPECT_EQ(f.Year, 0x90E8);
-    EXPECT_EQ(f.CallID, -1);
+    EXPECT_EQ(f.AudioSize, 0);
+    EXPECT_EQ(RecordYear(f), 0x90E8);
+    EXPECT_EQ(f.CallId, -1);
     EXPECT_TRUE(SendRecordInfoRequest().endSuccess());
 
     QByteArray wrongEnd = v;
@@ -137,8 +134,8 @@ TEST_F(RecordFixture, EntryRepliesDecodeEveryField) {
 }
 
 TEST_F(RecordFixture, AudioFetchTakesOnlyTheBytesOfTheRecording) {
-    RecordInfoTable[4].Valid = 1;
-    RecordInfoTable[4].ByteCount = 20;
+    RecordInfoTable[4].Used = 1;
+    RecordInfoTable[4].AudioSize = 20;
     RecordIndex = 5;
     LoadRecordEdit();
     ui.answer(platform::MsgAnswer::Ok);
@@ -163,7 +160,7 @@ TEST_F(RecordFixture, AudioFetchTakesOnlyTheBytesOfTheRecording) {
     for (int i = 0; i < 16; ++i) expected.append(char(0x10 + i));
     for (int i = 0; i < 4; ++i) expected.append(char(0x40 + i));
     EXPECT_EQ(RecordAudioEdit.Audio, expected);
-    EXPECT_EQ(RecordAudioEdit.Loaded, 1);
+    EXPECT_EQ(RecordAudioEdit.Reserved, 1);
     RecordViewTexts t;
     ASSERT_TRUE(GetRecordViewTexts(t));
     EXPECT_EQ(t.text[4], "101112131415161718191A1B1C1D1E1F\r\n40414243");
@@ -178,8 +175,8 @@ TEST_F(RecordFixture, AudioFetchRefusesEmptyAndOversizedRecordings) {
     for (const Case& c : {Case{0, {"Read now?"}}, Case{kMaxRecordAudioBytes + 1, {"Read now?", "Read failed"}}}) {
         ui.shown.clear();
         closed = 0;
-        RecordInfoTable[0].Valid = 1;
-        RecordInfoTable[0].ByteCount = c.bytes;
+        RecordInfoTable[0].Used = 1;
+        RecordInfoTable[0].AudioSize = c.bytes;
         RecordCommState.ReceivedAudio[0] = RecordAudio{};
         RecordIndex = 1;
         LoadRecordEdit();
@@ -189,7 +186,6 @@ TEST_F(RecordFixture, AudioFetchRefusesEmptyAndOversizedRecordings) {
         EXPECT_EQ(closed, 1);
         EXPECT_EQ(linked, 0);
         EXPECT_EQ(ui.texts(), c.messages);
-        EXPECT_FALSE(RecordCommState.ReceivedAudio[0].Allocated);
         EXPECT_TRUE(RecordCommState.ReceivedAudio[0].Audio.isEmpty());
     }
     // A cancelled question opens nothing.
@@ -201,14 +197,13 @@ TEST_F(RecordFixture, AudioFetchRefusesEmptyAndOversizedRecordings) {
 
 TEST_F(RecordFixture, SavedFileReplacesTheOldOne) {
     RecordInfoEdit.EntryNo = 3;
-    RecordInfoEdit.Valid = 1;
-    RecordInfoEdit.ByteCount = 3;
-    RecordInfoEdit.Year = 0x9000;
-    RecordInfoEdit.CallID = -1;
+    RecordInfoEdit.Used = 1;
+    RecordInfoEdit.AudioSize = 3;
+    RecordInfoEdit.DateTime[0] = static_cast<std::int16_t>(0x9000);
+    RecordInfoEdit.CallId = -1;
     EXPECT_EQ(RecordFileBytes(RecordInfoEdit, RecordAudioEdit).size(), 50);
 
-    RecordAudioEdit.Allocated = true;
-    RecordAudioEdit.Loaded = 1;
+    RecordAudioEdit.Reserved = 1;
     RecordAudioEdit.Audio = QByteArray("abc");
     const QByteArray b = RecordFileBytes(RecordInfoEdit, RecordAudioEdit);
     ASSERT_EQ(b.size(), 61);
@@ -230,9 +225,9 @@ TEST_F(RecordFixture, SavedFileReplacesTheOldOne) {
 }
 
 TEST_F(RecordFixture, ViewerCommitsAndStaysOpenDuringAJob) {
-    RecordInfoTable[1].Valid = 1;
+    RecordInfoTable[1].Used = 1;
     RecordInfoTable[1].RecordNo = 9;
-    RecordInfoTable[1].CallID = -5;
+    RecordInfoTable[1].CallId = -5;
     RecordIndex = 2;
     LoadRecordEdit();
     RecordViewTexts t;
@@ -243,7 +238,7 @@ TEST_F(RecordFixture, ViewerCommitsAndStaysOpenDuringAJob) {
     RecordInfoEdit.RecordNo = 10;
     CommitRecordEdit(false);
     EXPECT_EQ(RecordInfoTable[1].RecordNo, 10);
-    EXPECT_EQ(RecordInfoTable[1].Valid, 0);
+    EXPECT_EQ(RecordInfoTable[1].Used, 0);
 
     TransferType = 5;
     EXPECT_FALSE(CanCloseRecordViewer());
@@ -252,9 +247,9 @@ TEST_F(RecordFixture, ViewerCommitsAndStaysOpenDuringAJob) {
 }
 
 TEST_F(RecordFixture, PlayStopsARunningRecordingFirst) {
-    RecordInfoTable[0].Valid = 1;
+    RecordInfoTable[0].Used = 1;
     RecordInfoTable[0].Duration = 30;
-    RecordInfoTable[1].Valid = 1;
+    RecordInfoTable[1].Used = 1;
     RecordInfoTable[1].Duration = 5;
     const QDateTime t0 = QDateTime::currentDateTime();
 
@@ -287,7 +282,7 @@ TEST_F(RecordFixture, PlayModeButtonsFollowTheExchanges) {
     RecordListButtons b;
     InitRecordListWindow(b);
     EXPECT_FALSE(b.playModeEnabled);
-    RecordInfoTable[0].Valid = 1;
+    RecordInfoTable[0].Used = 1;
     RecordListReadDone(b);
     EXPECT_TRUE(b.playModeEnabled);
 
