@@ -1,9 +1,10 @@
 #include "mainwindow/formatters2.h"
 
 #include <cmath>
-#include <cstdio>
 
 #include "common/langtext.h"
+#include "common/textnum.h"
+#include "data/formatters.h"
 
 const QStringList& CtcssToneList() {
     static const QStringList tones = {
@@ -17,23 +18,6 @@ const QStringList& CtcssToneList() {
 
 int CtcssToneCount() { return static_cast<int>(CtcssToneList().size()); }
 
-QString FormatFixed(double value, int decimals) {
-    // printf rounds the exact binary value, ties to even, and never uses the
-    // locale's separator for "%.*f" under the "C" numeric locale Qt keeps.
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*f", decimals, value);
-    QString s = QString::fromLatin1(buf);
-    s.replace(QLatin1Char(','), QLatin1Char('.'));
-    if (s.startsWith(QLatin1Char('-'))) {
-        // "-0.00" is shown as "0.00", as a number pattern does.
-        bool allZero = true;
-        for (int i = 1; i < s.size(); ++i)
-            if (s.at(i) != QLatin1Char('0') && s.at(i) != QLatin1Char('.')) allZero = false;
-        if (allZero) s.remove(0, 1);
-    }
-    return s;
-}
-
 namespace {
 QString Pad2(long v) {
     // Format(v, "00"): at least two digits, the sign in front.
@@ -42,22 +26,17 @@ QString Pad2(long v) {
 }
 }  // namespace
 
-QString DcsOctText(int code) {
-    const int low = ((code % 512) + 512) % 512;
-    return QString::number(low, 8).rightJustified(3, QLatin1Char('0'));
-}
-
 QString GetToneText(int toneType, int ctcssIndex, int dcsCode, int userCtcss) {
     switch (toneType) {
         case 0: return GetLangText(10050);
         case 1: {
             const int n = CtcssToneCount();
-            if (ctcssIndex >= n - 1) return FormatFixed(userCtcss / 10.0, 1);
+            if (ctcssIndex >= n - 1) return numtext::FormatFixed(userCtcss / 10.0, 1);
             // A negative index names no tone.
             if (ctcssIndex < 0) return QString();
             return CtcssToneList().at(ctcssIndex);
         }
-        case 2: return QLatin1Char('D') + DcsOctText(dcsCode) + (dcsCode / 512 > 0 ? QLatin1Char('I') : QLatin1Char('N'));
+        case 2: return QLatin1Char('D') + OctText(((dcsCode % 512) + 512) % 512, 3) + (dcsCode / 512 > 0 ? QLatin1Char('I') : QLatin1Char('N'));
         default: return QString();
     }
 }
@@ -108,8 +87,8 @@ QString RoamSlotText(int slot) { return GetLangText(11910 + (slot > 2 ? 2 : slot
 
 QString FormatOffsetMHz(double mhz) {
     if (!(mhz >= 0.001)) return QString();
-    if (mhz < 1) return FormatFixed(mhz * 1000, 2) + QStringLiteral(" KHz");
-    return FormatFixed(mhz, 5) + QStringLiteral(" MHz");
+    if (mhz < 1) return numtext::FormatFixed(mhz * 1000, 2) + QStringLiteral(" KHz");
+    return numtext::FormatFixed(mhz, 5) + QStringLiteral(" MHz");
 }
 
 QString BytesToHexDump(const QByteArray& bytes, double lines) {

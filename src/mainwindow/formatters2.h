@@ -13,10 +13,6 @@
 const QStringList& CtcssToneList();
 int CtcssToneCount();
 
-// A number formatted with a fixed count of decimals and "." as the separator
-// ("#0.0", "#0.00", "#0.00000"); halves of the exact value round to even.
-QString FormatFixed(double value, int decimals);
-
 // Tone text: type 0 text 10050, type 1 a CTCSS tone from the list (the user
 // tone in tenths of a hertz for the last entry and above), type 2 the DCS code
 // "D" + three octal digits + "N" or "I", any other type "".
@@ -45,6 +41,3 @@ QString FormatOffsetMHz(double mhz);
 
 // Up to lines x 16 bytes as upper-case hexadecimal, CR LF after every 16th.
 QString BytesToHexDump(const QByteArray& bytes, double lines);
-
-// Three octal digits of the low nine bits of a DCS code.
-QString DcsOctText(int code);

@@ -1,6 +1,6 @@
 #include "mainwindow/gridspec.h"
 
-#include <cmath>
+#include "data/formatters.h"
 
 GridSpec GetGridSpec(int grid) {
     switch (grid) {
@@ -36,15 +36,6 @@ std::vector<int> ContactColumnWidths(const unsigned char* f) {
 long HeaderTextId(int grid, int col) {
     const int a = grid == 17 ? 5 : grid;
     return 10000L + 100L * a + col;
-}
-
-QString GetRowLabel(int kind, long n, int page) {
-    if (kind == 0) {
-        if (n <= 256) return QString::number(n);
-        return QStringLiteral("VFO ") + QChar(static_cast<char16_t>(65 + n - 257));
-    }
-    if (kind == 13) return QString();
-    return QString::number(static_cast<qint32>(static_cast<quint32>(page) * 20000u + static_cast<quint32>(n)));
 }
 
 QString GridNumberLabel(int kind, long r, int editSubIndex) {

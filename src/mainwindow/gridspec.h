@@ -27,10 +27,6 @@ std::vector<int> ContactColumnWidths(const unsigned char* extFlags);
 // The language text id of header cell (0, col) of grid k.
 long HeaderTextId(int grid, int col);
 
-// Label of record n of list `kind` as the editors show it ("VFO A" for the
-// channel list's record 257, page x 20000 + n for most lists, "" for kind 13).
-QString GetRowLabel(int kind, long n, int page);
-
 // Column-0 text of row r of grid `kind` as the grid shows it.
 QString GridNumberLabel(int kind, long r, int editSubIndex);
 

@@ -124,7 +124,7 @@ void WriteMainGeometry(QSettings& s, const MainGeometry& g) {
 
 QString MainSettingsApplication() { return QStringLiteral("TQ-58"); }
 
-bool WriteViewFlagsFile(const short flags[4]) {
+bool WriteViewFlagsFile(const int flags[4]) {
     QByteArray rec(8, 0);
     for (int i = 0; i < 4; ++i) {
         const auto v = static_cast<unsigned short>(flags[i]);

@@ -61,7 +61,7 @@ QString MainSettingsApplication();
 // ---- View flags ------------------------------------------------------------
 // Writes the four flags as record 1 of "Setting.ini" (8 bytes, little-endian
 // 16-bit each); bytes after the first 8 stay. False when it cannot be written.
-bool WriteViewFlagsFile(const short flags[4]);
+bool WriteViewFlagsFile(const int flags[4]);
 
 // ---- About box ------------------------------------------------------------
 // Text 2200, a blank, major "." minor and revision written together.

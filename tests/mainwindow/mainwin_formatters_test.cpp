@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "common/langtext.h"
+#include "data/formatters.h"
 #include "mainwindow/formatters2.h"
 #include "testenv.h"
 
@@ -66,12 +67,12 @@ TEST_F(Formatters, RoamingAndOffsets) {
     for (const Case& c : cases) EXPECT_EQ(FormatOffsetMHz(c.mhz), QString::fromLatin1(c.want)) << c.mhz;
 }
 
-TEST_F(Formatters, FixedDecimalsUseDotAndRoundHalvesToEven) {
-    EXPECT_EQ(FormatFixed(136.0125, 5), "136.01250");
-    EXPECT_EQ(FormatFixed(0, 5), "0.00000");
-    EXPECT_EQ(FormatFixed(0.125, 2), "0.12");
-    EXPECT_EQ(FormatFixed(2.0, 1), "2.0");
-    EXPECT_EQ(FormatFixed(-0.0001, 2), "0.00");
+TEST_F(Formatters, FrequencyTexts) {
+    EXPECT_EQ(FormatFreq(136.0125), "136.01250");
+    EXPECT_EQ(FormatFreq(0), "0.00000");
+    EXPECT_EQ(GetTxFreqStr(145.5, 2, 0.6), "144.90000");
+    EXPECT_EQ(GetTxFreqStr(145.5, 0, 0.6), "145.50000");
+    EXPECT_EQ(GetTxFreqStr(145.5, 3, 0.6), "145.50000");
 }
 
 TEST_F(Formatters, HexDump) {

@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 
 #include "common/langtext.h"
+#include "data/formatters.h"
 #include "mainwindow/gridspec.h"
 #include "mainwindow/mainframe.h"
 #include "radiolink/commstate.h"
@@ -177,7 +178,7 @@ TEST(MainGeometryStore, DefaultsRoundTripAndBadValues) {
 TEST(MainViewFlags, WritesOnlyTheFirstEightBytes) {
     testenv::TempHome home;
     home.write("Setting.ini", QByteArray("ABCDEFGHtail", 12));
-    const short flags[4] = {1, 0, -1, 258};
+    const int flags[4] = {1, 0, -1, 258};
     ASSERT_TRUE(WriteViewFlagsFile(flags));
     EXPECT_EQ(home.read("Setting.ini"), QByteArray("\x01\x00\x00\x00\xFF\xFF\x02\x01tail", 12));
 }

@@ -22,7 +22,15 @@
 #include "mainwindow/forms/frmabout.h"
 #include "mainwindow/forms/gridmodel.h"
 #include "mainwindow/mainframe.h"
+#include "app/appstate.h"
+#include "app/startup.h"
+#include "common/featureflags.h"
+#include "common/forms/formlang.h"
+#include "common/language.h"
+#include "data/dataset.h"
+#include "data/gridstate.h"
 #include "mainwindow/mwstate.h"
+#include "platform/forms/qtui.h"
 #include "platform/ui.h"
 #include "radiolink/commstate.h"
 
@@ -34,7 +42,7 @@ public:
     void ReShowGridData(int grid) override { w_->ReShow_GridData(grid); }
     void ShowListByData() override { w_->ShowListByData(); }
     void UpdateCaption() override {
-        w_->setWindowTitle(MainCaption(BandText, GetLangText(2012), MwDataFilePath()));
+        w_->setWindowTitle(MainCaption(BandText, GetLangText(2012), DataFilePath));
     }
 
 private:
@@ -96,14 +104,14 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
 
     // Menu entries that depend on the start-up mode and the view flags.
     Menu("MnuListEdit")->menuAction()->setVisible(false);
-    Action("MnuHelpAutoTest")->setVisible(MwFactoryTestMode() != 0);
-    if (MwNoCountryData() != 0)
+    Action("MnuHelpAutoTest")->setVisible(FactoryTestMode != 0);
+    if (NoCountryData != 0)
         Action("MnuToolMode")->setVisible(false);
     else
         Action("MnuSetLanguage")->setVisible(false);
-    Action("MnuView5Tone")->setVisible(MwViewFlags()[0] != 0);
-    Action("MnuView2Tone")->setVisible(MwViewFlags()[1] != 0);
-    Action("MnuViewDTMF")->setVisible(MwViewFlags()[2] != 0);
+    Action("MnuView5Tone")->setVisible(ViewFlags[0] != 0);
+    Action("MnuView2Tone")->setVisible(ViewFlags[1] != 0);
+    Action("MnuViewDTMF")->setVisible(ViewFlags[2] != 0);
 
     ApplyTexts();
     Action("MnuViewToolBar")->setChecked(true);
@@ -123,6 +131,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
 
 frmMain::~frmMain() {
     if (&platform::Views() == views_) platform::SetViews(nullptr);
+    platform::TheQtUi().SetParentWindow(nullptr);
     delete views_;
     if (g_main == this) g_main = nullptr;
 }
@@ -302,7 +311,7 @@ void frmMain::ApplyTexts() {
 void frmMain::SetGridWidths(int g) {
     QTableView* v = MSFlexGrid1[g];
     GridSpec spec = GetGridSpec(g);
-    if (g == 5) spec.widths = ContactColumnWidths(MwExtFlags());
+    if (g == 5) spec.widths = ContactColumnWidths(InitExtFlags.data());
     v->setColumnWidth(0, Px(kLabelColumnWidth));
     v->setColumnHidden(0, false);
     for (int c = 1; c <= spec.cols - 2; ++c) {
@@ -318,7 +327,7 @@ void frmMain::ApplyContactColumns() { SetGridWidths(5); }
 void frmMain::FitLastColumn(int g) {
     QTableView* v = MSFlexGrid1[g];
     GridSpec spec = GetGridSpec(g);
-    if (g == 5) spec.widths = ContactColumnWidths(MwExtFlags());
+    if (g == 5) spec.widths = ContactColumnWidths(InitExtFlags.data());
     int sum = kLabelColumnWidth;
     for (int w : spec.widths) sum += w;
     const int last = LastColumnWidth(stack_->width() * kTwipsPerPixel, sum);
@@ -337,7 +346,7 @@ void frmMain::LoadShowTree() {
     fileFilter_ = GetLangText(99116) + QStringLiteral(" (*.rdt)");
     tvTreeView->clear();
     std::map<QString, QTreeWidgetItem*> byKey;
-    for (const TreeNodeSpec& n : BuildTreePlan([](long id) { return GetLangText(id); }, MwExtFlags())) {
+    for (const TreeNodeSpec& n : BuildTreePlan([](long id) { return GetLangText(id); }, InitExtFlags.data())) {
         QTreeWidgetItem* item = n.parent.isEmpty() ? new QTreeWidgetItem(tvTreeView)
                                                    : new QTreeWidgetItem(byKey.at(n.parent));
         item->setText(0, n.text);
@@ -365,7 +374,7 @@ void frmMain::tvTreeView_NodeClick(QTreeWidgetItem* item) {
 
 void frmMain::ShowGrid(int g) {
     if (g < 0 || g >= kGridCount) return;
-    MwSetEditListIndex(g);
+    EditListIndex = static_cast<int16_t>(g);
     stack_->setCurrentIndex(g);
     const bool zones = g == 2;
     Action("TZoneSeparator")->setVisible(zones);
@@ -394,7 +403,7 @@ int frmMain::GetVisibleRowCount(int grid) const {
 }
 
 void frmMain::ShowListByData() {
-    setWindowTitle(MainCaption(BandText, GetLangText(2012), MwDataFilePath()));
+    setWindowTitle(MainCaption(BandText, GetLangText(2012), DataFilePath));
     for (GridModel* m : models_) m->AllChanged();
 }
 
@@ -487,7 +496,7 @@ void frmMain::Unload() {
     }
     // A view-flag file that cannot be written does not stop the unload; the
     // user's decimal separator is never changed on this system.
-    WriteViewFlagsFile(MwViewFlags());
+    WriteViewFlagsFile(ViewFlags);
 }
 
 frmMain* MainWindow() {
@@ -498,5 +507,15 @@ frmMain* MainWindow() {
 void ShowMainWindow() {
     frmMain* w = MainWindow();
     w->setAttribute(Qt::WA_DeleteOnClose);
+    platform::TheQtUi().SetParentWindow(w);
     w->show();
+}
+
+void InstallMainWindowHooks() {
+    StartupHooks& steps = StartupSteps();
+    steps.showMainWindow = [] { ShowMainWindow(); };
+    if (!steps.resetGridState) steps.resetGridState = [] { ResetGridState(); };
+    OnLanguageChanged = [] {
+        if (g_main) g_main->Form_ReLoad();
+    };
 }

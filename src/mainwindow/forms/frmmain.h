@@ -96,3 +96,7 @@ private:
 frmMain* MainWindow();
 // Start-up's hand-over: creates the window, fills it and shows it.
 void ShowMainWindow();
+// Connects the window to start-up (the show-main-window step, the grid-state
+// reset) and to the language dialog (Form_ReLoad after a change). The
+// program's entry calls it before start-up runs.
+void InstallMainWindowHooks();

@@ -2,7 +2,7 @@
 
 #include "common/langtext.h"
 #include "mainwindow/gridspec.h"
-#include "mainwindow/mwstate.h"
+#include "data/gridstate.h"
 #include "mainwindow/rowrender.h"
 
 GridModel::GridModel(int grid, QObject* parent) : QAbstractTableModel(parent), grid_(grid) { InitGrid(); }
@@ -31,7 +31,7 @@ const QStringList& GridModel::RowTexts(int row) const {
 
 QString GridModel::CellText(int row, int col) const {
     if (row < 1 || row > rows_ || col < 0 || col >= cols_) return QString();
-    if (col == 0) return GridNumberLabel(grid_, row, MwEditSubIndex());
+    if (col == 0) return GridNumberLabel(grid_, row, EditSubIndex);
     const QStringList& t = RowTexts(row);
     return col - 1 < t.size() ? t.at(col - 1) : QString();
 }
