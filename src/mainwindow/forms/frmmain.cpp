@@ -424,6 +424,7 @@ void frmMain::Form_ReLoad() {
 
 int frmMain::SizeControls(int x) {
     x = ClampSplitter(x, width() * kTwipsPerPixel);
+    splitterX_ = x;
     const int total = splitter_->width() - splitter_->handleWidth();
     splitter_->setSizes({Px(x), std::max(0, total - Px(x))});
     FitLastColumn(stack_->currentIndex());
@@ -438,18 +439,17 @@ void frmMain::SplitterMoved(int pos, int) {
 void frmMain::resizeEvent(QResizeEvent* e) {
     QMainWindow::resizeEvent(e);
     if (!splitter_) return;
-    const QList<int> sizes = splitter_->sizes();
-    if (!sizes.isEmpty()) SizeControls(sizes.first() * kTwipsPerPixel);
+    SizeControls(splitterX_);
 }
 
 void frmMain::MnuViewToolBar_Click() {
     tbToolBar->setVisible(Action("MnuViewToolBar")->isChecked());
-    SizeControls(splitter_->sizes().value(0) * kTwipsPerPixel);
+    SizeControls(splitterX_);
 }
 
 void frmMain::MnuViewStatusBar_Click() {
     statusBar()->setVisible(Action("MnuViewStatusBar")->isChecked());
-    SizeControls(splitter_->sizes().value(0) * kTwipsPerPixel);
+    SizeControls(splitterX_);
 }
 
 void frmMain::MnuHelpAbout_Click() {

@@ -48,6 +48,7 @@ public:
     QToolBar* ToolBar() const { return tbToolBar; }
     QSplitter* Splitter() const { return splitter_; }
     int ZoneVisibleRows() const { return zoneVisibleRows_; }
+    int SplitterPosition() const { return splitterX_; }
     // Filter of the data-file dialogs: text 99116 and "(*.rdt)".
     QString FileFilter() const { return fileFilter_; }
     // Applies the row-label and column rules of the contact grid again.
@@ -88,6 +89,7 @@ private:
     std::map<QString, QMenu*> menus_;
     MainViewEvents* views_ = nullptr;
     int zoneVisibleRows_ = 0;
+    int splitterX_ = 2760;  // the tree's width, twips
     bool unloaded_ = false;
     QString fileFilter_;
 };
