@@ -1,6 +1,7 @@
 // Program entry: a Qt application that installs the window services, runs the
 // start-up sequence and then the event loop.
 #include <QApplication>
+#include <QLabel>
 #include <QMainWindow>
 #include <memory>
 
@@ -24,6 +25,10 @@ int main(int argc, char** argv) {
             bare = std::make_unique<QMainWindow>();
             bare->setObjectName(QStringLiteral("frmMain"));
             SetLangTag(bare.get(), 1);
+            auto* caption = new QLabel(bare.get());
+            caption->setAlignment(Qt::AlignCenter);
+            SetLangTag(caption, 1);
+            bare->setCentralWidget(caption);
             ApplyFormLanguage(bare.get());
             bare->resize(1024, 700);
             ui.SetParentWindow(bare.get());
