@@ -120,7 +120,8 @@ bool ReadWhole(recordio::ByteReader& r, Table<T, N>& t) {
 }
 
 // Moves the first count records of a table to the slots their entry numbers
-// name; extra(from, to) moves what belongs to a record in another table.
+// name; extra(from, to) moves what belongs to a record in another table. The
+// data set is a fresh one, so a vacated entry becomes a blank unused record.
 template <class T, int N, class Extra>
 bool RestoreTable(Table<T, N>& t, int count, Extra extra) {
     if (count < 0 || count > N) return false;
@@ -136,8 +137,9 @@ bool RestoreTable(Table<T, N>& t, int count, Extra extra) {
         const int64_t e = t[i].EntryNo;
         if (e > 0 && e != i + 1) {
             const int to = static_cast<int>(e - 1);
-            t[to] = t[i];
+            t[to] = std::move(t[i]);
             extra(i, to);
+            t[i] = T();  // the vacated entry: unused, no stale copy
             t[i].Used = 0;
         }
     }
