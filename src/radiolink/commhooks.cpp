@@ -1,0 +1,6 @@
+#include "radiolink/commhooks.h"
+
+CommHooks& LinkHooks() {
+    static CommHooks hooks;
+    return hooks;
+}
