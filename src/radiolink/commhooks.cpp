@@ -1,6 +1,13 @@
 #include "radiolink/commhooks.h"
 
+#include "radiolink/imagebuild.h"
+
 CommHooks& LinkHooks() {
-    static CommHooks hooks;
+    // The data side is plugged in from the start; tests may replace any hook.
+    static CommHooks hooks = [] {
+        CommHooks h;
+        InstallImageDataHooks(h);
+        return h;
+    }();
     return hooks;
 }

@@ -33,7 +33,7 @@ int CommRxCount = 0;
 double CommReadTimeout = 100;
 int CommStep = 0;
 int32_t CommAddress = -16;
-QString RadioModel = QString::fromLatin1(kProgramModel);
+// RadioModel is defined with the model and band (data/band.cpp).
 int RadioBandCode = 0;
 QString RadioBandText;
 QString RadioReply3Text;
