@@ -241,15 +241,17 @@ TEST(RadioJobs, FaultyRepliesAreCollectedOrRefusedAndResent) {
     struct Case {
         FaultKind kind;
         int sends;  // 'R' frames sent for the faulty block
+        int delayMs = 30;
     };
     const Case cases[] = {
         {FaultKind::Split, 1},        {FaultKind::ExtraBytes, 1}, {FaultKind::WrongSum, 2},
         {FaultKind::WrongAddress, 2}, {FaultKind::MissingAck, 2}, {FaultKind::Garbage, 2},
+        {FaultKind::Late, 2, 400},  // after the read gave up: taken as the answer to the resend
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(int(c.kind));
         SimLink link;
-        link.sim.AddFault({c.kind, 'R', 0x2FA0040, 1, 30});
+        link.sim.AddFault({c.kind, 'R', 0x2FA0040, 1, c.delayMs});
         EXPECT_TRUE(StartRadioJob(3));
         EXPECT_EQ(CountFrames(link.frames(), R(0x2FA0040)), c.sends);
         EXPECT_EQ(link.frames().back(), "END");
