@@ -2,7 +2,9 @@
 
 #include <QFile>
 #include <QSaveFile>
+#include <QHash>
 #include <QList>
+#include <mutex>
 
 #include "platform/codepage.h"
 #include "platform/locale.h"
@@ -38,6 +40,60 @@ bool IsSection(const QByteArray& t, QByteArray* name) {
     return false;
 }
 
+// Parsed files are kept by path together with their bytes. Every lookup still
+// reads the file, and the parsed form is reused only when the bytes are the
+// same, so an edit is always seen (also one that keeps the size and the
+// modification time).
+struct ParsedFile {
+    QByteArray data;
+    QHash<QByteArray, QByteArray> values;  // "section\0key" in lower case -> value
+};
+
+QByteArray LookupKey(const QByteArray& section, const QByteArray& key) {
+    return Trimmed(section).toLower() + '\0' + Trimmed(key).toLower();
+}
+
+ParsedFile ParseFile(const QByteArray& data) {
+    ParsedFile pf;
+    pf.data = data;
+    QByteArray sec;
+    bool inSection = false;
+    for (const QByteArray& raw : Lines(data)) {
+        QByteArray t = Trimmed(raw);
+        QByteArray name;
+        if (IsSection(t, &name)) {
+            sec = name;
+            inSection = true;
+            continue;
+        }
+        if (!inSection) continue;
+        int eq = t.indexOf('=');
+        if (eq < 0) continue;
+        QByteArray v = Trimmed(t.mid(eq + 1));
+        // A value wholly enclosed in quotes loses them, as the profile API does.
+        if (v.size() >= 2 && ((v.startsWith('"') && v.endsWith('"')) || (v.startsWith('\'') && v.endsWith('\''))))
+            v = v.mid(1, v.size() - 2);
+        const QByteArray k = LookupKey(sec, t.left(eq));
+        if (!pf.values.contains(k)) pf.values.insert(k, v);  // the first of equal keys wins
+    }
+    return pf;
+}
+
+bool FindValue(const QString& path, const QByteArray& data, const QByteArray& lookupKey, QByteArray* value) {
+    static std::mutex lock;
+    static QHash<QString, ParsedFile> cache;
+    std::lock_guard<std::mutex> g(lock);
+    auto it = cache.find(path);
+    if (it == cache.end() || it->data != data) {
+        if (cache.size() > 16) cache.clear();
+        it = cache.insert(path, ParseFile(data));
+    }
+    auto v = it->values.find(lookupKey);
+    if (v == it->values.end()) return false;
+    *value = *v;
+    return true;
+}
+
 }  // namespace
 
 QByteArray GetProfileBytes(const QString& section, const QString& key, const QByteArray& defaultValue, int bufSize,
@@ -50,27 +106,9 @@ QByteArray GetProfileBytes(const QString& section, const QString& key, const QBy
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) return cut(defaultValue);
     const QByteArray data = f.readAll();
-    const QByteArray sec = section.toLatin1();
-    const QByteArray k = key.toLatin1();
-    bool inSection = false;
-    for (const QByteArray& raw : Lines(data)) {
-        QByteArray t = Trimmed(raw);
-        QByteArray name;
-        if (IsSection(t, &name)) {
-            inSection = SameName(name, sec);
-            continue;
-        }
-        if (!inSection) continue;
-        int eq = t.indexOf('=');
-        if (eq < 0) continue;
-        if (!SameName(Trimmed(t.left(eq)), k)) continue;
-        QByteArray v = Trimmed(t.mid(eq + 1));
-        // A value wholly enclosed in quotes loses them, as the profile API does.
-        if (v.size() >= 2 && ((v.startsWith('"') && v.endsWith('"')) || (v.startsWith('\'') && v.endsWith('\''))))
-            v = v.mid(1, v.size() - 2);
-        return cut(v);
-    }
-    return cut(defaultValue);
+    QByteArray value;
+    if (!FindValue(path, data, LookupKey(section.toLatin1(), key.toLatin1()), &value)) return cut(defaultValue);
+    return cut(value);
 }
 
 QString GetProfileString(const QString& section, const QString& key, const QString& defaultValue, int bufSize,

@@ -1,0 +1,8 @@
+#pragma once
+// Makes the start-up and tool dialogs known to the window services by name
+// ("Frm_ToolMode", "Frm_Annex", "Frm_Extended", "FrmLanguage").
+namespace platform {
+class QtUi;
+}
+
+void RegisterFoundationForms(platform::QtUi& ui);

@@ -1,0 +1,16 @@
+#include "data/dataset.h"
+
+DataSet Data;
+DataSet FileImage;
+
+Table<RecordInfo, kRecordCount> RecordInfoTable;
+Table<RecordAudio, kRecordCount> RecordAudioList;
+
+RadioInfo RadioInfoData;
+
+OptionSet OptionEdit;
+PromptToneInfo PromptTonesEdit;
+FiveToneSet FiveToneEdit;
+
+QString DataFilePath = QStringLiteral("new.rdt");
+int DataUntitled = -1;

@@ -1,0 +1,201 @@
+#pragma once
+// Little-endian serialiser and deserialiser of every record in its data-file
+// layout: the fields of `Fields(v)` in order, nothing between them. Integers
+// are 2 bytes, Longs 4, Bytes 1, Doubles 8 (IEEE 754), a FixedText<N> N bytes
+// in the code page given (the text cut at a character boundary to N bytes and
+// padded with spaces). The one dynamic array (RecordAudio) is stored as a
+// 2-byte dimension count, then per dimension its element count and lower
+// bound (two Longs), then the bytes.
+//
+// Reading is bounds-checked: a record that needs more bytes than are left
+// fails as a whole and leaves the destination unchanged.
+#include <QByteArray>
+#include <QString>
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
+
+#include "common/fixedtext.h"
+#include "platform/codepage.h"
+#include "platform/locale.h"
+
+namespace recordio {
+
+template <class R, class V>
+concept HasFields = requires(R& r, V& v) { r.Fields(v); };
+
+// Appends records to a byte array.
+class ByteWriter {
+public:
+    explicit ByteWriter(int codePage = platform::SystemAnsiCodePage()) : cp_(codePage) {}
+
+    void operator()(const uint8_t& v) { out_.append(static_cast<char>(v)); }
+    void operator()(const int16_t& v) { PutLE(static_cast<uint16_t>(v), 2); }
+    void operator()(const int32_t& v) { PutLE(static_cast<uint32_t>(v), 4); }
+    void operator()(const double& v) { PutLE(std::bit_cast<uint64_t>(v), 8); }
+    template <int N>
+    void operator()(const FixedText<N>& t) {
+        PutText(t.raw(), N);
+    }
+    template <class T, size_t N>
+    void operator()(const std::array<T, N>& a) {
+        for (const T& e : a) (*this)(e);
+    }
+    // A dynamic byte array: unallocated (null) arrays store no dimension.
+    void operator()(const QByteArray& a);
+    template <class R>
+        requires HasFields<R, ByteWriter>
+    void operator()(const R& r) {
+        // Fields() only reads through this visitor.
+        const_cast<R&>(r).Fields(*this);
+    }
+
+    const QByteArray& bytes() const { return out_; }
+    QByteArray take() { return std::move(out_); }
+
+private:
+    void PutLE(uint64_t v, int n) {
+        for (int i = 0; i < n; ++i) out_.append(static_cast<char>((v >> (8 * i)) & 0xFF));
+    }
+    void PutText(const QString& text, int n);
+
+    int cp_;
+    QByteArray out_;
+};
+
+// Reads records from a byte range. Once a read runs past the end, the reader
+// stays failed and fills nothing more.
+class ByteReader {
+public:
+    ByteReader(const char* data, qsizetype size, int codePage = platform::SystemAnsiCodePage())
+        : data_(data), size_(size < 0 ? 0 : size), cp_(codePage) {}
+    explicit ByteReader(const QByteArray& bytes, int codePage = platform::SystemAnsiCodePage())
+        : ByteReader(bytes.constData(), bytes.size(), codePage) {}
+
+    bool ok() const { return ok_; }
+    qsizetype pos() const { return pos_; }
+    qsizetype remaining() const { return size_ - pos_; }
+    // Moves to an absolute position; false (and failed) when outside the data.
+    bool seek(qsizetype pos);
+
+    void operator()(uint8_t& v) {
+        if (Need(1)) v = static_cast<uint8_t>(data_[pos_++]);
+    }
+    void operator()(int16_t& v) {
+        if (Need(2)) v = static_cast<int16_t>(static_cast<uint16_t>(GetLE(2)));
+    }
+    void operator()(int32_t& v) {
+        if (Need(4)) v = static_cast<int32_t>(static_cast<uint32_t>(GetLE(4)));
+    }
+    void operator()(double& v) {
+        if (Need(8)) v = std::bit_cast<double>(GetLE(8));
+    }
+    template <int N>
+    void operator()(FixedText<N>& t) {
+        if (Need(N)) {
+            t = GetText(N);
+        }
+    }
+    template <class T, size_t N>
+    void operator()(std::array<T, N>& a) {
+        for (T& e : a) (*this)(e);
+    }
+    void operator()(QByteArray& a);
+    template <class R>
+        requires HasFields<R, ByteReader>
+    void operator()(R& r) {
+        r.Fields(*this);
+    }
+
+    // Reads one whole record: on success out holds it; on failure out is
+    // left as it was and the reader is failed.
+    template <class R>
+    bool read(R& out) {
+        if (!ok_) return false;
+        R tmp = out;
+        (*this)(tmp);
+        if (!ok_) return false;
+        out = std::move(tmp);
+        return true;
+    }
+
+private:
+    bool Need(qsizetype n) {
+        if (!ok_ || n > size_ - pos_) {
+            ok_ = false;
+            return false;
+        }
+        return true;
+    }
+    uint64_t GetLE(int n) {
+        uint64_t v = 0;
+        for (int i = 0; i < n; ++i) v |= uint64_t(static_cast<uint8_t>(data_[pos_ + i])) << (8 * i);
+        pos_ += n;
+        return v;
+    }
+    QString GetText(int n);
+
+    const char* data_;
+    qsizetype size_;
+    qsizetype pos_ = 0;
+    int cp_;
+    bool ok_ = true;
+};
+
+// Counts the bytes a record takes in the file.
+class SizeCounter {
+public:
+    void operator()(const uint8_t&) { n_ += 1; }
+    void operator()(const int16_t&) { n_ += 2; }
+    void operator()(const int32_t&) { n_ += 4; }
+    void operator()(const double&) { n_ += 8; }
+    template <int N>
+    void operator()(const FixedText<N>&) {
+        n_ += N;
+    }
+    template <class T, size_t N>
+    void operator()(const std::array<T, N>& a) {
+        for (const T& e : a) (*this)(e);
+    }
+    void operator()(const QByteArray& a) { n_ += a.isNull() ? 2 : 2 + 8 + a.size(); }
+    template <class R>
+        requires HasFields<R, SizeCounter>
+    void operator()(const R& r) {
+        const_cast<R&>(r).Fields(*this);
+    }
+    qsizetype size() const { return n_; }
+
+private:
+    qsizetype n_ = 0;
+};
+
+}  // namespace recordio
+
+// The bytes of one record in its data-file layout.
+template <class R>
+QByteArray SerializeRecord(const R& rec, int codePage = platform::SystemAnsiCodePage()) {
+    recordio::ByteWriter w(codePage);
+    w(rec);
+    return w.take();
+}
+
+// Reads one record from bytes at offset. Returns false, leaving out unchanged,
+// when the bytes end before the record does. *consumed gets the record's size.
+template <class R>
+bool DeserializeRecord(const QByteArray& bytes, R& out, int codePage = platform::SystemAnsiCodePage(),
+                       qsizetype offset = 0, qsizetype* consumed = nullptr) {
+    recordio::ByteReader r(bytes, codePage);
+    if (!r.seek(offset)) return false;
+    if (!r.read(out)) return false;
+    if (consumed) *consumed = r.pos() - offset;
+    return true;
+}
+
+// The file size of a record (for RecordAudio: of this record with its audio).
+template <class R>
+qsizetype RecordFileSize(const R& rec = R()) {
+    recordio::SizeCounter c;
+    c(rec);
+    return c.size();
+}

@@ -1,0 +1,37 @@
+#pragma once
+// The program's window services on Qt: message boxes with the language's
+// button texts, file dialogs, and a registry of named modal forms.
+#include <QHash>
+#include <QString>
+#include <functional>
+
+#include "platform/ui.h"
+
+class QWidget;
+
+namespace platform {
+
+class QtUi : public UiServices {
+public:
+    MsgAnswer Message(const QString& text, MsgButtons buttons, MsgIcon icon, const QString& title) override;
+    QString OpenFileName(const QString& title, const QString& startPath, const QString& filter) override;
+    QString SaveFileName(const QString& title, const QString& proposedPath, const QString& filter) override;
+    int ShowForm(const QString& name) override;
+
+    // Makes form `name` known to ShowForm; show runs it modally and returns 1
+    // when it was accepted, 0 otherwise.
+    void RegisterForm(const QString& name, std::function<int()> show);
+    bool HasForm(const QString& name) const { return forms_.contains(name); }
+
+    // The window that dialogs are centred on (the main window once it exists).
+    void SetParentWindow(QWidget* w) { parent_ = w; }
+
+private:
+    QHash<QString, std::function<int()>> forms_;
+    QWidget* parent_ = nullptr;
+};
+
+// The one instance the program installs.
+QtUi& TheQtUi();
+
+}  // namespace platform
