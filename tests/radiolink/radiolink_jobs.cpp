@@ -119,7 +119,7 @@ TEST(RadioJobs, AnotherModelIsRefusedBeforeAnyBlock) {
 TEST(RadioJobs, AWriteToARadioOfAnotherBandWritesNothing) {
     SimLink link;
     link.sim.SetBandCode(3);
-    LinkHooks().dataBandCode = [] { return 0; };
+    CommJobHooks().dataBandCode = [] { return 0; };
     EXPECT_FALSE(StartRadioJob(2));
     EXPECT_EQ(link.messages(), (QStringList{"T2007", "T99005"}));
     EXPECT_EQ(link.frames(), (std::vector<QByteArray>{"PROGRAM", Hex("02")}));
@@ -130,9 +130,9 @@ TEST(RadioJobs, AReadFromARadioOfAnotherBandTakesTheRadiosBand) {
     SimLink link;
     link.sim.SetBandCode(33);
     int tookBand = -1, unpacked = 0, finished = 0;
-    LinkHooks().dataBandCode = [] { return 0; };
-    LinkHooks().setRadioModelToData = [&](int code, const QString&) { tookBand = code; };
-    LinkHooks().dataReadFinished = [&] { ++finished; };
+    CommJobHooks().dataBandCode = [] { return 0; };
+    CommJobHooks().setRadioModelToData = [&](int code, const QString&) { tookBand = code; };
+    CommJobHooks().dataReadFinished = [&] { ++finished; };
     SetImageUnpacker([&] { ++unpacked; });
     testenv::RecordingViews views;
     ASSERT_TRUE(StartRadioJob(1));
@@ -147,7 +147,7 @@ TEST(RadioJobs, AReadFromARadioOfAnotherBandTakesTheRadiosBand) {
 TEST(RadioJobs, WriteSendsExactlyTheMarkedBlocksAndThePasswordBlock) {
     SimLink link;
     link.sim.Poke(0x2FA0020, Hex("01 02 03 04 05 06 07 08 FF FF FF FF 0D 0E 0F 10"));
-    LinkHooks().dataPassword = [] { return QStringLiteral("12"); };
+    CommJobHooks().dataPassword = [] { return QStringLiteral("12"); };
     SetImageBuilder([] {
         ImageBuilt = -1;
         MarkTouchedBlocks(0x800000, 16);  // sixteen 00 bytes
@@ -156,7 +156,7 @@ TEST(RadioJobs, WriteSendsExactlyTheMarkedBlocksAndThePasswordBlock) {
         PutPasswordBlock();
     });
     std::vector<int> progress;
-    LinkHooks().progressValue = [&](int p) { progress.push_back(p); };
+    CommJobHooks().progressValue = [&](int p) { progress.push_back(p); };
 
     ASSERT_TRUE(StartRadioJob(2));
     const auto f = link.frames();
@@ -208,7 +208,7 @@ TEST(RadioJobs, PasswordPrompt) {
         else
             link.sim.SetPassword(c.radio);
         const QString data = c.data;
-        LinkHooks().dataPassword = [data] { return data; };
+        CommJobHooks().dataPassword = [data] { return data; };
         TypedPassword = c.typedBefore;
         QString offered = "unset";
         link.ui.onForm("FrmPassWord", [&] {
