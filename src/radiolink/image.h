@@ -22,7 +22,11 @@ extern int ImageBuilt;
 // installed (SetImageBuilder) it sets ImageBuilt and writes only the password
 // block.
 void SetCommDataAll();
+// The installed builder must do all of it: set ImageBuilt, run the packers
+// (the optional-settings packer writes the password block).
 void SetImageBuilder(std::function<void()> builder);  // empty: the default above
+// False until the packers are installed; the Write command stays disabled.
+bool HasImageBuilder();
 
 // Copies a read image into the tables. The default keeps the image and changes
 // no table; the unpackers install themselves with SetImageUnpacker.

@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "platform/forms/qtui.h"
 #include "platform/profile.h"
 #include "platform/progfolder.h"
 #include "radiolink/forms/frm_comset.h"
@@ -86,4 +87,13 @@ TEST(RadioLinkForms, PortChooserListsANewPortWithinThreeSecondsAndStoresIt) {
     EXPECT_EQ(ComPortNo, 7);
     EXPECT_EQ(platform::GetProfileString("language", "comPort", "", 64, platform::AppPath("\\language\\mysetup.ini")),
               "7");
+}
+
+TEST(RadioLinkForms, RegistersItsFormsWithTheWindowServices) {
+    platform::QtUi ui;
+    RegisterRadioLinkForms(ui);
+    for (const char* name : {"FrmProgress", "FrmPassWord", "FrmComSet", "Frm_TimeCheck", "Frm_Comm_Obj"})
+        EXPECT_TRUE(ui.HasForm(name)) << name;
+    EXPECT_EQ(ShowRadioLinkForm("Frm_Other"), -1);
+    ResetCommJobHooks();
 }
