@@ -61,6 +61,7 @@ double NowMs() {
 }
 
 void CommReceiveDone(const QByteArray& got);
+QByteArray ForLog(const QByteArray& bytes);
 
 // Reads the reply of the frame in flight without blocking the event loop: a
 // socket notifier collects the bytes still missing, a timer ends the read by
@@ -267,7 +268,7 @@ void CommReceiveDone(const QByteArray& got) {
         std::copy(got.begin(), got.begin() + n, CommRxBuffer + CommRxCount);
         CommRxCount += n;
         if (CommLogOn != 0)
-            CommLogBytes(QByteArray(reinterpret_cast<const char*>(CommRxBuffer), CommRxCount), 1);
+            CommLogBytes(ForLog(QByteArray(reinterpret_cast<const char*>(CommRxBuffer), CommRxCount)), 1);
         if (CommRxCount < CommExpect) {
             CommPending = 1;
             ThePump().Arm();
@@ -295,6 +296,18 @@ void Put32(QByteArray& f, uint32_t v) {
     f.append(char(v >> 16));
     f.append(char(v >> 8));
     f.append(char(v));
+}
+
+// The communication log never holds the programming password: the four
+// password bytes of a password-block frame or reply are logged as 2A ('*').
+QByteArray ForLog(const QByteArray& bytes) {
+    if (bytes.size() < 18 || bytes[0] != 'W') return bytes;
+    const uint32_t addr = uint32_t(uint8_t(bytes[1])) << 24 | uint32_t(uint8_t(bytes[2])) << 16 |
+                          uint32_t(uint8_t(bytes[3])) << 8 | uint32_t(uint8_t(bytes[4]));
+    if (addr != kPasswordBlock) return bytes;
+    QByteArray masked = bytes;
+    for (int i = 14; i <= 17; ++i) masked[i] = '*';
+    return masked;
 }
 
 QString BytesText(const QByteArray& r, int from, int to) {
@@ -359,7 +372,7 @@ void SendCommFrame(const QByteArray& frame, int replyLen, bool isResend, bool lo
         CommRxCount = 0;
         const long h = CommHandleValue;
         platform::PurgeCommBuffers(h, true, true);
-        if (CommLogOn != 0) CommLogBytes(frame, 0);
+        if (CommLogOn != 0) CommLogBytes(ForLog(frame), 0);
         const char first = frame.isEmpty() ? 0 : frame[0];
         CommReadTimeout = longWait ? 1000 : first == 'R' ? 100 : first == 'W' ? 300 : 100;
         platform::WriteComm(h, frame, platform::ScaledMs(300));

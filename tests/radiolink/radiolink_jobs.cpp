@@ -5,6 +5,7 @@
 #include "platform/profile.h"
 #include "platform/progfolder.h"
 #include "radiolink/blockmap.h"
+#include "radiolink/commlog.h"
 #include "simlink.h"
 
 using platform::MsgAnswer;
@@ -338,4 +339,19 @@ TEST(RadioJobs, APortThatCannotBeOpenedIsReported) {
     EXPECT_FALSE(StartRadioJob(3));
     EXPECT_EQ(link.messages(), QStringList{"T2002"});
     ExpectIdle();
+}
+
+TEST(RadioJobs, TheCommunicationLogRecordsFramesButNotThePassword) {
+    SimLink link;
+    link.sim.SetPassword("1234");
+    CommJobHooks().dataPassword = [] { return QStringLiteral("1234"); };
+    CommLogOn = -1;
+    ASSERT_TRUE(StartRadioJob(2));
+    CommLogOn = 0;
+    QStringList lines;
+    for (long i = 0; i < CommLogCount; ++i) lines << CommLogLine(i);
+    const QString all = lines.join('\n');
+    EXPECT_TRUE(all.contains("PC Tx:50 52 4F 47 52 41 4D")) << qPrintable(all);
+    EXPECT_FALSE(all.contains("31 32 33 34"));
+    EXPECT_EQ(all.count("2A 2A 2A 2A"), 2);  // the block read and its write
 }
