@@ -51,8 +51,8 @@ public:
 
     Table() : rows_(N) {}
 
-    T& operator[](int i) { return rows_.at(Check(i)); }
-    const T& operator[](int i) const { return rows_.at(Check(i)); }
+    T& operator[](int i) { return rows_[Check(i)]; }
+    const T& operator[](int i) const { return rows_[Check(i)]; }
     static constexpr int size() { return N; }
 
     auto begin() { return rows_.begin(); }
