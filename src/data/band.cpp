@@ -1,6 +1,7 @@
 #include "data/band.h"
 
 #include "common/langtext.h"
+#include "data/defaults.h"
 #include "platform/ui.h"
 
 #include <tuple>
@@ -212,6 +213,7 @@ void StartNewData() {
         NewDataHandler();
         return;
     }
+    InitAllData();
     platform::Views().ShowListByData();
 }
 

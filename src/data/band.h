@@ -64,9 +64,8 @@ QString GetModelName(const QString& model, int code);
 // "UHF{400 - 480 MHz}").
 void InitModelAndBand();
 
-// New data after the model dialog's OK: builds the default data set of the
-// current model and band and redraws the main window. Replaceable so that the
-// data-file layer can take it over.
+// New data after the model dialog's OK: runs NewDataHandler when one is set
+// (the data-file layer installs its own), else InitAllData and a full redraw.
 extern std::function<void()> NewDataHandler;
 void StartNewData();
 

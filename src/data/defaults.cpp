@@ -4,6 +4,7 @@
 #include <QLocale>
 
 #include "data/band.h"
+#include "data/chtemplate.h"
 #include "data/dataset.h"
 #include "data/gridstate.h"
 
@@ -279,7 +280,12 @@ void InitEMGCode1Table() {
 }
 
 void InitDefaultChannels() {
+    LoadChannelTemplate();
     InitChannels();
+    // With a single-range band both slots hold the same range, so both
+    // channels get the same frequency.
+    StoreChannelFromTemplate(1, MidRx(0), 0, 0);
+    StoreChannelFromTemplate(2, MidRx(1), 0, 0);
 }
 
 void InitChannels() {

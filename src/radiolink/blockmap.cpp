@@ -185,7 +185,7 @@ void CountPassBlocks() {
     const uint8_t* map = CommBlockMap();
     CommPassBlocks = int32_t(std::count(map, map + kMapBlocks, uint8_t(CommPass)));
     CommPassDone = 0;
-    if (LinkHooks().progressValue) LinkHooks().progressValue(0);
+    if (CommJobHooks().progressValue) CommJobHooks().progressValue(0);
 }
 
 void CommProgressTick() {
@@ -195,7 +195,7 @@ void CommProgressTick() {
     p = std::min(p, 100);
     if (p == CommPercent) return;
     CommPercent = p;
-    if (LinkHooks().progressValue) LinkHooks().progressValue(p);
+    if (CommJobHooks().progressValue) CommJobHooks().progressValue(p);
 }
 
 bool ShouldMarkArea(int flag) { return BlockMarkAll != 0 || (flag > 0 && BlockMarkChanged != 0); }

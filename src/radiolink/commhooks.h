@@ -2,8 +2,9 @@
 // Where the radio link meets the rest of the program. The link owns the frame
 // exchange and the job steps; the data model, the windows and the jobs of
 // other modules (recordings, boot picture, radio information) plug in here.
-// Every hook may stay empty: an empty hook does nothing, and an empty matcher
-// accepts nothing.
+// The defaults connect the program's own data model, recordings, boot picture
+// and radio information; tests replace single hooks. An empty hook does
+// nothing, and an empty matcher accepts nothing.
 #include <QByteArray>
 #include <QString>
 #include <functional>
@@ -56,4 +57,6 @@ struct CommHooks {
     std::function<void()> resetTransferOffsets;
 };
 
-CommHooks& LinkHooks();
+CommHooks& CommJobHooks();
+// Puts the program's own connections back.
+void ResetCommJobHooks();

@@ -12,13 +12,15 @@
 #include <cerrno>
 
 #include "common/langtext.h"
+#include "data/band.h"
+#include "data/dataset.h"
 #include "platform/profile.h"
 #include "platform/progfolder.h"
 #include "platform/serialport.h"
 #include "platform/ui.h"
 #include "radiolink/blockmap.h"
 #include "radiolink/commhooks.h"
-#include "radiolink/commlogif.h"
+#include "radiolink/commlog.h"
 #include "radiolink/commstate.h"
 #include "radiolink/image.h"
 #include "radiolink/password.h"
@@ -33,7 +35,6 @@ int CommRxCount = 0;
 double CommReadTimeout = 100;
 int CommStep = 0;
 int32_t CommAddress = -16;
-// RadioModel is defined with the model and band (data/band.cpp).
 int RadioBandCode = 0;
 QString RadioBandText;
 QString RadioReply3Text;
@@ -60,6 +61,7 @@ double NowMs() {
 }
 
 void CommReceiveDone(const QByteArray& got);
+QByteArray ForLog(const QByteArray& bytes);
 
 // Reads the reply of the frame in flight without blocking the event loop: a
 // socket notifier collects the bytes still missing, a timer ends the read by
@@ -189,7 +191,7 @@ void CommFailure() {
         default: {
             const bool playMode = IsPlayModeCommand();
             CloseCommPort();
-            if (playMode && LinkHooks().notifyPlayModeOver) LinkHooks().notifyPlayModeOver(-1);
+            if (playMode && CommJobHooks().notifyPlayModeOver) CommJobHooks().notifyPlayModeOver(-1);
             ShowLang(99017, MsgIcon::Exclamation);
             EndCommJob(false);
             return;
@@ -209,7 +211,7 @@ void Dispatch() {
     if (IsLinkReply(collected)) {
         if (IsPlayModeCommand()) {
             CloseCommPort();
-            if (LinkHooks().notifyPlayModeOver) LinkHooks().notifyPlayModeOver(0);
+            if (CommJobHooks().notifyPlayModeOver) CommJobHooks().notifyPlayModeOver(0);
         } else {
             CommNextStep();
         }
@@ -217,7 +219,7 @@ void Dispatch() {
     }
     CommRxCount = 0;
     const QByteArray& reply = collected;
-    const CommHooks& h = LinkHooks();
+    const CommHooks& h = CommJobHooks();
     if (IsAckReply(reply)) {
         if (h.parsePlayReply && h.parsePlayReply(reply)) return;
         CommNextStep();
@@ -266,7 +268,7 @@ void CommReceiveDone(const QByteArray& got) {
         std::copy(got.begin(), got.begin() + n, CommRxBuffer + CommRxCount);
         CommRxCount += n;
         if (CommLogOn != 0)
-            CommLogFrame(false, QByteArray(reinterpret_cast<const char*>(CommRxBuffer), CommRxCount));
+            CommLogBytes(ForLog(QByteArray(reinterpret_cast<const char*>(CommRxBuffer), CommRxCount)), 1);
         if (CommRxCount < CommExpect) {
             CommPending = 1;
             ThePump().Arm();
@@ -294,6 +296,18 @@ void Put32(QByteArray& f, uint32_t v) {
     f.append(char(v >> 16));
     f.append(char(v >> 8));
     f.append(char(v));
+}
+
+// The communication log never holds the programming password: the four
+// password bytes of a password-block frame or reply are logged as 2A ('*').
+QByteArray ForLog(const QByteArray& bytes) {
+    if (bytes.size() < 18 || bytes[0] != 'W') return bytes;
+    const uint32_t addr = uint32_t(uint8_t(bytes[1])) << 24 | uint32_t(uint8_t(bytes[2])) << 16 |
+                          uint32_t(uint8_t(bytes[3])) << 8 | uint32_t(uint8_t(bytes[4]));
+    if (addr != kPasswordBlock) return bytes;
+    QByteArray masked = bytes;
+    for (int i = 14; i <= 17; ++i) masked[i] = '*';
+    return masked;
 }
 
 QString BytesText(const QByteArray& r, int from, int to) {
@@ -358,7 +372,7 @@ void SendCommFrame(const QByteArray& frame, int replyLen, bool isResend, bool lo
         CommRxCount = 0;
         const long h = CommHandleValue;
         platform::PurgeCommBuffers(h, true, true);
-        if (CommLogOn != 0) CommLogFrame(true, frame);
+        if (CommLogOn != 0) CommLogBytes(ForLog(frame), 0);
         const char first = frame.isEmpty() ? 0 : frame[0];
         CommReadTimeout = longWait ? 1000 : first == 'R' ? 100 : first == 'W' ? 300 : 100;
         platform::WriteComm(h, frame, platform::ScaledMs(300));
@@ -407,14 +421,15 @@ bool ParseIdentifyReply(const QByteArray& r) {
     RadioModel = BytesText(r, 1, 7);
     RadioBandCode = uint8_t(r[8]);
     if (TransferType == 2) {
-        const int dataBand = LinkHooks().dataBandCode ? LinkHooks().dataBandCode() : 0;
+        const int dataBand = CommJobHooks().dataBandCode ? CommJobHooks().dataBandCode() : 0;
         if (RadioBandCode != dataBand) {
             CommStep = 68;
             CommNextStep();
             return false;
         }
     }
-    RadioBandText = LinkHooks().bandText ? LinkHooks().bandText(RadioBandCode) : QString();
+    RadioBandText = CommJobHooks().bandText ? CommJobHooks().bandText(RadioBandCode) : QString();
+    RadioInfoData.BandCode = int16_t(RadioBandCode);
     QString fw;
     for (int i = 9; i <= 12; ++i) {
         const uint8_t b = uint8_t(r[i]);
@@ -438,6 +453,9 @@ bool ParseInfo4Reply(const QByteArray& r) { return ParseInfoReply(r, 0x04, Radio
 
 bool CheckRadioModel() {
     if (RadioModel == QLatin1String(kProgramModel)) return true;
+    // The model identifier also stamps the data; a refused radio must not
+    // leave its identifier there.
+    RadioModel = QLatin1String(kProgramModel);
     ShowLang(99107, MsgIcon::Exclamation);
     return false;
 }
@@ -445,7 +463,7 @@ bool CheckRadioModel() {
 bool OpenCommPort() {
     if (TransferType < 1 || TransferType > 8) return false;
     CommStep = 0;
-    if (CommLogOn != 0) CommLogClear();
+    if (CommLogOn != 0) ClearCommLog();
     LogText("打开串口");
     bool ok = false;
     try {
@@ -490,7 +508,7 @@ static void CallHook(const std::function<void()>& f) {
 
 void CommNextStep() {
     const long job = TransferType;
-    const CommHooks& h = LinkHooks();
+    const CommHooks& h = CommJobHooks();
     switch (CommStep) {
         case 1:
             CommStep = 11;
@@ -591,12 +609,12 @@ void SendEndCommand() {
 
 void RestartLink() {
     InitCommBlockMap(TransferType);
-    CallHook(LinkHooks().resetTransferOffsets);
+    CallHook(CommJobHooks().resetTransferOffsets);
     SendLinkCommand();
 }
 
 void EndCommJob(bool ok) {
-    const CommHooks& h = LinkHooks();
+    const CommHooks& h = CommJobHooks();
     const long job = TransferType;
     if (h.progressClose) h.progressClose();
     if (h.jobEnding) h.jobEnding(job);
@@ -604,9 +622,7 @@ void EndCommJob(bool ok) {
     if (ok) {
         switch (job) {
             case 1:
-                if (CommLogOn != 0 &&
-                    MsgBox(QString::fromUtf8("显示通信数据"), MsgButtons::YesNo, MsgIcon::Question) == MsgAnswer::Yes)
-                    platform::Ui().ShowForm(QStringLiteral("Frm_ShowLog"));
+                AskShowCommLogAfterRead();
                 if (h.setRadioModelToData) h.setRadioModelToData(RadioBandCode, RadioBandText);
                 GetAllFromCommData();
                 CallHook(h.dataReadFinished);

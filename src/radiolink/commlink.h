@@ -10,6 +10,8 @@
 #include <QString>
 #include <cstdint>
 
+#include "data/band.h"
+
 // --- link state ---
 extern QByteArray CommLastFrame;  // the frame last sent
 extern int CommReplyLen;          // reply length of that frame
@@ -24,8 +26,8 @@ extern double CommReadTimeout;    // read value of the frame in flight (ms, unsc
 extern int CommStep;
 extern int32_t CommAddress;       // block in flight; -16 before the first of a pass
 
-// --- the radio's identity, filled by every identify reply ---
-extern QString RadioModel;
+// --- the radio's identity, filled by every identify reply (RadioModel is
+// the data model's, data/band.h) ---
 extern int RadioBandCode;
 extern QString RadioBandText;
 extern QString RadioReply3Text;

@@ -41,6 +41,7 @@ void ClearImageBuffer() {
 }
 
 void SetImageBuilder(std::function<void()> builder) { g_builder = std::move(builder); }
+bool HasImageBuilder() { return static_cast<bool>(g_builder); }
 void SetImageUnpacker(std::function<void()> unpacker) { g_unpacker = std::move(unpacker); }
 
 void SetCommDataAll() {

@@ -21,7 +21,11 @@ extern int ImageBuilt;
 // Builds the whole write image from the tables (BuildWriteImage, see
 // imagebuild.h); SetImageBuilder replaces that, for tests.
 void SetCommDataAll();
+// The installed builder must do all of it: set ImageBuilt, run the packers
+// (the optional-settings packer writes the password block).
 void SetImageBuilder(std::function<void()> builder);  // empty: the default above
+// False until the packers are installed; the Write command stays disabled.
+bool HasImageBuilder();
 
 // Copies a read image into the tables (UnpackReadImage, see imagebuild.h);
 // SetImageUnpacker replaces that, for tests.

@@ -121,7 +121,7 @@ void MarkDataReadFromRadio() {
     FileImage.SettingsData.DataVersion = QStringLiteral("V110");
 }
 
-void InstallImageDataHooks() { InstallImageDataHooks(LinkHooks()); }
+void InstallImageDataHooks() { InstallImageDataHooks(CommJobHooks()); }
 
 void InstallImageDataHooks(CommHooks& h) {
     h.dataPassword = [] { return pack::FieldText(Data.SettingsData.OptionSet.PowerOnPassword); };

@@ -35,7 +35,7 @@ QString PasswordOfReply(const QByteArray& reply) {
     return TrimPassword(s);
 }
 
-QString DataPassword() { return LinkHooks().dataPassword ? TrimPassword(LinkHooks().dataPassword()) : QString(); }
+QString DataPassword() { return CommJobHooks().dataPassword ? TrimPassword(CommJobHooks().dataPassword()) : QString(); }
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "data/band.h"
+#include "data/dataset.h"
 #include "testenv.h"
 
 namespace {
@@ -139,4 +140,16 @@ TEST(ModelChoiceLogic, AcceptAsksAndStartsNewData) {
     EXPECT_TRUE(m.Accept());
     EXPECT_EQ(newData, 2);
     NewDataHandler = nullptr;
+}
+
+TEST(ModelChoiceLogic, DefaultNewDataBuildsTheBandsChannelsAndRedraws) {
+    BandReset r;
+    testenv::TempHome home;
+    testenv::ScriptedUi ui;
+    testenv::RecordingViews views;
+    NewDataHandler = nullptr;
+    ASSERT_TRUE(SetBandCode(32));
+    StartNewData();
+    EXPECT_EQ(views.fullRedraws, 1);
+    EXPECT_EQ(Data.SettingsData.BandCode, 32);
 }

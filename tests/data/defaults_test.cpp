@@ -226,3 +226,38 @@ TEST(RadioInfoDefaults, DatesAndTexts) {
     EXPECT_EQ(RadioInfoData.Number, 0);
     EXPECT_FALSE(RadioInfoData.SaleDate.raw().trimmed().isEmpty());
 }
+
+TEST_F(DefaultData, TwoChannelsFromTheBuiltInTemplate) {
+    InitAllData();
+    EXPECT_EQ(UsedCount(Data.CHTable), 2);
+    for (int i : {0, 1}) {
+        const CHInfo& ch = Data.CHTable[i];
+        EXPECT_EQ(ch.Name.raw().trimmed(), QStringLiteral("CH %1").arg(i + 1));
+        EXPECT_EQ(ch.EntryNo, i + 1);
+        EXPECT_DOUBLE_EQ(ch.RxFreq, 440.0);
+        EXPECT_EQ(ch.OffsetDir, 0);
+        EXPECT_EQ(ch.ChType, 1);
+        EXPECT_EQ(ch.TxPower, 2);
+        EXPECT_EQ(ch.RxDcs, 17);
+        EXPECT_EQ(ch.UserCtcss, 2511);
+        EXPECT_EQ(ch.ColourCode, 1);
+        EXPECT_EQ(ch.ScanLists[7], 255);
+    }
+    EXPECT_EQ(Data.CHTable[2].Used, 0);
+    EXPECT_EQ(Data.CHTable[2].RelinkContact, -1);
+}
+
+TEST_F(DefaultData, ChannelsFollowTheBand) {
+    ASSERT_TRUE(SetBandCode(32));
+    InitAllData();
+    EXPECT_DOUBLE_EQ(Data.CHTable[0].RxFreq, 155.0);
+    EXPECT_DOUBLE_EQ(Data.CHTable[1].RxFreq, 155.0);
+}
+
+TEST_F(DefaultData, ShortTemplateFileGivesTheBuiltInChannels) {
+    home.write("Default.ini", QByteArray(10, '\x01'));
+    InitAllData();
+    EXPECT_EQ(Data.CHTable[0].ChType, 1);
+    EXPECT_EQ(Data.CHTable[0].Name.raw().trimmed(), "CH 1");
+    EXPECT_DOUBLE_EQ(Data.CHTable[0].RxFreq, 440.0);
+}

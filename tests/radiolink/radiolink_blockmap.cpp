@@ -28,12 +28,12 @@ struct MapFixture : ::testing::Test {
         BlockMarkChanged = 0;
         CommScope[0] = 0;
         CommScope[1] = 1;
-        LinkHooks() = CommHooks{};
+        ResetCommJobHooks();
     }
     void TearDown() override {
         BlockMarkAll = -1;
         BlockMarkChanged = 0;
-        LinkHooks() = CommHooks{};
+        ResetCommJobHooks();
         ClearImageBuffer();
     }
     void Put(uint32_t addr, std::initializer_list<uint8_t> bytes) {
@@ -87,7 +87,7 @@ TEST_F(MapFixture, ProgressCountsEachPassInWholePercentages) {
     for (auto [blocks, shown] : {std::pair{4, std::vector<int>{0, 25, 50, 75, 100}},
                                  {3, std::vector<int>{0, 33, 67, 100}}}) {
         std::vector<int> values;
-        LinkHooks().progressValue = [&](int v) { values.push_back(v); };
+        CommJobHooks().progressValue = [&](int v) { values.push_back(v); };
         CommPercent = 0;
         std::fill(CommBlockMap(), CommBlockMap() + kMapBlocks, 0);
         MarkCommBlocks(0x1000, 16 * blocks, 1);

@@ -68,7 +68,7 @@ TEST(Frames, IdentifyReplyDecoding) {
 }
 
 TEST(Password, BlockDecodingComparisonAndWriteBack) {
-    LinkHooks() = CommHooks{};
+    ResetCommJobHooks();
     TypedPassword.clear();
     auto reply = [](const char* pw8to11) {
         QByteArray r = Hex("57 02FA0020 10 0102030405060708") + Hex(pw8to11) + Hex("0D0E0F10");
@@ -92,18 +92,18 @@ TEST(Password, BlockDecodingComparisonAndWriteBack) {
     };
     for (const Case& c : cases) {
         const QString data = c.data;
-        LinkHooks().dataPassword = [data] { return data; };
+        CommJobHooks().dataPassword = [data] { return data; };
         TypedPassword = c.typed;
         EXPECT_EQ(IsRadioPasswordOK(reply(c.radio)), c.ok) << c.radio;
     }
 
     // the kept bytes go back with the data's password padded with 00
     ClearImageBuffer();
-    LinkHooks().dataPassword = [] { return QStringLiteral("77"); };
+    CommJobHooks().dataPassword = [] { return QStringLiteral("77"); };
     PutPasswordBlock();
     EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(ImageBuffer() + kPasswordBlock), 16),
               Hex("0102030405060708 37370000 0D0E0F10"));
-    LinkHooks() = CommHooks{};
+    ResetCommJobHooks();
     TypedPassword.clear();
     ClearImageBuffer();
 }

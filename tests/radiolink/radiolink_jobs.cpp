@@ -5,6 +5,7 @@
 #include "platform/profile.h"
 #include "platform/progfolder.h"
 #include "radiolink/blockmap.h"
+#include "radiolink/commlog.h"
 #include "simlink.h"
 
 using platform::MsgAnswer;
@@ -119,7 +120,7 @@ TEST(RadioJobs, AnotherModelIsRefusedBeforeAnyBlock) {
 TEST(RadioJobs, AWriteToARadioOfAnotherBandWritesNothing) {
     SimLink link;
     link.sim.SetBandCode(3);
-    LinkHooks().dataBandCode = [] { return 0; };
+    CommJobHooks().dataBandCode = [] { return 0; };
     EXPECT_FALSE(StartRadioJob(2));
     EXPECT_EQ(link.messages(), (QStringList{"T2007", "T99005"}));
     EXPECT_EQ(link.frames(), (std::vector<QByteArray>{"PROGRAM", Hex("02")}));
@@ -130,9 +131,9 @@ TEST(RadioJobs, AReadFromARadioOfAnotherBandTakesTheRadiosBand) {
     SimLink link;
     link.sim.SetBandCode(33);
     int tookBand = -1, unpacked = 0, finished = 0;
-    LinkHooks().dataBandCode = [] { return 0; };
-    LinkHooks().setRadioModelToData = [&](int code, const QString&) { tookBand = code; };
-    LinkHooks().dataReadFinished = [&] { ++finished; };
+    CommJobHooks().dataBandCode = [] { return 0; };
+    CommJobHooks().setRadioModelToData = [&](int code, const QString&) { tookBand = code; };
+    CommJobHooks().dataReadFinished = [&] { ++finished; };
     SetImageUnpacker([&] { ++unpacked; });
     testenv::RecordingViews views;
     ASSERT_TRUE(StartRadioJob(1));
@@ -147,7 +148,7 @@ TEST(RadioJobs, AReadFromARadioOfAnotherBandTakesTheRadiosBand) {
 TEST(RadioJobs, WriteSendsExactlyTheMarkedBlocksAndThePasswordBlock) {
     SimLink link;
     link.sim.Poke(0x2FA0020, Hex("01 02 03 04 05 06 07 08 FF FF FF FF 0D 0E 0F 10"));
-    LinkHooks().dataPassword = [] { return QStringLiteral("12"); };
+    CommJobHooks().dataPassword = [] { return QStringLiteral("12"); };
     SetImageBuilder([] {
         ImageBuilt = -1;
         MarkTouchedBlocks(0x800000, 16);  // sixteen 00 bytes
@@ -156,7 +157,7 @@ TEST(RadioJobs, WriteSendsExactlyTheMarkedBlocksAndThePasswordBlock) {
         PutPasswordBlock();
     });
     std::vector<int> progress;
-    LinkHooks().progressValue = [&](int p) { progress.push_back(p); };
+    CommJobHooks().progressValue = [&](int p) { progress.push_back(p); };
 
     ASSERT_TRUE(StartRadioJob(2));
     const auto f = link.frames();
@@ -208,7 +209,7 @@ TEST(RadioJobs, PasswordPrompt) {
         else
             link.sim.SetPassword(c.radio);
         const QString data = c.data;
-        LinkHooks().dataPassword = [data] { return data; };
+        CommJobHooks().dataPassword = [data] { return data; };
         TypedPassword = c.typedBefore;
         QString offered = "unset";
         link.ui.onForm("FrmPassWord", [&] {
@@ -241,15 +242,17 @@ TEST(RadioJobs, FaultyRepliesAreCollectedOrRefusedAndResent) {
     struct Case {
         FaultKind kind;
         int sends;  // 'R' frames sent for the faulty block
+        int delayMs = 30;
     };
     const Case cases[] = {
         {FaultKind::Split, 1},        {FaultKind::ExtraBytes, 1}, {FaultKind::WrongSum, 2},
         {FaultKind::WrongAddress, 2}, {FaultKind::MissingAck, 2}, {FaultKind::Garbage, 2},
+        {FaultKind::Late, 2, 400},  // after the read gave up: taken as the answer to the resend
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(int(c.kind));
         SimLink link;
-        link.sim.AddFault({c.kind, 'R', 0x2FA0040, 1, 30});
+        link.sim.AddFault({c.kind, 'R', 0x2FA0040, 1, c.delayMs});
         EXPECT_TRUE(StartRadioJob(3));
         EXPECT_EQ(CountFrames(link.frames(), R(0x2FA0040)), c.sends);
         EXPECT_EQ(link.frames().back(), "END");
@@ -336,4 +339,19 @@ TEST(RadioJobs, APortThatCannotBeOpenedIsReported) {
     EXPECT_FALSE(StartRadioJob(3));
     EXPECT_EQ(link.messages(), QStringList{"T2002"});
     ExpectIdle();
+}
+
+TEST(RadioJobs, TheCommunicationLogRecordsFramesButNotThePassword) {
+    SimLink link;
+    link.sim.SetPassword("1234");
+    CommJobHooks().dataPassword = [] { return QStringLiteral("1234"); };
+    CommLogOn = -1;
+    ASSERT_TRUE(StartRadioJob(2));
+    CommLogOn = 0;
+    QStringList lines;
+    for (long i = 0; i < CommLogCount; ++i) lines << CommLogLine(i);
+    const QString all = lines.join('\n');
+    EXPECT_TRUE(all.contains("PC Tx:50 52 4F 47 52 41 4D")) << qPrintable(all);
+    EXPECT_FALSE(all.contains("31 32 33 34"));
+    EXPECT_EQ(all.count("2A 2A 2A 2A"), 2);  // the block read and its write
 }

@@ -11,7 +11,7 @@
 #include "common/langtext.h"
 #include "radiolink/commhooks.h"
 #include "radiolink/commlink.h"
-#include "radiolink/commlogif.h"
+#include "radiolink/commlog.h"
 #include "radiolink/commstate.h"
 #include "radiolink/image.h"
 #include "radiolink/password.h"
@@ -49,10 +49,9 @@ public:
         TransferType = 0;
         CommStep = 0;
         TypedPassword.clear();
-        LinkHooks() = CommHooks{};
+        ResetCommJobHooks();
         SetImageBuilder({});
         SetImageUnpacker({});
-        SetCommLogWriters({});
         BlockMarkAll = -1;
         BlockMarkChanged = 0;
         CommScope[0] = 0;

@@ -8,7 +8,7 @@
 #include "common/langtext.h"
 #include "radiolink/commhooks.h"
 #include "radiolink/commlink.h"
-#include "radiolink/commlogif.h"
+#include "radiolink/commlog.h"
 #include "radiolink/commstate.h"
 
 FrmProgress::FrmProgress(QWidget* parent) : QDialog(parent) {
@@ -40,8 +40,8 @@ FrmProgress::FrmProgress(QWidget* parent) : QDialog(parent) {
     }
     Label1->setText(GetLangText(99104));
 
-    LinkHooks().progressValue = [this](int v) { SetProgressValue(v); };
-    LinkHooks().progressClose = [this] { done(QDialog::Accepted); };
+    CommJobHooks().progressValue = [this](int v) { SetProgressValue(v); };
+    CommJobHooks().progressClose = [this] { done(QDialog::Accepted); };
 
     Timer_Comm.setSingleShot(true);
     Timer_Comm.setInterval(100);
@@ -50,8 +50,8 @@ FrmProgress::FrmProgress(QWidget* parent) : QDialog(parent) {
 }
 
 FrmProgress::~FrmProgress() {
-    LinkHooks().progressValue = nullptr;
-    LinkHooks().progressClose = nullptr;
+    CommJobHooks().progressValue = nullptr;
+    CommJobHooks().progressClose = nullptr;
 }
 
 void FrmProgress::SetProgressValue(int rValue) {

@@ -1,0 +1,21 @@
+#pragma once
+// The few link operations that the boot-picture and recording windows start;
+// the defaults are the radio link's own. Tests install their own.
+#include <QByteArray>
+#include <functional>
+
+struct LinkHooks {
+    // Opens the chosen port for the job in TransferType; false when it failed
+    // (the failure has been reported to the user).
+    std::function<bool()> openCommPort;
+    // Sends the link-up word that starts the job.
+    std::function<void()> sendLinkCommand;
+    // Sends one frame of the running job and waits for replyLength bytes.
+    std::function<void(const QByteArray& frame, int replyLength)> sendFrame;
+    // Closes the port of the job.
+    std::function<void()> closeCommPort;
+};
+
+LinkHooks& CommLinkHooks();
+// Puts back the defaults (no link).
+void ResetCommLinkHooks();
