@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QByteArray>
+#include <cstring>
 
 #include "common/featureflags.h"
 #include "data/dataset.h"
@@ -20,6 +21,7 @@ protected:
     void SetUp() override {
         Data = DataSet();
         InitAllData();
+        for (CHInfo& c : Data.CHTable) c.Used = 0;  // no default channels
         ClearImageBuffer();
         InitCommBlockMap(2);
         BlockMarkAll = -1;

@@ -4,7 +4,7 @@
 namespace {
 
 CHInfo UsedChannel(int entry) {
-    CHInfo c = Data.CHTable[entry - 1];
+    CHInfo c;
     c.EntryNo = int16_t(entry);
     c.Used = 1;
     c.RxFreq = 438.5;
@@ -275,11 +275,14 @@ TEST_F(PackTest, ASecondBuildGivesTheSameBytesAndMarks) {
     Data.GCallTable[0].Used = 1;
     BuildWriteImage();
     ASSERT_EQ(ImageBuilt, -1);
+    auto dropClock = [] { std::memset(ImageBuffer() + 0x2500000 + 46, 0, 7); };
+    dropClock();
     const QByteArray image1 = Bytes(0x800000, 0x2000000);
     const QByteArray marks1(reinterpret_cast<const char*>(CommBlockMap()), kMapBlocks);
     Data.GCallTable[0].Used = 0;
     Data.GCallTable[0].Used = 1;
     BuildWriteImage();
+    dropClock();
     EXPECT_EQ(Bytes(0x800000, 0x2000000), image1);
     EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(CommBlockMap()), kMapBlocks), marks1);
 }

@@ -49,7 +49,10 @@ TEST(PackersRoundTrip, AFullDataSetWrittenAndReadBackIsUnchanged) {
     expected.AutoRepFreqTable = Data.AutoRepFreqTable;
     expected.SMSTable = Data.SMSTable;
     expected.SettingsData.OptionSet.PowerOnPassword = Data.SettingsData.OptionSet.PowerOnPassword;
-    for (CHInfo& c : expected.CHTable) c.RelinkContact = -1;  // re-linked to the contacts read
+    for (CHInfo& c : expected.CHTable) {
+        c.RelinkContact = -1;  // re-linked to the contacts read
+        c.Reserved41 = -1;     // not carried; the read resets it as new channels have it
+    }
     // the PTT-ID codes of new data have no tone time; one outside 30..100 travels as 70
     expected.SettingsData.FiveToneSet.PttIdBegin.ToneTime = 70;
     expected.SettingsData.FiveToneSet.PttIdEnd.ToneTime = 70;
