@@ -5,6 +5,7 @@
 #include "data/band.h"
 #include "data/compact.h"
 #include "data/dataset.h"
+#include "data/fileimage.h"
 #include "radiolink/blockmap.h"
 #include "radiolink/commhooks.h"
 #include "radiolink/commstate.h"
@@ -113,12 +114,7 @@ void SetRadioModelToData(int bandCode, const QString& bandText) {
 void MarkDataReadFromRadio() {
     DataUntitled = -1;
     DataFilePath = QStringLiteral("new.rdt");
-    // DataToFileImage (data file module) is not on this branch yet: the same
-    // effect, the file image equal to the data with its header stamped.
-    FileImage = Data;
-    FileImage.SettingsData.ModelId = RadioModel;
-    FileImage.SettingsData.BandCode = int16_t(BandCode);
-    FileImage.SettingsData.DataVersion = QStringLiteral("V110");
+    DataToFileImage();
 }
 
 void InstallImageDataHooks() { InstallImageDataHooks(CommJobHooks()); }
