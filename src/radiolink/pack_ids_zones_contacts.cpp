@@ -7,7 +7,7 @@
 #include "platform/codepage.h"
 #include "radiolink/blockmap.h"
 #include "radiolink/commstate.h"
-#include "radiolink/contactmap.h"
+#include "data/refs.h"
 #include "radiolink/image.h"
 #include "radiolink/pack_common.h"
 #include "radiolink/pack_records.h"
