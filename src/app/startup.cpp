@@ -1,5 +1,9 @@
 #include "app/startup.h"
 
+#include "data/band.h"
+#include "data/defaults.h"
+#include "data/gridstate.h"
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -70,8 +74,17 @@ QString FirstDelimitedItem(const QByteArray& data) {
 
 }  // namespace
 
+StartupHooks DefaultStartupSteps() {
+    StartupHooks h;
+    h.setModelAndBand = [] { InitModelAndBand(); };
+    h.resetGridState = [] { ResetGridState(); };
+    h.initAllData = [] { InitAllData(); };
+    h.initRadioInfo = [] { InitRadioInfo(); };
+    return h;
+}
+
 StartupHooks& StartupSteps() {
-    static StartupHooks hooks;
+    static StartupHooks hooks = DefaultStartupSteps();
     return hooks;
 }
 

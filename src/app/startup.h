@@ -39,6 +39,9 @@ struct StartupHooks {
     std::function<void()> showMainWindow;   // load and show the main window (modeless)
 };
 StartupHooks& StartupSteps();
+// The steps the program runs: model and band defaults, grid state, default
+// data set and radio-information defaults; no main window.
+StartupHooks DefaultStartupSteps();
 
 // The factory marker text of "TestData.ini".
 inline const char kFactoryMarker[] = "DZ7075_8021_Vkalm_WwrsdWxctYbtrk";

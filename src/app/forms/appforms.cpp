@@ -2,6 +2,7 @@
 
 #include "common/forms/frm_featureflags.h"
 #include "common/forms/frm_language.h"
+#include "data/forms/frm_model.h"
 #include "platform/forms/qtui.h"
 
 namespace {
@@ -17,4 +18,5 @@ void RegisterFoundationForms(platform::QtUi& ui) {
     ui.RegisterForm(QStringLiteral("Frm_Annex"), RunModal<Frm_Annex>);
     ui.RegisterForm(QStringLiteral("Frm_Extended"), RunModal<Frm_Extended>);
     ui.RegisterForm(QStringLiteral("FrmLanguage"), RunModal<FrmLanguage>);
+    ui.RegisterForm(QStringLiteral("FrmModel"), [] { return FrmModel::ShowModal(); });
 }
