@@ -10,6 +10,7 @@
 #include "radiolink/commlink.h"
 #include "radiolink/commstate.h"
 #include "radiolink/image.h"
+#include "radiolink/zeroarea.h"
 
 int CommPass = 0;
 int32_t CommPassBlocks = 0;
@@ -18,20 +19,8 @@ int CommPercent = 0;
 
 namespace {
 
-struct FreeDeleter {
-    void operator()(uint8_t* p) const { std::free(p); }
-};
-
-uint8_t* Lazy(std::unique_ptr<uint8_t, FreeDeleter>& p) {
-    if (!p) {
-        p.reset(static_cast<uint8_t*>(std::calloc(kMapBlocks, 1)));
-        if (!p) throw std::bad_alloc();
-    }
-    return p.get();
-}
-
-std::unique_ptr<uint8_t, FreeDeleter> g_map;
-std::unique_ptr<uint8_t, FreeDeleter> g_epm;
+ZeroArea g_map(kMapBlocks);
+ZeroArea g_epm(kMapBlocks);
 
 uint8_t ImageAt(uint32_t addr) { return addr < kImageSize ? ImageBuffer()[addr] : 0; }
 
@@ -72,8 +61,8 @@ constexpr int kContacts = 10000;
 
 }  // namespace
 
-uint8_t* CommBlockMap() { return Lazy(g_map); }
-uint8_t* EpmBlockMap() { return Lazy(g_epm); }
+uint8_t* CommBlockMap() { return g_map.Data(); }
+uint8_t* EpmBlockMap() { return g_epm.Data(); }
 
 void MarkCommBlocks(int64_t addr, int64_t len, int pass) {
     int64_t first, last;
@@ -82,7 +71,7 @@ void MarkCommBlocks(int64_t addr, int64_t len, int pass) {
 }
 
 void InitCommBlockMap(long jobType) {
-    g_map.reset();  // fresh zero pages
+    g_map.Clear();
     PlanPass3(jobType);
     CommPass = 3;
     CommAddress = -16;
@@ -211,4 +200,4 @@ void MarkTouchedBlocks(int64_t addr, int64_t len) {
     }
 }
 
-void ClearEpmBlockMap() { g_epm.reset(); }
+void ClearEpmBlockMap() { g_epm.Clear(); }

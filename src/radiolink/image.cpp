@@ -8,35 +8,24 @@
 #include "radiolink/commstate.h"
 #include "radiolink/imagebuild.h"
 #include "radiolink/password.h"
+#include "radiolink/zeroarea.h"
 
 int ImageBuilt = 0;
 
 namespace {
 
-struct FreeDeleter {
-    void operator()(uint8_t* p) const { std::free(p); }
-};
-std::unique_ptr<uint8_t, FreeDeleter> g_image;
+ZeroArea g_image(kImageSize);
 std::function<void()> g_builder;
 std::function<void()> g_unpacker;
 
 }  // namespace
 
-uint8_t* ImageBuffer() {
-    if (!g_image) {
-        // calloc leaves untouched pages unmapped, so an unused image costs nothing
-        g_image.reset(static_cast<uint8_t*>(std::calloc(kImageSize, 1)));
-        if (!g_image) throw std::bad_alloc();
-    }
-    return g_image.get();
-}
+uint8_t* ImageBuffer() { return g_image.Data(); }
 
 std::span<uint8_t> ImageSpan() { return {ImageBuffer(), kImageSize}; }
 
 void ClearImageBuffer() {
-    // Dropping the array is the quickest way to zero it: the next use maps
-    // fresh zero pages.
-    g_image.reset();
+    g_image.Clear();
     if (BlockMarkChanged != 0) ClearEpmBlockMap();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The radio's memory image: one zeroed array of 128 MiB indexed by radio
-// address. It is allocated on first use; until then (and after a clear) every
+// address. It is mapped on first use and keeps its address for the whole run;
+// until then (and after a clear) every
 // address reads 0.
 #include <cstdint>
 #include <functional>
