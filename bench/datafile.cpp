@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <ctime>
 
+#include "app/appstate.h"
 #include "data/band.h"
 #include "data/datafile.h"
 #include "data/dataset.h"
@@ -78,6 +79,8 @@ int main(int argc, char** argv) {
     QTemporaryDir dir;
     platform::SetProgramFolder(dir.path());
     platform::SetLocaleOverride(0x804);
+    LocaleIdText = "804";
+    WinMajorVersion = 10;
     InitModelAndBand();
     InitAllData();
     FillEverything();

@@ -6,6 +6,7 @@
 #include <memory>
 #include <tuple>
 
+#include "app/appstate.h"
 #include "common/langtext.h"
 #include "data/band.h"
 #include "data/compact.h"
@@ -14,7 +15,6 @@
 #include "data/fileimage.h"
 #include "data/progress.h"
 #include "data/serialize.h"
-#include "platform/locale.h"
 #include "platform/progfolder.h"
 #include "platform/ui.h"
 
@@ -26,11 +26,7 @@ std::function<DataFileEnvironment()> DataFileEnvironmentProvider;
 
 DataFileEnvironment CurrentDataFileEnvironment() {
     if (DataFileEnvironmentProvider) return DataFileEnvironmentProvider();
-    DataFileEnvironment env;
-    env.localeIdText = QString::number(platform::SystemDefaultLCID(), 16).toUpper();
-    const platform::OsVersion os = platform::GetOsVersion();
-    env.winMajorVersion = os.ok ? os.major : 0;
-    return env;
+    return DataFileEnvironment{LocaleIdText, WinMajorVersion, SoftLanguageTag};
 }
 
 namespace {

@@ -70,8 +70,8 @@ struct DataFileEnvironment {
     int winMajorVersion = 0;
     QString softLanguageTag;
 };
-// Start-up installs a provider of its own values; the default reads the
-// platform's locale and version and has no language variant.
+// By default these are start-up's LocaleIdText, WinMajorVersion and
+// SoftLanguageTag (app/appstate.h); tests may install another provider.
 extern std::function<DataFileEnvironment()> DataFileEnvironmentProvider;
 DataFileEnvironment CurrentDataFileEnvironment();
 

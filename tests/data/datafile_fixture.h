@@ -3,6 +3,7 @@
 // language file, scripted messages, recorded redraws and fresh new data.
 #include <gtest/gtest.h>
 
+#include "app/appstate.h"
 #include "data/band.h"
 #include "data/datafile.h"
 #include "data/dataset.h"
@@ -16,6 +17,9 @@ class DataFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
         platform::SetLocaleOverride(0x409);
+        LocaleIdText = "409";
+        WinMajorVersion = 10;
+        SoftLanguageTag.clear();
         home.writeLanguage("english.ini", "[OTHER]\n99113=FAILED\n30600=Loading\n30601=Saving\n");
         InitModelAndBand();
         InitAllData();
