@@ -34,6 +34,9 @@ protected:
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.path());
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir.path());
         platform::SetLocaleOverride(0x409);
+        LocaleIdText = "409";
+        WinMajorVersion = 10;
+        SoftLanguageTag.clear();
         home.writeLanguage("english.ini",
                            "[OTHER]\n99106=WRITE?\n99112=NEW?\n99116=Data files\n99125=IS EMPTY\n12001=IDS\n"
                            "12002=ZONES\n29401=Copy\n29402=Cut\n29403=Paste\n29404=Delete\n[MSG]\n9001=SAVE-FIRST?\n");
