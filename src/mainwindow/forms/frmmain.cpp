@@ -284,6 +284,8 @@ void frmMain::ConnectCommands() {
     on("MnuToolRec", [] { MnuToolRec_Click(); });
     on("MnuToolUpdate", [] { MnuToolUpdate_Click(); });
     on("MnuHelpContent", [] { MnuHelpContent_Click(); });
+    on("MnuToolBootImage", form("Frm_Pic"));
+    on("MnuHelpAutoTest", form("Frm_AutoTest"));  // shown only in factory test mode
 
     on("T_Up", [this] { MoveZoneUp(); });
     on("T_Down", [this] { MoveZoneDown(); });

@@ -4,12 +4,15 @@
 
 #include "platform/forms/qtui.h"
 #include "radiolink/commhooks.h"
+#include "radiolink/forms/frm_autotest.h"
 #include "radiolink/forms/frm_comset.h"
+#include "radiolink/forms/frm_emg.h"
 #include "radiolink/forms/frm_jobopts.h"
 #include "radiolink/forms/frm_password.h"
 #include "radiolink/forms/frm_pic.h"
 #include "radiolink/forms/frm_progress.h"
 #include "radiolink/forms/frm_record.h"
+#include "radiolink/forms/frm_showlog.h"
 
 namespace {
 
@@ -27,7 +30,9 @@ Form* Loaded() {
     return nullptr;
 }
 
-const char* const kForms[] = {"FrmProgress", "FrmPassWord", "FrmComSet", "Frm_TimeCheck", "Frm_Comm_Obj"};
+const char* const kForms[] = {"FrmProgress", "FrmPassWord", "FrmComSet",   "Frm_TimeCheck",  "Frm_Comm_Obj",
+                              "FrmEMG",      "Frm_Normal",  "Frm_Pic",     "Frm_ShowLog",    "Frm_X_Record",
+                              "Frm_Opt_Record", "Frm_AutoTest"};
 
 }  // namespace
 
@@ -37,6 +42,13 @@ int ShowRadioLinkForm(const QString& name) {
     if (name == QLatin1String("FrmComSet")) return Run<FrmComSet>();
     if (name == QLatin1String("Frm_TimeCheck")) return Run<Frm_TimeCheck>();
     if (name == QLatin1String("Frm_Comm_Obj")) return Run<Frm_Comm_Obj>();
+    if (name == QLatin1String("FrmEMG")) return Run<FrmEMG>();
+    if (name == QLatin1String("Frm_Normal")) return Run<Frm_Normal>();
+    if (name == QLatin1String("Frm_Pic")) return Run<Frm_Pic>();
+    if (name == QLatin1String("Frm_ShowLog")) return Run<Frm_ShowLog>();
+    if (name == QLatin1String("Frm_X_Record")) return Run<Frm_X_Record>();
+    if (name == QLatin1String("Frm_Opt_Record")) return Run<Frm_Opt_Record>();
+    if (name == QLatin1String("Frm_AutoTest")) return Run<Frm_AutoTest>();
     return -1;
 }
 

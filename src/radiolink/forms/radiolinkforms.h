@@ -1,8 +1,9 @@
 #pragma once
 // The windows of the radio link. ShowRadioLinkForm shows a named form
 // modally: "FrmProgress", "FrmPassWord", "FrmComSet", "Frm_TimeCheck",
-// "Frm_Comm_Obj"; it returns 1 when the form was accepted, 0 otherwise, -1 for
-// a name it does not know.
+// "Frm_Comm_Obj", "FrmEMG", "Frm_Normal", "Frm_Pic", "Frm_ShowLog",
+// "Frm_X_Record", "Frm_Opt_Record", "Frm_AutoTest"; it returns 1 when the
+// form was accepted, 0 otherwise, -1 for a name it does not know.
 #include <QString>
 
 namespace platform {

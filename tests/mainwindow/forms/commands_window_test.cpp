@@ -230,7 +230,7 @@ TEST_F(CommandsWindow, ExtendedFunctionsApplyTheContactColumns) {
 
 TEST_F(CommandsWindow, CommandsWithoutTheirTargetStayDisabled) {
     frmMain w;
-    for (const char* name : {"MnuToolIn", "MnuToolOut", "MnuToolDefaultCH", "MnuViewSetMode", "MnuHelpAutoTest"})
+    for (const char* name : {"MnuToolIn", "MnuToolOut", "MnuToolDefaultCH", "MnuViewSetMode"})
         EXPECT_FALSE(w.Action(name)->isEnabled()) << name;
     for (const char* name : {"mnuFileNew", "mnuProRead", "MnuProWrite", "MnuSetInit", "MnuToolExtended", "TCommPort"})
         EXPECT_TRUE(w.Action(name)->isEnabled()) << name;
