@@ -18,10 +18,6 @@ namespace {
 
 QByteArray Bytes(const BootImageBytes& b) { return QByteArray(reinterpret_cast<const char*>(b.data()), int(b.size())); }
 
-int CountStarting(const std::vector<QByteArray>& frames, char c) {
-    return int(std::count_if(frames.begin(), frames.end(), [c](const QByteArray& f) { return f[0] == c; }));
-}
-
 }  // namespace
 
 TEST(Jobs10EndToEnd, BootPictureWrittenThenReadBackIsIdentical) {
