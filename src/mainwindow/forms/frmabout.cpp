@@ -35,6 +35,10 @@ frmAbout::frmAbout(QWidget* owner) : QDialog(owner) {
     Check1 = new QCheckBox(QString::fromUtf8("通信Log"), this);
     Check1->setChecked(false);
     Command1 = new QPushButton(QString::fromUtf8("显示Log"), this);
+    // The log switch and the log viewer button are service controls that the
+    // box never shows: in normal use the communication log stays off.
+    Check1->setVisible(false);
+    Command1->setVisible(false);
     cmdSysInfo = new QPushButton(GetLangText(1036), this);
     cmdOK = new QPushButton(GetLangText(101), this);
     cmdOK->setDefault(true);

@@ -228,6 +228,20 @@ TEST_F(CommandsWindow, ExtendedFunctionsApplyTheContactColumns) {
     for (int c : {4, 6, 7, 8, 9}) EXPECT_TRUE(w.Grid(5)->isColumnHidden(c)) << c;
 }
 
+TEST_F(CommandsWindow, BootPictureAndFactoryExportEntriesOpenTheirWindows) {
+    FactoryTestMode = -1;
+    {
+        frmMain w;
+        EXPECT_TRUE(w.Action("MnuHelpAutoTest")->isVisible());
+        w.Action("MnuHelpAutoTest")->trigger();
+        w.Action("MnuToolBootImage")->trigger();
+        EXPECT_EQ(ui.formsShown, (QStringList{"Frm_AutoTest", "Frm_Pic"}));
+    }
+    FactoryTestMode = 0;
+    frmMain w;
+    EXPECT_FALSE(w.Action("MnuHelpAutoTest")->isVisible());
+}
+
 TEST_F(CommandsWindow, CommandsWithoutTheirTargetStayDisabled) {
     frmMain w;
     for (const char* name : {"MnuToolIn", "MnuToolOut", "MnuToolDefaultCH", "MnuViewSetMode"})
