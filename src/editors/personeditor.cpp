@@ -49,7 +49,7 @@ bool PersonEditor::SaveRecord() {
             Refuse(kMsgNumberUsed);
             return false;
         }
-        QString name = RTrimNul(NameText);
+        QString name = RTrimNul(ApplyByteLimit(NameText, kNameMaxLength));
         if (IsBlankName(name)) name.clear();
         if (!IsNameUnique(i, 1, name)) {
             Refuse(kMsgNameUsed);

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTextCursor>
 #include <QTimer>
+#include <QTreeWidget>
 
 #include "common/forms/formlang.h"
 #include "common/forms/listctl.h"
@@ -223,4 +224,94 @@ void MakeByteLimited(QPlainTextEdit* box, int maxBytes) {
             box->moveCursor(QTextCursor::End);
         }
     });
+}
+
+QTreeWidget* MakeChannelListView(QWidget* parent, bool withUpDown) {
+    auto* lv = new QTreeWidget(parent);
+    QStringList headers = {QStringLiteral("ChannelID"), QStringLiteral("ChannelName"), QStringLiteral("ChannelSort")};
+    if (withUpDown) headers << QStringLiteral("ChannelUpDown");
+    lv->setColumnCount(static_cast<int>(headers.size()));
+    lv->setHeaderLabels(headers);
+    lv->setRootIsDecorated(false);
+    lv->setSelectionMode(QAbstractItemView::SingleSelection);
+    lv->setColumnWidth(0, 60);
+    lv->setColumnWidth(1, 130);
+    for (int c = 2; c < headers.size(); ++c) lv->setColumnHidden(c, true);
+    return lv;
+}
+
+void ShowRows(QTreeWidget* lv, const ListRows& rows, int sel) {
+    const QSignalBlocker block(lv);
+    lv->clear();
+    for (const ListRow& r : rows) {
+        auto* it = new QTreeWidgetItem(lv);
+        it->setText(0, r.Text);
+        it->setData(0, kListKeyRole, r.Key);
+        it->setText(1, r.Name);
+        it->setData(1, kListKeyRole, r.NameKey);
+        it->setText(2, r.SortText);
+        it->setData(2, kListKeyRole, r.SortKey);
+    }
+    if (sel >= 0 && sel < lv->topLevelItemCount()) {
+        QTreeWidgetItem* it = lv->topLevelItem(sel);
+        lv->setCurrentItem(it);
+        it->setSelected(true);
+        lv->scrollToItem(it);
+    } else {
+        lv->setCurrentItem(nullptr);
+    }
+}
+
+int SelectedRow(QTreeWidget* lv) {
+    QTreeWidgetItem* it = lv->currentItem();
+    if (!it || !it->isSelected()) return -1;
+    return lv->indexOfTopLevelItem(it);
+}
+
+void MemberControls::Build(QWidget* parent, int x, int y) {
+    for (int i = 0; i < 2; ++i) {
+        Label3[i] = new QLabel(parent);
+        Label3[i]->setGeometry(x + 330 * i, y, 240, 20);
+        ListView1[i] = MakeChannelListView(parent, i == 1);
+        ListView1[i]->setObjectName(QStringLiteral("ListView1_%1").arg(i));
+        ListView1[i]->setGeometry(x + 330 * i, y + 22, 250, 250);
+    }
+    CommandIn = new QPushButton(QStringLiteral(">>"), parent);
+    CommandIn->setObjectName(QStringLiteral("CommandIn"));
+    CommandIn->setGeometry(x + 262, y + 100, 56, 26);
+    CommandOut = new QPushButton(QStringLiteral("<<"), parent);
+    CommandOut->setObjectName(QStringLiteral("CommandOut"));
+    CommandOut->setGeometry(x + 262, y + 140, 56, 26);
+    const char* captions[6] = {"&ID", "&Name", "&Up", "&Down", "&ID", "&Name"};
+    for (int i = 0; i < 6; ++i) {
+        Command_Order[i] = new QPushButton(QString::fromLatin1(captions[i]), parent);
+        Command_Order[i]->setObjectName(QStringLiteral("Command_Order_%1").arg(i));
+        const int bx = i < 4 ? x + 400 + 46 * i : x + 70 + 60 * (i - 4);
+        Command_Order[i]->setGeometry(bx, y + 280, i < 4 ? 44 : 56, 26);
+        Command_Order[i]->setAutoDefault(false);
+    }
+    CommandIn->setAutoDefault(false);
+    CommandOut->setAutoDefault(false);
+    Label4 = new QLabel(QStringLiteral("Order By"), parent);
+    Label4->setGeometry(x + 330, y + 283, 68, 20);
+    Label5 = new QLabel(QStringLiteral("Order By"), parent);
+    Label5->setGeometry(x, y + 283, 68, 20);
+}
+
+void MemberControls::Show(const MemberPair& pair) {
+    ShowRows(ListView1[0], pair.Avail, pair.AvailSel);
+    ShowRows(ListView1[1], pair.Members, pair.MemberSel);
+}
+
+void MemberControls::Pull(MemberPair& pair) const {
+    pair.AvailSel = SelectedRow(ListView1[0]);
+    pair.MemberSel = SelectedRow(ListView1[1]);
+}
+
+void MemberControls::SetEnabled(bool on) {
+    for (QWidget* w : {static_cast<QWidget*>(ListView1[0]), static_cast<QWidget*>(ListView1[1]),
+                       static_cast<QWidget*>(CommandIn), static_cast<QWidget*>(CommandOut),
+                       static_cast<QWidget*>(Label3[0]), static_cast<QWidget*>(Label3[1])})
+        w->setEnabled(on);
+    for (QPushButton* b : Command_Order) b->setEnabled(on);
 }

@@ -9,6 +9,7 @@
 // Logic(), PullControls() (widgets into the editor's values) and
 // PushControls() (the editor's values into the widgets).
 #include <QDialog>
+#include <array>
 #include <functional>
 
 #include "editors/editorpattern.h"
@@ -84,3 +85,32 @@ void MakeSelectOnFocus(QWidget* box, BoxEvents events = {});
 // system code page (see ApplyByteLimit).
 void MakeByteLimited(QLineEdit* box, int maxBytes);
 void MakeByteLimited(QPlainTextEdit* box, int maxBytes);
+
+class QTreeWidget;
+// A list view of the member editors: columns "ChannelID", "ChannelName",
+// "ChannelSort" (zero width) and, for the member list, "ChannelUpDown" (zero
+// width).
+QTreeWidget* MakeChannelListView(QWidget* parent, bool withUpDown);
+// Shows rows (number, name, sort text, and the keys as item data) with row
+// sel selected (-1 none).
+void ShowRows(QTreeWidget* lv, const ListRows& rows, int sel);
+// The selected row (0-based), -1 when none.
+int SelectedRow(QTreeWidget* lv);
+
+// The controls of the member-list pair, built inside parent at (x, y): the
+// two list views with their labels, ">>", "<<", the six order buttons and
+// the two "Order By" labels. Takes 640 x 320 pixels.
+struct MemberControls {
+    std::array<QTreeWidget*, 2> ListView1{};
+    std::array<QLabel*, 2> Label3{};
+    QPushButton* CommandIn = nullptr;
+    QPushButton* CommandOut = nullptr;
+    std::array<QPushButton*, 6> Command_Order{};
+    QLabel* Label4 = nullptr;
+    QLabel* Label5 = nullptr;
+
+    void Build(QWidget* parent, int x, int y);
+    void Show(const MemberPair& pair);
+    void Pull(MemberPair& pair) const;
+    void SetEnabled(bool on);
+};
