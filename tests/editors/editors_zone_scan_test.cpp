@@ -36,6 +36,17 @@ TEST_F(EditorTest, ZoneOpenCompactsStoredMembersAtOnceAndHidesUnusedChannels) {
     EXPECT_EQ(z.Used, 1);
 }
 
+TEST_F(EditorTest, ZoneWithADamagedMemberCountOpensWithinItsSlots) {
+    Channel(0, "A");
+    ZoneInfo& z = Zone(0, "Z", {0});
+    z.Members.Count = 40;
+    Open(2, 1);
+    ZoneEditor ed;
+    ed.Load();
+    EXPECT_EQ(z.Members.Count, 1);
+    EXPECT_EQ(ed.Lists.Members.size(), 1u);
+}
+
 TEST_F(EditorTest, ZoneWithoutNameOrMembersIsStoredUnusedAndKeepsItsData) {
     Channel(0, "A");
     Zone(0, "Keep", {0});
