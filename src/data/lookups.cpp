@@ -1,0 +1,265 @@
+#include "data/lookups.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/langtext.h"
+#include "common/textnum.h"
+#include "data/dataset.h"
+#include "data/formatters.h"
+
+namespace {
+
+constexpr long kTextNone = 20089;
+
+template <class T, int N>
+const T* UsedAt(const Table<T, N>& table, long index) {
+    if (index < 0 || index >= N) return nullptr;
+    const T& r = table[static_cast<int>(index)];
+    return r.Used > 0 ? &r : nullptr;
+}
+
+// Index of the first record in use whose trimmed name equals name; -1.
+template <class T, int N>
+int FindByName(const Table<T, N>& table, const QString& name) {
+    const QString want = RTrimNul(name);
+    for (int i = 0; i < N; ++i) {
+        const T& r = table[i];
+        if (r.Used > 0 && RTrimNul(r.Name.raw()) == want) return i;
+    }
+    return -1;
+}
+
+template <class T, int N>
+int FirstUsed(const Table<T, N>& table) {
+    for (int i = 0; i < N; ++i)
+        if (table[i].Used > 0) return i;
+    return -1;
+}
+
+template <class T, int N>
+bool NameFree(const Table<T, N>& table, long index, const QString& want) {
+    for (int i = 0; i < N; ++i) {
+        if (i == index) continue;
+        const T& r = table[i];
+        if (r.Used > 0 && RTrimNul(r.Name.raw()) == want) return false;
+    }
+    return true;
+}
+
+QString ChannelTxText(const CHInfo& c) { return GetTxFreqStr(c.RxFreq, c.OffsetDir, c.Offset); }
+
+// The number text of an address-book entry: its digit field cut to its count.
+QString CBNumberText(const CBInfo& e) {
+    return RTrimNul(e.Digits.raw()).left(std::max<int>(0, e.DigitCount));
+}
+
+}  // namespace
+
+std::optional<int32_t> NumTextToInt32(const QString& text) {
+    bool ok = false;
+    const double v = ToDouble(text, &ok);
+    if (!ok) return std::nullopt;
+    const double r = RoundHalfEven(v);
+    if (!(r >= -2147483648.0 && r <= 2147483647.0)) return std::nullopt;
+    return static_cast<int32_t>(r);
+}
+
+QString GetChannelName(int index, const QString& defaultName) {
+    const CHInfo* c = UsedAt(Data.CHTable, index);
+    return c ? RTrimNul(c->Name.raw()) : defaultName;
+}
+
+double GetChannelRxFreq(int index) {
+    const CHInfo* c = UsedAt(Data.CHTable, index);
+    return c ? c->RxFreq : -1;
+}
+
+double GetChannelTxFreq(int index) {
+    const CHInfo* c = UsedAt(Data.CHTable, index);
+    if (!c) return -1;
+    bool ok = false;
+    const double v = ToDouble(ChannelTxText(*c), &ok);
+    return ok ? v : -1;
+}
+
+QString GetScanSlotText(int value, const QString& defaultName) {
+    if (value == 0) return GetLangText(2430);
+    if (value == 1) return GetLangText(10320);
+    return GetChannelName(value - 2, defaultName);
+}
+
+QString GetRadioIdName(int index) {
+    const PersonInfo* r = UsedAt(Data.PersonTable, index);
+    return r ? RTrimNul(r->Name.raw()) : QString();
+}
+
+QString GetZoneName(int index) {
+    const ZoneInfo* z = UsedAt(Data.ZoneTable, index);
+    return z ? RTrimNul(z->Name.raw()) : QString();
+}
+
+QString GetScanListName(int index) {
+    const ScanInfo* s = UsedAt(Data.ScanTable, index);
+    return s ? RTrimNul(s->Name.raw()) : QString();
+}
+
+QString GetContactName(long index) {
+    const ContactInfo* c = UsedAt(Data.ContactTable, index);
+    return c ? RTrimNul(c->Name.raw()) : QString();
+}
+
+long GetContactNumber(long index) {
+    const ContactInfo* c = UsedAt(Data.ContactTable, index);
+    return c ? c->Number : -1;
+}
+
+QString GetGroupListName(int no) {
+    const GCallInfo* g = UsedAt(Data.GCallTable, static_cast<long>(no) - 1);
+    return g ? RTrimNul(g->Name.raw()) : GetLangText(kTextNone);
+}
+
+int FindChannelByName(const QString& name) { return FindByName(Data.CHTable, name); }
+
+int FindChannelByNameFreq(const QString& name, double rxMHz, double txMHz) {
+    const QString want = RTrimNul(name);
+    const QString rx = FormatFreq(rxMHz);
+    const QString tx = FormatFreq(txMHz);
+    for (int i = 0; i < kChannelCount; ++i) {
+        const CHInfo& c = Data.CHTable[i];
+        if (c.Used > 0 && RTrimNul(c.Name.raw()) == want && FormatFreq(c.RxFreq) == rx &&
+            ChannelTxText(c) == tx)
+            return i;
+    }
+    return -1;
+}
+
+int FindZoneByName(const QString& name, int defaultIndex) {
+    const int i = FindByName(Data.ZoneTable, name);
+    return i >= 0 ? i : defaultIndex;
+}
+
+int FindScanListByName(const QString& name, int defaultIndex) {
+    const int i = FindByName(Data.ScanTable, name);
+    return i >= 0 ? i : defaultIndex;
+}
+
+int FindGroupListByName(const QString& name, int defaultNo) {
+    const int i = FindByName(Data.GCallTable, name);
+    return i >= 0 ? i + 1 : defaultNo;
+}
+
+int FindRadioIdByName(const QString& name, int defaultIndex) {
+    const int i = FindByName(Data.PersonTable, name);
+    if (i >= 0) return i;
+    const int first = FirstUsed(Data.PersonTable);
+    return first >= 0 ? first : defaultIndex;
+}
+
+long FindContact(const QString& name, long defaultIndex, int useFirst, long number) {
+    const QString want = RTrimNul(name);
+    long first = -1;
+    for (int i = 0; i < kContactCount; ++i) {
+        const ContactInfo& c = Data.ContactTable[i];
+        if (c.Used <= 0) continue;
+        if (first < 0) first = i;
+        if (RTrimNul(c.Name.raw()) == want && (number <= 0 || c.Number == number)) return i;
+    }
+    return useFirst != 0 && first >= 0 ? first : defaultIndex;
+}
+
+long FindContactByNumber(long number) {
+    for (int i = 0; i < kContactCount; ++i) {
+        const ContactInfo& c = Data.ContactTable[i];
+        if (c.Used > 0 && c.Number == number) return i;
+    }
+    return -1;
+}
+
+int FindZoneOfChannel(int channelIndex) {
+    if (!UsedAt(Data.CHTable, channelIndex)) return -1;
+    for (int z = 0; z < kZoneCount; ++z) {
+        const ZoneInfo& zone = Data.ZoneTable[z];
+        if (zone.Used <= 0) continue;
+        const int count = std::clamp<int>(zone.Members.Count, 0, kZoneMemberCount);
+        for (int p = 0; p < count; ++p)
+            if (zone.Members.Members[p] == channelIndex) return z;
+    }
+    return -1;
+}
+
+bool IsNameUnique(long index, int kind, const QString& name) {
+    const QString want = RTrimNul(name);
+    switch (kind) {
+        case 0: return NameFree(Data.CHTable, index, want);
+        case 1: return NameFree(Data.PersonTable, index, want);
+        case 2: return NameFree(Data.ZoneTable, index, want);
+        case 3: return NameFree(Data.ScanTable, index, want);
+        case 4: return NameFree(Data.CBTable, index, want);
+        case 5: return NameFree(Data.ContactTable, index, want);
+        case 6: return NameFree(Data.RomaZoneTable, index, want);
+        case 7: return NameFree(Data.WanderCHTable, index, want);
+        case 15: return NameFree(Data.GCallTable, index, want);
+        default: return true;
+    }
+}
+
+bool IsNumberUnique(long index, int kind, const QString& text, int callType) {
+    const QString s = RTrimNul(text);
+    const std::optional<int32_t> n = NumTextToInt32(s);
+    if (kind == 4) {
+        for (int i = 0; i < kCBCount; ++i) {
+            const CBInfo& e = Data.CBTable[i];
+            if (i != index && e.Used > 0 && CBNumberText(e) == s) return false;
+        }
+        return true;
+    }
+    if (!n) return false;
+    if (kind == 1) {
+        for (int i = 0; i < kPersonCount; ++i) {
+            const PersonInfo& r = Data.PersonTable[i];
+            if (i != index && r.Used > 0 && r.RadioId == *n) return false;
+        }
+    } else if (kind == 5) {
+        for (int i = 0; i < kContactCount; ++i) {
+            const ContactInfo& c = Data.ContactTable[i];
+            if (i != index && c.Used > 0 && c.CallType == callType && c.Number == *n) return false;
+        }
+    }
+    return true;
+}
+
+bool IsChannelUnique(long index, const QString& name, const CHInfo& rec) {
+    const QString want = RTrimNul(name);
+    const QString rx = FormatFreq(rec.RxFreq);
+    const QString tx = ChannelTxText(rec);
+    for (int i = 0; i < kChannelCount; ++i) {
+        if (i == index) continue;
+        const CHInfo& c = Data.CHTable[i];
+        if (c.Used > 0 && RTrimNul(c.Name.raw()) == want && FormatFreq(c.RxFreq) == rx &&
+            ChannelTxText(c) == tx)
+            return false;
+    }
+    return true;
+}
+
+QString GetKeyName(long keyNo) {
+    if (keyNo >= 1 && keyNo <= 6) return GetLangText(30061 + keyNo);
+    if (keyNo >= 7 && keyNo <= 16) return GetLangText(30304) + QString::number(keyNo - 7);
+    if (keyNo == 17) return GetLangText(30304) + QLatin1Char('*');
+    if (keyNo == 18) return GetLangText(30304) + QLatin1Char('#');
+    return QString();
+}
+
+QString GetLeftText(const QString& text, int n) { return RTrimNul(text).left(std::max(0, n)); }
+
+QString LongToStr(long value) { return QString::number(value); }
+
+QString FormatNumText(const QString& text, int digits) {
+    const std::optional<int32_t> n = NumTextToInt32(RTrimNul(text));
+    if (!n) return QString();
+    if (digits <= 0) return QString::number(*n);
+    const int64_t v = *n;
+    const QString body = QString::number(v < 0 ? -v : v).rightJustified(digits, QLatin1Char('0'));
+    return v < 0 ? QLatin1Char('-') + body : body;
+}
