@@ -324,11 +324,19 @@ bool Frm_X_CH::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void Frm_X_CH::StartCommit(int move) {
-    // The name box's change rule runs for every edit; take its text now.
-    if (Text3->text() != logic_.text3) {
-        logic_.SetText3(Text3->text());
-        Refresh();
+    // The commit must see the lost-focus rules of a box still being edited
+    // (a button reached by its shortcut may leave the focus in the box).
+    if (Text1[0]->text() != logic_.text1[0] || Text1[1]->text() != logic_.text1[1]) {
+        logic_.SetText1(0, Text1[0]->text());
+        logic_.SetText1(1, Text1[1]->text());
+        logic_.Text1LostFocus();
     }
+    if (Text2->text() != logic_.text2) {
+        logic_.SetText2(Text2->text());
+        logic_.Text2LostFocus();
+    }
+    if (Text3->text() != logic_.text3) logic_.SetText3(Text3->text());
+    Refresh();
     logic_.RequestMove(move);
     Timer_OK->start();
 }
