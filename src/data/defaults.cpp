@@ -425,11 +425,6 @@ void InitAutoRepFreqTable() {
     for (double& f : Data.AutoRepFreqTable) f = 0;
 }
 
-void LoadInitDataFile() {
-    // TODO: read the default data file of the model and band from the "Init"
-    // folder once the data-file reader exists; the built-in defaults stand.
-}
-
 void InitRadioInfo() {
     const QDate today = QDate::currentDate();
     const QString shortDate = QLocale::system().toString(today, QLocale::ShortFormat);

@@ -49,7 +49,9 @@ public:
     static constexpr int kCapacity = N;
     using value_type = T;
 
-    Table() : rows_(N) {}
+    // Copies of one default record share their texts' storage, so that a
+    // large table is cheap to create.
+    Table() : rows_(N, T()) {}
 
     T& operator[](int i) { return rows_[Check(i)]; }
     const T& operator[](int i) const { return rows_[Check(i)]; }

@@ -72,6 +72,8 @@ public:
         : data_(data), size_(size < 0 ? 0 : size), cp_(codePage) {}
     explicit ByteReader(const QByteArray& bytes, int codePage = platform::SystemAnsiCodePage())
         : ByteReader(bytes.constData(), bytes.size(), codePage) {}
+    // The reader keeps a pointer into the bytes: a temporary would dangle.
+    ByteReader(QByteArray&&, int = 0) = delete;
 
     bool ok() const { return ok_; }
     qsizetype pos() const { return pos_; }

@@ -239,7 +239,8 @@ TEST(RecordLayout, ReaderChainsRecordsAndStopsAtTheEnd) {
     z1.EntryNo = 1;
     z2.EntryNo = 2;
     const QByteArray b = SerializeRecord(z1) + SerializeRecord(z2);
-    recordio::ByteReader r(b.left(143 + 100));
+    const QByteArray cut = b.left(143 + 100);
+    recordio::ByteReader r(cut);
     ZoneInfo a, c;
     EXPECT_TRUE(r.read(a));
     EXPECT_EQ(a.EntryNo, 1);

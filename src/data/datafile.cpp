@@ -1,0 +1,610 @@
+#include "data/datafile.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <memory>
+#include <tuple>
+
+#include "app/appstate.h"
+#include "common/langtext.h"
+#include "data/band.h"
+#include "data/compact.h"
+#include "data/contactpack.h"
+#include "data/defaults.h"
+#include "data/fileimage.h"
+#include "data/progress.h"
+#include "data/serialize.h"
+#include "platform/progfolder.h"
+#include "platform/ui.h"
+
+QString FileVersionText;
+QString FileCodePageTag;
+RecordCountArray RecordCounts{};
+
+std::function<DataFileEnvironment()> DataFileEnvironmentProvider;
+
+DataFileEnvironment CurrentDataFileEnvironment() {
+    if (DataFileEnvironmentProvider) return DataFileEnvironmentProvider();
+    return DataFileEnvironment{LocaleIdText, WinMajorVersion, SoftLanguageTag};
+}
+
+namespace {
+
+constexpr const char* kFileVersion = "V1020";
+constexpr int kSaveFailedText = 99113;
+constexpr int kLoadCaptionText = 30600;
+constexpr int kSaveCaptionText = 30601;
+
+const QString kEnglishTag = QStringLiteral("English");
+const QString kChineseTag = QStringLiteral("GBK");
+
+void ShowFailure() { platform::MsgBox(GetLangText(kSaveFailedText)); }
+
+// A "GBK" file is refused on an old system whose locale is not Chinese.
+bool IsLocaleRefused(const QString& trimmedTag) {
+    const DataFileEnvironment env = CurrentDataFileEnvironment();
+    return env.localeIdText != QLatin1String("404") && env.localeIdText != QLatin1String("804") &&
+           env.winMajorVersion < 6 && trimmedTag == kChineseTag;
+}
+
+// The slots in file order, with the capacity of each.
+struct SlotInfo {
+    int slot;
+    int capacity;
+};
+constexpr std::array<SlotInfo, 15> kSlots = {{
+    {SlotChannels, kChannelCount},
+    {SlotPersons, kPersonCount},
+    {SlotZones, kZoneCount},
+    {SlotScans, kScanCount},
+    {SlotCB, kCBCount},
+    {SlotContacts, kContactCount},
+    {SlotCallRec6, kCallRecCount},
+    {SlotCallRec7, kCallRecCount},
+    {SlotCallRec, kCallRecCount},
+    {SlotSMSBox1, kSMSCount},
+    {SlotSMSBox2, kSMSCount},
+    {SlotSMSBox3, kSMSCount},
+    {SlotSMS, kSMSCount},
+    {SlotRecords, kRecordCount},
+    {SlotGCall, kGCallCount},
+}};
+
+void DeclareProgress(const RecordCountArray& counts, int captionId) {
+    ProgressReset();
+    for (const SlotInfo& s : kSlots) ProgressAddStep(counts[s.slot]);
+    ProgressShow(GetLangText(captionId));
+}
+
+template <class T, int N>
+int CountUsed(const Table<T, N>& t) {
+    int n = 0;
+    for (const T& r : t)
+        if (r.Used > 0) ++n;
+    return n;
+}
+
+template <class T, int N>
+void WriteUsed(recordio::ByteWriter& w, const Table<T, N>& t, bool tick) {
+    for (const T& r : t) {
+        if (r.Used <= 0) continue;
+        w(r);
+        if (tick) ProgressTick();
+    }
+}
+
+template <class T, int N>
+void WriteWhole(recordio::ByteWriter& w, const Table<T, N>& t) {
+    for (const T& r : t) w(r);
+}
+
+template <class T, int N>
+bool ReadInto(recordio::ByteReader& r, Table<T, N>& t, int count, bool tick) {
+    for (int i = 0; i < count; ++i) {
+        if (!r.read(t[i])) return false;
+        if (tick) ProgressTick();
+    }
+    return true;
+}
+
+template <class T, int N>
+bool ReadWhole(recordio::ByteReader& r, Table<T, N>& t) {
+    for (int i = 0; i < N; ++i)
+        if (!r.read(t[i])) return false;
+    return true;
+}
+
+// Moves the first count records of a table to the slots their entry numbers
+// name; extra(from, to) moves what belongs to a record in another table. The
+// data set is a fresh one, so a vacated entry becomes a blank unused record.
+template <class T, int N, class Extra>
+bool RestoreTable(Table<T, N>& t, int count, Extra extra) {
+    if (count < 0 || count > N) return false;
+    int last = -1;
+    for (int i = 0; i < count; ++i) {
+        const int64_t e = t[i].EntryNo;
+        const int64_t slot = e > 0 ? e - 1 : i;
+        if (slot >= N || slot <= last) return false;
+        last = static_cast<int>(slot);
+    }
+    for (int i = count; i < N; ++i) t[i].Used = 0;
+    for (int i = count - 1; i >= 0; --i) {
+        const int64_t e = t[i].EntryNo;
+        if (e > 0 && e != i + 1) {
+            const int to = static_cast<int>(e - 1);
+            t[to] = std::move(t[i]);
+            extra(i, to);
+            t[i] = T();  // the vacated entry: unused, no stale copy
+            t[i].Used = 0;
+        }
+    }
+    for (int i = 0; i < N; ++i) t[i].EntryNo = static_cast<decltype(t[i].EntryNo)>(i + 1);
+    return true;
+}
+
+template <class T, int N>
+bool RestoreTable(Table<T, N>& t, int count) {
+    return RestoreTable(t, count, [](int, int) {});
+}
+
+// The band slots of a band code, computed without changing the program's
+// band. False for a code outside the band table.
+bool BandSlot0Range(int code, double& rxLow, double& rxHigh) {
+    auto saved = std::make_tuple(BandCode, BandText, BandRxLow, BandRxHigh, BandTxLow, BandTxHigh, BandRxText,
+                                 BandTxText);
+    const bool ok = SetBandCode(code);
+    rxLow = BandRxLow[0];
+    rxHigh = BandRxHigh[0];
+    std::tie(BandCode, BandText, BandRxLow, BandRxHigh, BandTxLow, BandTxHigh, BandRxText, BandTxText) = saved;
+    return ok;
+}
+
+// What an old file does not carry: no encryption keys, and the one roaming
+// channel and roaming zone of new data for the file's band.
+void FillOldFormatTables(DataSet& d, int bandCode) {
+    for (EMGCodeInfo& k : d.EMGCodeTable) {
+        k = EMGCodeInfo();
+        k.Key = QString();
+    }
+    double lo = 0, hi = 0;
+    BandSlot0Range(bandCode, lo, hi);
+    for (WanderCHInfo& w : d.WanderCHTable) w = WanderCHInfo();
+    WanderCHInfo& w0 = d.WanderCHTable[0];
+    w0.Used = 1;
+    w0.RxFreq = (lo + hi) / 2;
+    w0.TxFreq = w0.RxFreq - 0.1;
+    w0.Name = "Roam Channel 1";
+    for (int i = 0; i < kRomaZoneCount; ++i) {
+        RomaZoneInfo& z = d.RomaZoneTable[i];
+        z = RomaZoneInfo();
+        z.EntryNo = static_cast<int16_t>(i + 1);
+    }
+    RomaZoneInfo& z0 = d.RomaZoneTable[0];
+    z0.Used = 1;
+    z0.Name = "Roam Zone 1";
+    z0.Members.Count = 1;
+    z0.Members.Members[0] = 0;
+}
+
+QString DecodeAt(const QByteArray& bytes, qsizetype offset, qsizetype n, int cp) {
+    if (offset >= bytes.size()) return QString();
+    return platform::DecodeCp(bytes.mid(offset, n), cp);
+}
+
+// The data version in a file's settings block, read as the current layout
+// would ("" when the file is too short).
+QString SettingsVersionOf(const QByteArray& bytes, int cp) {
+    constexpr qsizetype at = kFilePrefixSize + 10;
+    if (bytes.size() < at + 4) return QString();
+    return FieldTextView(DecodeAt(bytes, at, 4, cp)).toString();
+}
+
+bool ReadFileBytes(const QString& path, QByteArray& out) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return false;
+    out = f.readAll();
+    return f.error() == QFileDevice::NoError;
+}
+
+// Reads the prefix and settings block of a file; the shared first part of
+// every reader.
+DataFileStatus ReadHead(const QByteArray& bytes, recordio::ByteReader& r, SettingsBlock& settings, bool convertOld,
+                        bool& oldFormat) {
+    const int cp = platform::SystemAnsiCodePage();
+    FileVersionText = DecodeAt(bytes, 0, 5, cp);
+    const QString settingsVersion = SettingsVersionOf(bytes, cp);
+    if (!IsFileVersionAccepted(FileVersionText, settingsVersion)) return DataFileStatus::BadVersion;
+    if (bytes.size() < kFilePrefixSize) return DataFileStatus::BadContent;
+    const QString tag = DecodeAt(bytes, 5, 7, cp).trimmed();
+    if (IsLocaleRefused(tag)) return DataFileStatus::Refused;
+    r.seek(kFilePrefixSize);
+    oldFormat = convertOld && settingsVersion == QLatin1String("V100");
+    if (oldFormat) {
+        auto old = std::make_unique<SettingsBlockV100>();
+        if (!r.read(*old)) return DataFileStatus::BadContent;
+        ConvertV100Header(*old, settings);
+    } else if (!r.read(settings)) {
+        return DataFileStatus::BadContent;
+    }
+    return DataFileStatus::Ok;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+
+bool IsFileVersionAccepted(const QString& text, const QString& settingsVersion) {
+    return text == QLatin1String(kFileVersion) || FieldTextView(settingsVersion) == QLatin1String("V100");
+}
+
+int CheckFileVersion(const QString& text, const QString& settingsVersion) {
+    if (IsFileVersionAccepted(text, settingsVersion)) return 0;
+    platform::MsgBox(kFileVersionError);
+    return 1;
+}
+
+int CheckModelId(const QString& modelId, const QString& version) {
+    (void)version;
+    // Padding of any kind (spaces, NULs) is not part of the identifier.
+    QStringView id = FieldTextView(modelId);
+    while (!id.isEmpty() && id.back() == QLatin1Char(' ')) id.chop(1);
+    return id == kDefaultRadioModel ? 0 : 1;
+}
+
+RecordCountArray CountFileTables(const DataSet& d) {
+    RecordCountArray c{};
+    c[SlotChannels] = CountUsed(d.CHTable);
+    c[SlotPersons] = CountUsed(d.PersonTable);
+    c[SlotZones] = CountUsed(d.ZoneTable);
+    c[SlotScans] = CountUsed(d.ScanTable);
+    c[SlotCB] = CountUsed(d.CBTable);
+    c[SlotContacts] = CountUsed(d.ContactTable);
+    c[SlotCallRec6] = CountUsed(d.CallRecTable6);
+    c[SlotCallRec7] = CountUsed(d.CallRecTable7);
+    c[SlotCallRec] = CountUsed(d.CallRecTable);
+    c[SlotSMSBox1] = CountUsed(d.SMSBox1Table);
+    c[SlotSMSBox2] = CountUsed(d.SMSBox2Table);
+    c[SlotSMSBox3] = CountUsed(d.SMSBox3Table);
+    c[SlotSMS] = CountUsed(d.SMSTable);
+    c[SlotRecords] = CountUsed(d.RecordTable);
+    c[SlotGCall] = CountUsed(d.GCallTable);
+    return c;
+}
+
+bool RestoreRecordSlots(DataSet& d, const RecordCountArray& c) {
+    auto& audio = d.RecordAudioTable;
+    return RestoreTable(d.CHTable, c[SlotChannels]) && RestoreTable(d.PersonTable, c[SlotPersons]) &&
+           RestoreTable(d.ZoneTable, c[SlotZones]) && RestoreTable(d.ScanTable, c[SlotScans]) &&
+           RestoreTable(d.CBTable, c[SlotCB]) && RestoreTable(d.ContactTable, c[SlotContacts]) &&
+           RestoreTable(d.CallRecTable6, c[SlotCallRec6]) && RestoreTable(d.CallRecTable7, c[SlotCallRec7]) &&
+           RestoreTable(d.CallRecTable, c[SlotCallRec]) && RestoreTable(d.SMSBox1Table, c[SlotSMSBox1]) &&
+           RestoreTable(d.SMSBox2Table, c[SlotSMSBox2]) && RestoreTable(d.SMSBox3Table, c[SlotSMSBox3]) &&
+           RestoreTable(d.SMSTable, c[SlotSMS]) &&
+           RestoreTable(d.RecordTable, c[SlotRecords],
+                        [&audio](int from, int to) {
+                            audio[to] = audio[from];
+                            audio[from] = RecordAudio();
+                        }) &&
+           RestoreTable(d.GCallTable, c[SlotGCall]);
+}
+
+void ConvertV100Header(const SettingsBlockV100& old, SettingsBlock& out) {
+    out.ModelId = old.ModelId;
+    out.BandCode = old.BandCode;
+    out.DataVersion = old.DataVersion;
+    out.FiveToneSet = old.FiveToneSet;
+    out.DTMFSet = old.DTMFSet;
+    out.TwoToneSet = old.TwoToneSet;
+    out.AlertSet = old.AlertSet;
+    out.OneKeySet = old.OneKeySet;
+
+    // The options both layouts share, except the Integer at bytes 62-63,
+    // which takes the old byte 118; the options after the power-on password
+    // do not exist in the old layout and start at zero.
+    const OptionSetV100& o = old.OptionSet;
+    OptionSet n;
+#define TQ58_COPY(f) n.f = o.f;
+    TQ58_COPY(Option1) TQ58_COPY(Option2) TQ58_COPY(Option3) TQ58_COPY(Option4) TQ58_COPY(Option5)
+    TQ58_COPY(Option6) TQ58_COPY(Option7) TQ58_COPY(Option8) TQ58_COPY(Option9) TQ58_COPY(KeyAssign)
+    TQ58_COPY(Option10) TQ58_COPY(Option11) TQ58_COPY(Option12) TQ58_COPY(Option13) TQ58_COPY(Option14)
+    TQ58_COPY(Option15) TQ58_COPY(Option16) TQ58_COPY(Option17) TQ58_COPY(Option18) TQ58_COPY(Option19)
+    TQ58_COPY(Option20) TQ58_COPY(Option21) TQ58_COPY(Option23) TQ58_COPY(Option24)
+    TQ58_COPY(Option25) TQ58_COPY(Option26) TQ58_COPY(Option27) TQ58_COPY(Option28) TQ58_COPY(Option29)
+    TQ58_COPY(Option30) TQ58_COPY(Option31) TQ58_COPY(Option32) TQ58_COPY(Option33) TQ58_COPY(Option34)
+    TQ58_COPY(Option35) TQ58_COPY(Option36) TQ58_COPY(Option37) TQ58_COPY(ReportId1) TQ58_COPY(Option38)
+    TQ58_COPY(Option39) TQ58_COPY(Option40) TQ58_COPY(Option41) TQ58_COPY(Option42) TQ58_COPY(ReportId2)
+    TQ58_COPY(Option43) TQ58_COPY(Option44) TQ58_COPY(Option45) TQ58_COPY(Option46) TQ58_COPY(ReportId3)
+    TQ58_COPY(Option47) TQ58_COPY(Option48) TQ58_COPY(Option49) TQ58_COPY(Option50) TQ58_COPY(Option51)
+    TQ58_COPY(Option52) TQ58_COPY(Option53) TQ58_COPY(Option54) TQ58_COPY(Option55) TQ58_COPY(Option56)
+    TQ58_COPY(PowerOnPassword)
+#undef TQ58_COPY
+    n.Option22 = o.Option56;  // byte 118 of the old record
+    n.BluetoothName = QString(FixedText<6>::kLength, QChar(0));
+    out.OptionSet = n;
+}
+
+bool ConvertV100Channels(const Table<CHInfoV100, kChannelCount>& old, Table<CHInfo, kChannelCount>& out) {
+    for (int i = 0; i < kChannelCount; ++i) {
+        const CHInfoV100& o = old[i];
+        if (o.ScanList < 0 || o.ScanList > 255) return false;
+        CHInfo n;
+#define TQ58_COPY(f) n.f = o.f;
+        TQ58_COPY(EntryNo) TQ58_COPY(Used) TQ58_COPY(RxFreq) TQ58_COPY(OffsetDir) TQ58_COPY(Offset)
+        TQ58_COPY(ChType) TQ58_COPY(TxPower) TQ58_COPY(Bandwidth) TQ58_COPY(Reverse) TQ58_COPY(TxProhibit)
+        TQ58_COPY(CallConfirm) TQ58_COPY(Talkaround) TQ58_COPY(RxToneType) TQ58_COPY(RxCtcss) TQ58_COPY(RxDcs)
+        TQ58_COPY(TxToneType) TQ58_COPY(TxCtcss) TQ58_COPY(TxDcs) TQ58_COPY(UserCtcss) TQ58_COPY(Contact)
+        TQ58_COPY(RadioId) TQ58_COPY(PttId) TQ58_COPY(BusyLock) TQ58_COPY(SquelchMode) TQ58_COPY(RxGroupList)
+        TQ58_COPY(OptSignal) TQ58_COPY(TwoToneCode) TQ58_COPY(FiveToneCode) TQ58_COPY(DtmfCode)
+        TQ58_COPY(ColourCode) TQ58_COPY(TimeSlot) TQ58_COPY(Tdma) TQ58_COPY(TdmaAdaptive) TQ58_COPY(Repeater)
+        TQ58_COPY(EncryptKey) TQ58_COPY(LoneWorker) TQ58_COPY(Reserved37) TQ58_COPY(EncryptType)
+        TQ58_COPY(Name) TQ58_COPY(RelinkContact) TQ58_COPY(Reserved41) TQ58_COPY(TwoToneDecodeNo)
+        TQ58_COPY(GpsReport) TQ58_COPY(AprsReportMode) TQ58_COPY(AnalogAprsMode) TQ58_COPY(DigitalAprsMode)
+        TQ58_COPY(AprsReportChannel)
+#undef TQ58_COPY
+        // The one old scan list becomes the first of the eight slots.
+        n.ScanLists.fill(255);
+        n.ScanLists[0] = static_cast<uint8_t>(o.ScanList);
+        out[i] = std::move(n);
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+
+bool BuildDataFileBytes(const DataSet& d, const QString& tag, bool progress, QByteArray& out) {
+    const int cp = platform::SystemAnsiCodePage();
+    const RecordCountArray counts = CountFileTables(d);
+    RecordCounts = counts;
+
+    recordio::ByteWriter w(cp);
+    for (const char* p = kFileVersion; *p; ++p) w(static_cast<uint8_t>(*p));
+    const QByteArray tagBytes = tag.toLatin1().leftJustified(7, ' ', true);
+    for (char ch : tagBytes) w(static_cast<uint8_t>(ch));
+    w(d.SettingsData);
+    for (int32_t c : counts) w(c);
+
+    if (progress) DeclareProgress(counts, kSaveCaptionText);
+
+    WriteUsed(w, d.CHTable, progress);
+    WriteUsed(w, d.PersonTable, progress);
+    WriteUsed(w, d.ZoneTable, progress);
+    WriteUsed(w, d.ScanTable, progress);
+    WriteUsed(w, d.CBTable, progress);
+
+    if (!BuildPackedContacts(d.ContactTable, progress)) return false;
+    w(PackedContactsLen);
+    out = w.take();
+    out.append(PackedContacts.constData(), PackedContactsLen);
+
+    recordio::ByteWriter c(cp);
+    WriteUsed(c, d.CallRecTable6, progress);
+    WriteUsed(c, d.CallRecTable7, progress);
+    WriteUsed(c, d.CallRecTable, progress);
+    WriteUsed(c, d.SMSBox1Table, progress);
+    WriteUsed(c, d.SMSBox2Table, progress);
+    WriteUsed(c, d.SMSBox3Table, progress);
+    WriteUsed(c, d.SMSTable, progress);
+    WriteUsed(c, d.RecordTable, progress);
+    for (int i = 0; i < kRecordCount; ++i)
+        if (d.RecordTable[i].Used > 0) c(d.RecordAudioTable[i]);
+    WriteUsed(c, d.GCallTable, progress);
+
+    WriteWhole(c, d.EMGCode1Table);
+    for (double f : d.AutoRepFreqTable) c(f);
+    WriteWhole(c, d.TwoToneDecode);
+    c(d.PromptTones);
+    c(d.APRSData);
+    WriteWhole(c, d.EMGCodeTable);
+    WriteWhole(c, d.WanderCHTable);
+    WriteWhole(c, d.RomaZoneTable);
+    out.append(c.bytes());
+    return true;
+}
+
+DataFileReadResult ParseDataFile(const QByteArray& bytes, DataSet& d, const DataFileReadOptions& opt) {
+    DataFileReadResult res;
+    auto fail = [&res](DataFileStatus s) {
+        res.status = s;
+        return res;
+    };
+    const int cp = platform::SystemAnsiCodePage();
+    recordio::ByteReader r(bytes, cp);
+
+    const DataFileStatus head = ReadHead(bytes, r, d.SettingsData, opt.convertOld, res.oldFormat);
+    if (head != DataFileStatus::Ok) return fail(head);
+    if (opt.checkModel && CheckModelId(d.SettingsData.ModelId, d.SettingsData.DataVersion) != 0)
+        return fail(DataFileStatus::WrongModel);
+    if (!IsValidBandCode(d.SettingsData.BandCode)) return fail(DataFileStatus::BadContent);
+
+    RecordCountArray counts{};
+    for (int32_t& c : counts) r(c);
+    if (!r.ok()) return fail(DataFileStatus::BadContent);
+    for (const SlotInfo& s : kSlots)
+        if (counts[s.slot] < 0 || counts[s.slot] > s.capacity) return fail(DataFileStatus::BadContent);
+    RecordCounts = counts;
+
+    const bool tick = opt.progress;
+    if (tick) DeclareProgress(counts, kLoadCaptionText);
+
+    // Section A.
+    if (res.oldFormat) {
+        auto old = std::make_unique<Table<CHInfoV100, kChannelCount>>();
+        if (!ReadInto(r, *old, counts[SlotChannels], tick)) return fail(DataFileStatus::BadContent);
+        if (!ConvertV100Channels(*old, d.CHTable)) return fail(DataFileStatus::BadContent);
+    } else if (!ReadInto(r, d.CHTable, counts[SlotChannels], tick)) {
+        return fail(DataFileStatus::BadContent);
+    }
+    if (!ReadInto(r, d.PersonTable, counts[SlotPersons], tick) ||
+        !ReadInto(r, d.ZoneTable, counts[SlotZones], tick) || !ReadInto(r, d.ScanTable, counts[SlotScans], tick) ||
+        !ReadInto(r, d.CBTable, counts[SlotCB], tick))
+        return fail(DataFileStatus::BadContent);
+
+    // Section B.
+    int32_t blockLen = 0;
+    r(blockLen);
+    if (!r.ok() || blockLen < 0 || blockLen > kPackedContactsSize || blockLen > r.remaining())
+        return fail(DataFileStatus::BadContent);
+    const int32_t stepBefore = ProgressStep;
+    const UnpackResult unpacked =
+        LoadPackedContacts(bytes.constData() + r.pos(), blockLen, counts[SlotContacts], d.ContactTable, tick);
+    if (unpacked == UnpackResult::Error) return fail(DataFileStatus::BadContent);
+    if (unpacked == UnpackResult::ShortBlock) {
+        res.contactsCut = true;
+        if (tick && counts[SlotContacts] > 0 && ProgressStep == stepBefore) ProgressNextStep();
+    }
+    PackedContactsLen = blockLen;
+    r.seek(r.pos() + blockLen);
+
+    // Section C.
+    if (!ReadInto(r, d.CallRecTable6, counts[SlotCallRec6], tick) ||
+        !ReadInto(r, d.CallRecTable7, counts[SlotCallRec7], tick) ||
+        !ReadInto(r, d.CallRecTable, counts[SlotCallRec], tick) ||
+        !ReadInto(r, d.SMSBox1Table, counts[SlotSMSBox1], tick) ||
+        !ReadInto(r, d.SMSBox2Table, counts[SlotSMSBox2], tick) ||
+        !ReadInto(r, d.SMSBox3Table, counts[SlotSMSBox3], tick) || !ReadInto(r, d.SMSTable, counts[SlotSMS], tick) ||
+        !ReadInto(r, d.RecordTable, counts[SlotRecords], tick) ||
+        !ReadInto(r, d.RecordAudioTable, counts[SlotRecords], false) ||
+        !ReadInto(r, d.GCallTable, counts[SlotGCall], tick))
+        return fail(DataFileStatus::BadContent);
+
+    // Section D.
+    if (!ReadWhole(r, d.EMGCode1Table) || !ReadWhole(r, d.AutoRepFreqTable) || !ReadWhole(r, d.TwoToneDecode) ||
+        !r.read(d.PromptTones) || !r.read(d.APRSData))
+        return fail(DataFileStatus::BadContent);
+    if (res.oldFormat) {
+        FillOldFormatTables(d, d.SettingsData.BandCode);
+    } else if (!ReadWhole(r, d.EMGCodeTable) || !ReadWhole(r, d.WanderCHTable) || !ReadWhole(r, d.RomaZoneTable)) {
+        return fail(DataFileStatus::BadContent);
+    }
+
+    if (!RestoreRecordSlots(d, counts)) return fail(DataFileStatus::BadContent);
+    return res;
+}
+
+// ---------------------------------------------------------------------------
+
+bool SaveDataFile() {
+    const QString tag =
+        CurrentDataFileEnvironment().softLanguageTag == QLatin1String("Soft_English") ? kEnglishTag : kChineseTag;
+    if (IsLocaleRefused(tag)) {
+        platform::MsgBox(kUseEnglishSoftware);
+        return false;
+    }
+    FileCodePageTag = FixedText<7>(tag).raw();
+
+    // The working settings carry the model, data version and band they are
+    // saved with; the file image follows only once the file is written.
+    StampSettingsHeader();
+    QByteArray bytes;
+    bool ok = BuildDataFileBytes(Data, tag, true, bytes);
+    if (ok) {
+        QSaveFile f(DataFilePath);
+        ok = f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.commit();
+    }
+    ProgressClose();
+    if (!ok) {
+        ShowFailure();
+        return false;
+    }
+    FileImage = Data;
+    FileImageIncomplete = false;
+    platform::Views().UpdateCaption();
+    DataUntitled = 0;
+    platform::MsgBox(kSaveFileOk);
+    return true;
+}
+
+bool LoadDataFile() {
+    QByteArray bytes;
+    if (!ReadFileBytes(DataFilePath, bytes)) {
+        ShowFailure();
+        return false;
+    }
+    auto fresh = std::make_unique<DataSet>();
+    DataFileReadOptions opt;
+    opt.progress = true;
+    const DataFileReadResult res = ParseDataFile(bytes, *fresh, opt);
+    ProgressClose();
+    switch (res.status) {
+    case DataFileStatus::Ok:
+        break;
+    case DataFileStatus::Refused:
+        platform::MsgBox(kNotEnglishVersion);
+        return false;
+    case DataFileStatus::BadVersion:
+        platform::MsgBox(kFileVersionError);
+        ShowFailure();
+        return false;
+    case DataFileStatus::WrongModel:
+    case DataFileStatus::BadContent:
+        ShowFailure();
+        return false;
+    }
+
+    FileImage = std::move(*fresh);
+    fresh.reset();
+    FileImageToData();
+    CompactMemberLists();
+    platform::Views().ShowListByData();
+    DataUntitled = 0;
+    // A cut contact block: the image still says what the file claimed, so the
+    // data counts as modified until it is saved again.
+    FileImageIncomplete = res.contactsCut;
+    platform::MsgBox(res.contactsCut ? kContactBlockError : kLoadFileOk);
+    return true;
+}
+
+bool LoadDataFileFrom(const QString& path) {
+    QByteArray bytes;
+    auto fresh = std::make_unique<DataSet>();
+    DataFileReadOptions opt;
+    opt.convertOld = false;
+    opt.checkModel = false;
+    if (!ReadFileBytes(path, bytes)) {
+        DataToFileImage();
+        return false;
+    }
+    const DataFileReadResult res = ParseDataFile(bytes, *fresh, opt);
+    if (res.status != DataFileStatus::Ok) {
+        if (res.status == DataFileStatus::Refused) platform::MsgBox(kNotEnglishVersion);
+        DataToFileImage();
+        return false;
+    }
+    FileImage = std::move(*fresh);
+    FileImageIncomplete = false;
+    FileImageToData();
+    return true;
+}
+
+bool ReadDataFileHeader(const QString& path) {
+    QByteArray bytes;
+    auto settings = std::make_unique<SettingsBlock>(Data.SettingsData);
+    bool ok = ReadFileBytes(path, bytes);
+    if (ok) {
+        recordio::ByteReader r(bytes, platform::SystemAnsiCodePage());
+        bool oldFormat = false;
+        ok = ReadHead(bytes, r, *settings, true, oldFormat) == DataFileStatus::Ok;
+    }
+    if (ok) Data.SettingsData = *settings;
+    DataToFileImage();
+    return ok;
+}
+
+QString InitDataFilePath(const QString& model, int bandCode) {
+    return platform::AppPath(QStringLiteral("\\Init\\") + model + QLatin1Char('_') + QString::number(bandCode) +
+                             QStringLiteral(".rdt"));
+}
+
+void LoadInitDataFile() {
+    const QString exact = InitDataFilePath(RadioModel, BandCode);
+    if (QFileInfo::exists(exact)) {
+        LoadDataFileFrom(exact);
+        return;
+    }
+    const QString band0 = InitDataFilePath(kDefaultRadioModel, 0);
+    if (QFileInfo::exists(band0))
+        ReadDataFileHeader(band0);
+    else
+        DataToFileImage();
+}

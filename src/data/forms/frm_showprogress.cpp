@@ -1,0 +1,56 @@
+#include "data/forms/frm_showprogress.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QProgressBar>
+#include <QVBoxLayout>
+#include <memory>
+
+Frm_ShowProgress::Frm_ShowProgress(QWidget* parent) : QWidget(parent, Qt::Tool) {
+    setObjectName(QStringLiteral("Frm_ShowProgress"));
+    setWindowTitle(QStringLiteral("Show Progress"));
+    auto* layout = new QVBoxLayout(this);
+    Label1 = new QLabel(QStringLiteral("Progress"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    layout->addWidget(Label1);
+    for (int i = 0; i < 2; ++i) {
+        ProgressBar1[i] = new QProgressBar(this);
+        ProgressBar1[i]->setObjectName(QStringLiteral("ProgressBar1_%1").arg(i));
+        ProgressBar1[i]->setRange(0, 100);
+        ProgressBar1[i]->setValue(0);
+        layout->addWidget(ProgressBar1[i]);
+    }
+    setMinimumWidth(360);
+}
+
+ProgressWindowView::~ProgressWindowView() { delete form_; }
+
+void ProgressWindowView::Open(const QString& caption) {
+    if (!form_) form_ = new Frm_ShowProgress(owner_);
+    form_->ProgressBar1[0]->setValue(0);
+    form_->ProgressBar1[1]->setValue(0);
+    form_->Label1->setText(caption);
+    form_->show();
+}
+
+void ProgressWindowView::SetBar(int bar, int percent) {
+    if (form_ && (bar == 0 || bar == 1)) form_->ProgressBar1[bar]->setValue(percent);
+}
+
+void ProgressWindowView::ProcessEvents() {
+    if (form_) QApplication::processEvents();
+}
+
+void ProgressWindowView::Close() {
+    if (!form_) return;
+    form_->hide();
+    form_->deleteLater();
+    form_ = nullptr;
+}
+
+void InstallProgressWindow(QWidget* owner) {
+    static std::unique_ptr<ProgressWindowView> view;
+    SetProgressView(nullptr);
+    view = std::make_unique<ProgressWindowView>(owner);
+    SetProgressView(view.get());
+}

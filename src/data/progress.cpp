@@ -1,0 +1,98 @@
+#include "data/progress.h"
+
+namespace {
+ProgressView* g_view = nullptr;
+}
+
+int32_t ProgressSteps = 0;
+std::array<int32_t, kProgressMaxSteps> ProgressItems{};
+int32_t ProgressStep = 0;
+int32_t ProgressItem = 0;
+bool ProgressShown = false;
+std::array<int32_t, 2> ProgressBarValue{};
+
+void SetProgressView(ProgressView* view) { g_view = view; }
+ProgressView* CurrentProgressView() { return g_view; }
+
+int32_t ClampValue(int32_t v, int32_t lo, int32_t hi) {
+    if (v < lo) return lo;
+    if (v > hi) return hi;
+    return v;
+}
+
+int32_t ProgressPercent(int64_t part, int64_t whole) {
+    if (whole <= 0) return 0;
+    const int64_t num = part * 100;
+    int64_t q = num / whole;
+    int64_t r = num % whole;
+    if (r < 0) {  // floor division for negative parts
+        r += whole;
+        --q;
+    }
+    if (2 * r > whole || (2 * r == whole && (q & 1))) ++q;
+    if (q > 1000) q = 1000;
+    if (q < -1000) q = -1000;
+    return static_cast<int32_t>(q);
+}
+
+void ProgressReset() {
+    ProgressStep = 0;
+    ProgressSteps = 0;
+    ProgressItem = 0;
+}
+
+void ProgressAddStep(int32_t items) {
+    if (items <= 0 || ProgressSteps >= kProgressMaxSteps) return;
+    ProgressItems[ProgressSteps] = items;
+    ++ProgressSteps;
+}
+
+void ProgressShow(const QString& caption) {
+    ProgressBarValue = {0, 0};
+    if (g_view) g_view->Open(caption);
+    ProgressShown = true;
+}
+
+void ProgressTick() {
+    ++ProgressItem;
+    if (ProgressStep >= 0 && ProgressStep < ProgressSteps && ProgressItem < ProgressItems[ProgressStep])
+        ProgressUpdate(1);
+    else
+        ProgressNextStep();
+}
+
+void ProgressNextStep() {
+    ++ProgressStep;
+    if (ProgressStep < ProgressSteps)
+        ProgressUpdate(0);
+    else
+        ProgressClose();
+}
+
+void ProgressClose() {
+    if (!ProgressShown) return;
+    if (g_view) g_view->Close();
+    ProgressShown = false;
+}
+
+void ProgressUpdate(int32_t bar) {
+    if (bar == 1) {
+        const int32_t whole =
+            (ProgressStep >= 0 && ProgressStep < ProgressSteps) ? ProgressItems[ProgressStep] : 0;
+        const int32_t percent = ClampValue(ProgressPercent(ProgressItem, whole), 0, 100);
+        if (ProgressBarValue[1] == percent) return;
+        ProgressBarValue[1] = percent;
+        if (g_view && ProgressShown) {
+            g_view->SetBar(1, percent);
+            g_view->ProcessEvents();
+        }
+    } else if (bar == 0) {
+        const int32_t percent = ClampValue(ProgressPercent(ProgressStep, ProgressSteps), 0, 100);
+        if (ProgressBarValue[0] != percent) {
+            ProgressBarValue[0] = percent;
+            if (g_view && ProgressShown) g_view->SetBar(0, percent);
+        }
+        ProgressItem = 0;
+        ProgressUpdate(1);
+    }
+}

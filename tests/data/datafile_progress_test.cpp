@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include <QStringList>
+
+#include "data/progress.h"
+
+namespace {
+
+// Records what the counters ask of the window.
+class RecordingProgress : public ProgressView {
+public:
+    RecordingProgress() { SetProgressView(this); }
+    ~RecordingProgress() override { SetProgressView(nullptr); }
+    void Open(const QString& caption) override { log << "open " + caption; }
+    void SetBar(int bar, int percent) override { log << QStringLiteral("bar%1=%2").arg(bar).arg(percent); }
+    void ProcessEvents() override { ++events; }
+    void Close() override { log << "close"; }
+    QStringList log;
+    int events = 0;
+};
+
+class Progress : public ::testing::Test {
+protected:
+    void SetUp() override { ProgressReset(); }
+    void TearDown() override { ProgressClose(); }
+    RecordingProgress view;
+};
+
+}  // namespace
+
+TEST_F(Progress, TwoStepsMoveBothBarsAndCloseAfterTheLastItem) {
+    ProgressAddStep(3);
+    ProgressAddStep(2);
+    ProgressShow("Saving");
+    for (int i = 0; i < 5; ++i) ProgressTick();
+    EXPECT_EQ(view.log, QStringList({"open Saving", "bar1=33", "bar1=67", "bar0=50", "bar1=0", "bar1=50", "close"}));
+    EXPECT_FALSE(ProgressShown);
+}
+
+TEST_F(Progress, OneItemStepSkipsStraightToTheNextStep) {
+    ProgressAddStep(1);
+    ProgressAddStep(0);   // no empty steps
+    ProgressAddStep(-5);
+    ProgressAddStep(4);
+    EXPECT_EQ(ProgressSteps, 2);
+    ProgressShow("x");
+    ProgressTick();
+    EXPECT_EQ(ProgressStep, 1);
+    EXPECT_FALSE(view.log.contains("bar1=100"));
+    EXPECT_EQ(ProgressBarValue[0], 50);
+    EXPECT_TRUE(ProgressShown);
+}
+
+TEST_F(Progress, WindowWithoutStepsStaysUntilClosedAndCloseIsHarmlessWhenHidden) {
+    ProgressClose();
+    EXPECT_TRUE(view.log.isEmpty());
+    ProgressShow("x");
+    EXPECT_TRUE(ProgressShown);
+    ProgressClose();
+    ProgressClose();
+    EXPECT_EQ(view.log, QStringList({"open x", "close"}));
+}
+
+TEST_F(Progress, LongStepRedrawsOnlyWhenThePercentChanges) {
+    ProgressAddStep(1000);
+    ProgressShow("x");
+    for (int i = 0; i < 999; ++i) ProgressTick();
+    EXPECT_EQ(view.events, 100);  // 0.1 % .. 99.9 % rounds to 0..100: 1..100 change
+    EXPECT_EQ(ProgressBarValue[1], 100);
+    ProgressTick();
+    EXPECT_FALSE(ProgressShown);
+}
+
+TEST(ProgressPercent, RoundsHalvesToEven) {
+    EXPECT_EQ(ProgressPercent(1, 8), 12);   // 12.5
+    EXPECT_EQ(ProgressPercent(3, 8), 38);   // 37.5
+    EXPECT_EQ(ProgressPercent(1, 3), 33);
+    EXPECT_EQ(ProgressPercent(5, 0), 0);
+    EXPECT_EQ(ClampValue(120, 0, 100), 100);
+    EXPECT_EQ(ClampValue(-1, 0, 100), 0);
+}
