@@ -1,11 +1,8 @@
 #include "mainwindow/mwstate.h"
 
-#include "data/dataset.h"
+#include "data/fileimage.h"
+#include "mainwindow/commands.h"
 
-bool MwDataModified() { return !(FileImage == Data); }
+bool MwDataModified() { return IsDataModified(); }
 
-bool MwSaveBeforeClose() {
-    // Saving a data file is not available here yet; only a successful save
-    // may let the window close, so nothing is reported as saved.
-    return false;
-}
+bool MwSaveBeforeClose() { return mnuFileSave_Click(); }

@@ -37,7 +37,10 @@ int FirstComPort() {
     return ports.isEmpty() ? 0 : ports.first().number;
 }
 
+void CommLinkPortClosed();
+
 void CloseCommPort() {
+    CommLinkPortClosed();
     if (CommHandleValue != 0) ::close(static_cast<int>(CommHandleValue));
     CommHandleValue = 0;
     CommPumpRunning = 0;

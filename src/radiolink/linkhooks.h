@@ -1,7 +1,6 @@
 #pragma once
-// The few link operations that the boot-picture and recording windows start:
-// the radio link installs the real ones; until then opening a port fails and
-// nothing is sent. Tests install their own.
+// The few link operations that the boot-picture and recording windows start;
+// the defaults are the radio link's own. Tests install their own.
 #include <QByteArray>
 #include <functional>
 

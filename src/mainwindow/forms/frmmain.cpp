@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QHeaderView>
 #include <QMenu>
 #include <QMenuBar>
@@ -29,7 +31,8 @@
 #include "common/language.h"
 #include "data/dataset.h"
 #include "data/gridstate.h"
-#include "mainwindow/mwstate.h"
+#include "mainwindow/commands.h"
+#include "radiolink/forms/radiolinkforms.h"
 #include "platform/forms/qtui.h"
 #include "platform/ui.h"
 #include "radiolink/commstate.h"
@@ -63,6 +66,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
 
     BuildMenus();
     BuildToolBar();
+    ConnectCommands();
     statusBar()->setObjectName("sbStatusBar");
     statusBar()->setSizeGripEnabled(true);
 
@@ -91,6 +95,9 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
         view->setEditTriggers(QAbstractItemView::NoEditTriggers);
         view->setWordWrap(false);
         MSFlexGrid1[g] = view;
+        view->installEventFilter(this);
+        view->viewport()->installEventFilter(this);
+        connect(view, &QAbstractItemView::doubleClicked, this, [this, g] { MSFlexGrid1_DblClick(g); });
         stack_->addWidget(view);
     }
     splitter_->addWidget(tvTreeView);
@@ -218,10 +225,10 @@ void frmMain::BuildMenus() {
     annex->setEnabled(false);
 
     m = menu("MnuListEdit", 29400);
-    AddItem(m, "MnuListCopy", 29401);
-    AddItem(m, "MnuListCut", 29402);
-    AddItem(m, "MnuListPaste", 29403);
-    AddItem(m, "MnuListDelete", 29404);
+    AddItem(m, "MnuLECopy", 29401);
+    AddItem(m, "MnuLECut", 29402);
+    AddItem(m, "MnuLEPaste", 29403);
+    AddItem(m, "MnuLEDelete", 29404);
 
     m = menu("MnuView", 1020);
     QAction* tb = AddItem(m, "MnuViewToolBar", 1026);
@@ -236,14 +243,56 @@ void frmMain::BuildMenus() {
     connect(AddItem(m, "MnuHelpAbout", 1052), &QAction::triggered, this, &frmMain::MnuHelpAbout_Click);
     AddItem(m, "MnuHelpAutoTest", 1053);
 
-    // Commands whose handlers belong to the file, radio, tool and row
-    // commands stay disabled until those are connected.
+    // Everything starts disabled; ConnectCommands enables what has a target.
     for (auto& [name, a] : actions_) {
         if (name == "mnuFileExit" || name == "MnuHelpAbout" || name == "MnuViewToolBar" ||
             name == "MnuViewStatusBar")
             continue;
         a->setEnabled(false);
     }
+}
+
+void frmMain::ConnectCommands() {
+    auto on = [this](const char* name, auto handler) {
+        QAction* a = Action(QLatin1String(name));
+        a->setEnabled(true);
+        connect(a, &QAction::triggered, this, handler);
+    };
+    auto form = [](const char* name) { return [name] { platform::Ui().ShowForm(QLatin1String(name)); }; };
+
+    on("mnuFileNew", [] { mnuFileNew_Click(); });
+    on("mnuFileOpen", [] { mnuFileOpen_Click(); });
+    on("mnuFileSave", [] { mnuFileSave_Click(); });
+    on("mnuFileSaveAs", [] { mnuFileSaveAs_Click(); });
+    on("MnuSetInit", [] { MnuSetInit_Click(); });
+    on("TNewFile", [] { mnuFileNew_Click(); });
+    on("TOpenFile", [] { mnuFileOpen_Click(); });
+    on("TSaveFile", [] { mnuFileSave_Click(); });
+
+    on("mnuProRead", [] { mnuProRead_Click(); });
+    on("MnuProWrite", [] { MnuProWrite_Click(); });
+    on("MnuEMg", [this] { ReadRMGDataFromRadio(); });
+    on("TCommRead", [] { mnuProRead_Click(); });
+    on("TCommWrite", [] { MnuProWrite_Click(); });
+    on("MnuSetCom", form("FrmComSet"));
+    on("TCommPort", form("FrmComSet"));
+
+    on("MnuModelInfo", form("FrmModel"));
+    on("MnuSetLanguage", form("FrmLanguage"));
+    on("MnuToolMode", form("Frm_ToolMode"));
+    on("MnuToolExtended", [this] { MnuToolExtended_Click(); });
+    on("MnuToolRec", [] { MnuToolRec_Click(); });
+    on("MnuToolUpdate", [] { MnuToolUpdate_Click(); });
+    on("MnuHelpContent", [] { MnuHelpContent_Click(); });
+
+    on("T_Up", [this] { MoveZoneUp(); });
+    on("T_Down", [this] { MoveZoneDown(); });
+
+    // The row menu acts on the grid shown and its current row.
+    on("MnuLECopy", [this] { MnuLECopy_Click(EditListIndex, CurrentRow(EditListIndex)); });
+    on("MnuLECut", [this] { MnuLECut_Click(EditListIndex, CurrentRow(EditListIndex)); });
+    on("MnuLEPaste", [this] { MnuLEPaste_Click(EditListIndex, CurrentRow(EditListIndex)); });
+    on("MnuLEDelete", [this] { MnuLEDelete_Click(EditListIndex, CurrentRow(EditListIndex)); });
 }
 
 void frmMain::BuildToolBar() {
@@ -305,7 +354,14 @@ void frmMain::ApplyTexts() {
     }
     Action("TCommPort")->setText(GetLangText(1031));
     Action("TCommPort")->setToolTip(QString());
-    fileFilter_ = GetLangText(99116) + QStringLiteral(" (*.rdt)");
+    fileFilter_ = DataFileFilter();
+    // The row menu shows its keys; the grids handle the keys themselves.
+    static const struct { const char* name; const char* keys; } rowKeys[] = {
+        {"MnuLECopy", "Ctrl+C"}, {"MnuLECut", "Ctrl+X"}, {"MnuLEPaste", "Ctrl+V"}, {"MnuLEDelete", "Del"}};
+    for (const auto& k : rowKeys) {
+        QAction* a = Action(QLatin1String(k.name));
+        a->setText(a->text() + QLatin1Char('\t') + QLatin1String(k.keys));
+    }
 }
 
 void frmMain::SetGridWidths(int g) {
@@ -343,7 +399,7 @@ void frmMain::InitGridTables() {
 }
 
 void frmMain::LoadShowTree() {
-    fileFilter_ = GetLangText(99116) + QStringLiteral(" (*.rdt)");
+    fileFilter_ = DataFileFilter();
     tvTreeView->clear();
     std::map<QString, QTreeWidgetItem*> byKey;
     for (const TreeNodeSpec& n : BuildTreePlan([](long id) { return GetLangText(id); }, InitExtFlags.data())) {
@@ -367,7 +423,7 @@ void frmMain::tvTreeView_NodeClick(QTreeWidgetItem* item) {
             ReShow_GridData(a.grid);
             break;
         case TreeAction::ShowForm: platform::Ui().ShowForm(a.form); break;
-        case TreeAction::RadioInfo:  // the radio-information command is not connected yet
+        case TreeAction::RadioInfo: ReadRMGDataFromRadio(); break;
         case TreeAction::None: break;
     }
 }
@@ -459,6 +515,109 @@ void frmMain::MnuHelpAbout_Click() {
 
 void frmMain::mnuFileExit_Click() { close(); }
 
+void frmMain::MnuToolExtended_Click() {
+    platform::Ui().ShowForm(QStringLiteral("Frm_Extended"));
+    ApplyContactColumns();
+}
+
+void frmMain::ReadRMGDataFromRadio() { ::ReadRMGDataFromRadio(); }
+
+long frmMain::CurrentRow(int g) const {
+    if (g < 0 || g >= kGridCount) return 0;
+    const QModelIndex cur = MSFlexGrid1[g]->currentIndex();
+    return cur.isValid() ? cur.row() + 1 : 1;
+}
+
+void frmMain::SelectGridRow(int g, long row) {
+    QTableView* v = MSFlexGrid1[g];
+    GridModel* m = models_[g];
+    if (row < 1 || row > m->rowCount()) return;
+    const int col = std::max(v->currentIndex().column(), 1);
+    const QModelIndex cur = m->index(int(row - 1), col);
+    v->selectionModel()->setCurrentIndex(cur, QItemSelectionModel::NoUpdate);
+    v->selectionModel()->select(QItemSelection(cur, m->index(int(row - 1), m->columnCount() - 1)),
+                                QItemSelectionModel::ClearAndSelect);
+}
+
+void frmMain::MoveZoneUp() {
+    const long r = CurrentRow(2);
+    const long moved = ::MoveZoneUp(r);
+    if (moved == r) return;
+    SelectGridRow(2, moved);
+    ScrollZoneRowIntoView();
+}
+
+void frmMain::MoveZoneDown() {
+    const long r = CurrentRow(2);
+    const long moved = ::MoveZoneDown(r);
+    if (moved == r) return;
+    SelectGridRow(2, moved);
+    ScrollZoneRowIntoView();
+}
+
+void frmMain::ScrollZoneRowIntoView() {
+    QTableView* v = MSFlexGrid1[2];
+    const long row = CurrentRow(2);
+    const int y = v->rowViewportPosition(int(row - 1));
+    if (y >= 0 && y + v->rowHeight(int(row - 1)) <= v->viewport()->height()) return;  // already in view
+    const long top = ZoneScrollTopRow(row, zoneVisibleRows_, models_[2]->rowCount() + 1);
+    v->scrollTo(models_[2]->index(int(top - 1), 0), QAbstractItemView::PositionAtTop);
+}
+
+void frmMain::MSFlexGrid1_DblClick(int g) {
+    QTableView* v = MSFlexGrid1[g];
+    const QModelIndex cur = v->currentIndex();
+    OpenGridEditor(g, CurrentRow(g), cur.isValid() ? cur.column() : 0);
+}
+
+bool frmMain::MSFlexGrid1_MouseDown(int g, const QPoint& pos, bool exec) {
+    QTableView* v = MSFlexGrid1[g];
+    const int row = v->rowAt(pos.y());
+    if (row < 0) return false;  // no data row under the pointer
+    v->setFocus();
+    const int col = std::max(v->columnAt(pos.x()), 0);
+    v->selectionModel()->setCurrentIndex(models_[g]->index(row, col), QItemSelectionModel::ClearAndSelect);
+    const ListEditMenuState s = SetListEditMenu(g, row + 1);
+    Action("MnuLECopy")->setEnabled(s.copy);
+    Action("MnuLECut")->setEnabled(s.cut);
+    Action("MnuLEPaste")->setEnabled(s.paste);
+    Action("MnuLEDelete")->setEnabled(s.del);
+    if (exec) Menu("MnuListEdit")->exec(v->viewport()->mapToGlobal(pos));
+    return true;
+}
+
+int frmMain::GridOf(QObject* o) const {
+    for (int g = 0; g < kGridCount; ++g)
+        if (o == MSFlexGrid1[g] || o == MSFlexGrid1[g]->viewport()) return g;
+    return -1;
+}
+
+bool frmMain::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() != QEvent::KeyPress && e->type() != QEvent::MouseButtonPress)
+        return QMainWindow::eventFilter(watched, e);
+    const int g = GridOf(watched);
+    if (g < 0) return QMainWindow::eventFilter(watched, e);
+    if (e->type() == QEvent::KeyPress && watched == MSFlexGrid1[g]) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+            MSFlexGrid1_DblClick(g);
+            return true;
+        }
+        // The grid's own copy key must not run besides the row clipboard.
+        if (GridKeyDown(g, CurrentRow(g), k->key(), k->modifiers())) return true;
+        if ((k->modifiers() & Qt::ControlModifier) &&
+            (k->key() == Qt::Key_C || k->key() == Qt::Key_X || k->key() == Qt::Key_V))
+            return true;
+    } else if (e->type() == QEvent::MouseButtonPress && watched == MSFlexGrid1[g]->viewport()) {
+        auto* m = static_cast<QMouseEvent*>(e);
+        if (m->button() == Qt::RightButton) {
+            MSFlexGrid1_MouseDown(g, m->position().toPoint());
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, e);
+}
+
 void frmMain::RestoreGeometry() {
     const QScreen* scr = QApplication::primaryScreen();
     const QRect avail = scr ? scr->availableGeometry() : QRect(0, 0, 1024, 768);
@@ -470,7 +629,7 @@ void frmMain::RestoreGeometry() {
 }
 
 void frmMain::closeEvent(QCloseEvent* e) {
-    if (!unloaded_ && !QueryCloseMain(MwDataModified(), [] { return MwSaveBeforeClose(); })) {
+    if (!unloaded_ && !QueryCloseMainWindow()) {
         e->ignore();
         return;
     }
@@ -512,6 +671,9 @@ void ShowMainWindow() {
 }
 
 void InstallMainWindowHooks() {
+    // The port settings, progress and "Check By PC Time" windows that the
+    // radio commands open.
+    RegisterRadioLinkForms(platform::TheQtUi());
     StartupHooks& steps = StartupSteps();
     steps.showMainWindow = [] { ShowMainWindow(); };
     if (!steps.resetGridState) steps.resetGridState = [] { ResetGridState(); };

@@ -9,6 +9,7 @@
 #include "mainwindow/gridspec.h"
 
 class QAction;
+class QPoint;
 class QMenu;
 class QSplitter;
 class QStackedWidget;
@@ -53,8 +54,27 @@ public:
     QString FileFilter() const { return fileFilter_; }
     // Applies the row-label and column rules of the contact grid again.
     void ApplyContactColumns();
+    // The 1-based current row of grid g (1 when the grid has none yet).
+    long CurrentRow(int g) const;
+    // Makes `row` the current row of grid g, selected from the current column
+    // to the last.
+    void SelectGridRow(int g, long row);
+    // Zone moves of the toolbar on the zone grid's current row.
+    void MoveZoneUp();
+    void MoveZoneDown();
+    void ScrollZoneRowIntoView();
+    // The public command that the tree's radio-information node also runs.
+    void ReadRMGDataFromRadio();
+
+    // Grid events.
+    void MSFlexGrid1_DblClick(int g);
+    // Right button at (x, y) of grid g's viewport: the row menu, shown only
+    // for a data row. Returns whether the menu was shown; it is not executed
+    // when `exec` is false (tests inspect the items).
+    bool MSFlexGrid1_MouseDown(int g, const QPoint& pos, bool exec = true);
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
 
@@ -64,10 +84,13 @@ private slots:
     void MnuViewToolBar_Click();
     void MnuViewStatusBar_Click();
     void mnuFileExit_Click();
+    void MnuToolExtended_Click();
     void SplitterMoved(int pos, int index);
 
 private:
     void BuildMenus();
+    void ConnectCommands();
+    int GridOf(QObject* o) const;
     void BuildToolBar();
     void ApplyTexts();
     void InitGridTables();

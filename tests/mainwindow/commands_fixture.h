@@ -1,0 +1,59 @@
+#pragma once
+// Shared set-up of the main-window command tests: a program folder with a
+// small language file, scripted answers, recorded redraws, the default data
+// set and a recorder in place of the radio link.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "app/appstate.h"
+#include "data/band.h"
+#include "data/dataset.h"
+#include "data/defaults.h"
+#include "data/fileimage.h"
+#include "data/gridstate.h"
+#include "data/progress.h"
+#include "mainwindow/commands.h"
+#include "platform/locale.h"
+#include "radiolink/commstate.h"
+#include "testenv.h"
+
+inline const char* kCommandTexts =
+    "[OTHER]\n"
+    "99105=READ?\n99106=WRITE?\n99112=NEW?\n99114=OVERWRITE?\n99115=OPEN-SAVE?\n99116=Data files\n"
+    "99125=IS EMPTY\n12001=IDS\n12002=ZONES\n12005=CONTACTS\n99113=FAILED\n"
+    "[MSG]\n9001=SAVE-FIRST?\n";
+
+class CommandsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform::SetLocaleOverride(0x409);
+        home.writeLanguage("english.ini", kCommandTexts);
+        InitModelAndBand();
+        InitAllData();
+        TransferType = 0;
+        SkipNewConfirm = 0;
+        RadioJobStarter = [this](int job) {
+            jobs.push_back(job);
+            transferAtHandOver.push_back(TransferType);
+            return true;
+        };
+    }
+    void TearDown() override {
+        RadioJobStarter = nullptr;
+        TransferType = 0;
+        ProgressClose();
+        platform::SetLocaleOverride(std::nullopt);
+        InitModelAndBand();
+        InitAllData();
+    }
+    // Makes the data differ from the file image in something the modified
+    // test looks at.
+    static void Modify() { Data.CHTable[200].Used = 1; }
+
+    testenv::TempHome home;
+    testenv::ScriptedUi ui;
+    testenv::RecordingViews views;
+    std::vector<int> jobs;               // job types handed to the radio link
+    std::vector<long> transferAtHandOver;
+};
