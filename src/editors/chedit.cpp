@@ -22,6 +22,12 @@
 
 int16_t TemplateEditMode = 0;
 
+void MnuToolDefaultCH_Click() {
+    TemplateEditMode = -1;
+    platform::Ui().ShowForm(QStringLiteral("Frm_X_CH"));
+    TemplateEditMode = 0;
+}
+
 namespace {
 
 QStringList LangItems(std::initializer_list<long> ids) {

@@ -19,6 +19,10 @@
 // channel template is edited), 0 otherwise.
 extern int16_t TemplateEditMode;
 
+// The main window's default-channel command: the editor shows the channel
+// template (TemplateEditMode -1 while it is open).
+void MnuToolDefaultCH_Click();
+
 // One drop-down list: its items, the selected index (-1 none) and its state.
 struct ChCombo {
     QStringList items;

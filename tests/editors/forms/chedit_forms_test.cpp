@@ -19,6 +19,9 @@
 #include "editors/forms/frm_ch_scanlist.h"
 #include "editors/forms/frm_contact_sel.h"
 #include "editors/forms/frm_x_ch.h"
+#include "editors/forms/frm_x_ch_forms.h"
+#include "mainwindow/forms/frmmain.h"
+#include <QAction>
 
 using chfix::ChEditTest;
 
@@ -141,4 +144,22 @@ TEST_F(ChEditTest, FormScanListDialogMovesAndStores) {
     Commit(f, f.CommandOK);
     const std::array<uint8_t, 8> want{2, 0, 255, 255, 255, 255, 255, 255};
     EXPECT_EQ(Data.CHTable[0].ScanLists, want);
+}
+
+TEST_F(ChEditTest, DefaultChannelCommandOpensTemplateMode) {
+    frmMain* w = MainWindow();
+    QAction* a = w->Action(QStringLiteral("MnuToolDefaultCH"));
+    ASSERT_NE(a, nullptr);
+    ConnectChannelTemplateCommand(w);
+    EXPECT_TRUE(a->isEnabled());
+    int modeSeen = 0;
+    ui_.onForm("Frm_X_CH", [&modeSeen] {
+        modeSeen = TemplateEditMode;
+        Frm_X_CH f(TemplateEditMode != 0);
+        EXPECT_FALSE(f.Command_Next->isVisibleTo(&f));
+        return 0;
+    });
+    a->trigger();
+    EXPECT_EQ(modeSeen, -1);
+    EXPECT_EQ(TemplateEditMode, 0);
 }
