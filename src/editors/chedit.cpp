@@ -57,7 +57,10 @@ QString FindText(const ChCombo& c, const QString& text, const QString& defaultTe
 }
 
 // A frequency in 10 Hz units, as its "#0.00000" text shows it.
-long long Units10Hz(double mhz) { return std::llround(mhz * 100000.0); }
+long long Units10Hz(double mhz) {
+    if (!std::isfinite(mhz) || std::fabs(mhz) > 1e9) return 0;
+    return std::llround(mhz * 100000.0);
+}
 
 const QStringList& DcsItems() {
     static const QStringList items = [] {
