@@ -4,6 +4,7 @@
 
 #include "app/forms/appforms.h"
 #include "app/startup.h"
+#include "data/forms/frm_showprogress.h"
 #include "mainwindow/forms/frmmain.h"
 #include "platform/forms/qtui.h"
 
@@ -14,6 +15,7 @@ int main(int argc, char** argv) {
     platform::SetUi(&ui);
 
     InstallMainWindowHooks();
+    InstallProgressWindow();
 
     Main();
     const int rc = app.exec();

@@ -415,18 +415,24 @@ void MapRadioContactRefs(long radioSlot, long contactIndex) {
     }
 }
 
-void MapAllRadioContactRefs(const ContactSlotMap& slotToIndex) {
+void MapAllRadioContactRefs(const std::vector<int32_t>& map) {
+    // The contact index of slot r; -1 when the read placed none.
+    auto indexOf = [&](int64_t r) -> int32_t {
+        if (r < 0 || r >= static_cast<int64_t>(map.size())) return -1;
+        const int32_t i = map[static_cast<size_t>(r)];
+        return i >= 0 && i < kContactCount ? i : -1;
+    };
     for (CHInfo& ch : Data.CHTable) {
         if (ch.Used <= 0 || ch.RelinkContact < 0) continue;
-        const auto it = slotToIndex.find(ch.RelinkContact);
-        if (it == slotToIndex.end()) continue;
+        const int32_t i = indexOf(ch.RelinkContact);
+        if (i < 0) continue;
         ch.RelinkContact = -1;
-        ch.Contact = it->second;
+        ch.Contact = i;
     }
     for (OneKeyInfo& key : Data.SettingsData.OneKeySet.Keys) {
         if (key.Kind != 2 || key.Target <= 0) continue;
-        const auto it = slotToIndex.find(key.Target - 1);
-        key.Target = it == slotToIndex.end() ? 0 : it->second + 1;
+        const int32_t i = indexOf(static_cast<int64_t>(key.Target) - 1);
+        key.Target = i < 0 ? 0 : i + 1;
     }
     bool listWentOut = false;
     for (GCallInfo& g : Data.GCallTable) {
@@ -434,8 +440,8 @@ void MapAllRadioContactRefs(const ContactSlotMap& slotToIndex) {
         const int count = GroupCount(g);
         int kept = 0;
         for (int p = 0; p < count; ++p) {
-            const auto it = slotToIndex.find(g.Members[p]);
-            if (it != slotToIndex.end()) g.Members[kept++] = it->second;
+            const int32_t i = indexOf(g.Members[p]);
+            if (i >= 0) g.Members[kept++] = i;
         }
         for (int p = kept; p < count; ++p) g.Members[p] = -1;
         g.Count = static_cast<int16_t>(kept);

@@ -9,7 +9,7 @@
 // has already stored the record's new state and passes its used flag (and,
 // for contacts, its call type) as they were before the change.
 #include <cstdint>
-#include <unordered_map>
+#include <vector>
 
 // Upkeep after a change.
 void UpdateChannelRefs(long channelNo, int oldUsed);
@@ -27,17 +27,15 @@ void SwapZoneRefs(int zoneA, int zoneB);
 // as a value already re-pointed may equal a later contact's slot number.
 void MapRadioContactRefs(long radioSlot, long contactIndex);
 
-// The radio's contact slot number -> the contact's table index.
-using ContactSlotMap = std::unordered_map<int32_t, int32_t>;
-
 // Re-points every contact reference left by a radio read once, after all
-// contacts were placed: a channel whose contact to re-link names a mapped slot
+// contacts were placed. map[r] is the table index of the contact the radio
+// keeps in slot r, -1 (or no entry) when the read placed none. A channel whose contact to re-link names a mapped slot
 // gets that contact (the re-link field becomes -1; unmapped slots stay to
 // re-link); each member of a group list in use is re-pointed from the slot
 // it held, and removed when its slot maps to no contact (a list left empty
 // goes out of use and channels naming it get none); a one-touch key of kind 2
 // targets the mapped contact, or nothing (0) when its slot maps to none.
-void MapAllRadioContactRefs(const ContactSlotMap& slotToIndex);
+void MapAllRadioContactRefs(const std::vector<int32_t>& map);
 
 // Checks that return a repaired value.
 // type 0 or 1: channels whose type modulo 2 is type; -1 any channel in use.

@@ -49,15 +49,44 @@ bool IsCpLeadByte(unsigned char b, int codePage) {
     return false;
 }
 
+namespace {
+bool IsAscii(const QString& text) {
+    for (QChar c : text)
+        if (c.unicode() >= 0x80) return false;
+    return true;
+}
+bool IsAscii(const QByteArray& bytes) {
+    for (char c : bytes)
+        if (static_cast<unsigned char>(c) >= 0x80) return false;
+    return true;
+}
+}  // namespace
+
 QByteArray EncodeCp(const QString& text, int codePage) {
     if (text.isEmpty()) return {};
     if (codePage == 65001) return text.toUtf8();
+    // Every supported code page keeps ASCII as it is.
+    if (IsAscii(text)) return text.toLatin1();
     std::lock_guard<std::mutex> g(Conv().lock);
     iconv_t cd = Get(true, codePage);
     QByteArray out;
     if (cd == reinterpret_cast<iconv_t>(-1)) return text.toLatin1();
     iconv(cd, nullptr, nullptr, nullptr, nullptr);
     out.reserve(text.size() * 2);
+    {
+        // The whole text in one call; only text with an unmappable character
+        // takes the slower path below.
+        QByteArray whole(text.size() * 4 + 8, Qt::Uninitialized);
+        char* ip = const_cast<char*>(reinterpret_cast<const char*>(text.utf16()));
+        size_t il = static_cast<size_t>(text.size()) * 2;
+        char* op = whole.data();
+        size_t ol = static_cast<size_t>(whole.size());
+        if (iconv(cd, &ip, &il, &op, &ol) != static_cast<size_t>(-1) && il == 0) {
+            whole.truncate(static_cast<int>(op - whole.data()));
+            return whole;
+        }
+        iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    }
     // Convert one character (one or two UTF-16 units) at a time, so that an
     // unmappable character becomes '?' and the rest goes on.
     const char16_t* u = reinterpret_cast<const char16_t*>(text.utf16());
@@ -85,6 +114,7 @@ QByteArray EncodeCp(const QString& text, int codePage) {
 QString DecodeCp(const QByteArray& bytes, int codePage) {
     if (bytes.isEmpty()) return {};
     if (codePage == 65001) return QString::fromUtf8(bytes);
+    if (IsAscii(bytes)) return QString::fromLatin1(bytes);
     std::lock_guard<std::mutex> g(Conv().lock);
     iconv_t cd = Get(false, codePage);
     if (cd == reinterpret_cast<iconv_t>(-1)) return QString::fromLatin1(bytes);

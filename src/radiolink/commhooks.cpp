@@ -7,6 +7,7 @@
 #include "radiolink/commlink.h"
 #include "radiolink/commstate.h"
 #include "radiolink/image.h"
+#include "radiolink/imagebuild.h"
 #include "radiolink/radioinfo.h"
 #include "radiolink/recordings.h"
 
@@ -90,6 +91,9 @@ CommHooks Defaults() {
         ResetBootOffset();
         RecordCommState.AudioOffset = -16;
     };
+    // The data side of a read and a write: password, band takeover, the
+    // untitled state and the file image after a read.
+    InstallImageDataHooks(h);
     return h;
 }
 

@@ -6,6 +6,7 @@
 
 #include "radiolink/blockmap.h"
 #include "radiolink/commstate.h"
+#include "radiolink/imagebuild.h"
 #include "radiolink/password.h"
 
 int ImageBuilt = 0;
@@ -48,10 +49,13 @@ void SetCommDataAll() {
         g_builder();
         return;
     }
-    ImageBuilt = -1;
-    PutPasswordBlock();
+    BuildWriteImage();
 }
 
 void GetAllFromCommData() {
-    if (g_unpacker) g_unpacker();
+    if (g_unpacker) {
+        g_unpacker();
+        return;
+    }
+    UnpackReadImage();
 }

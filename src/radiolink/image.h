@@ -18,9 +18,8 @@ void ClearImageBuffer();
 // it to 0 and the write job ends without writing.
 extern int ImageBuilt;
 
-// Builds the whole write image from the tables. Until the packers are
-// installed (SetImageBuilder) it sets ImageBuilt and writes only the password
-// block.
+// Builds the whole write image from the tables (BuildWriteImage, see
+// imagebuild.h); SetImageBuilder replaces that, for tests.
 void SetCommDataAll();
 // The installed builder must do all of it: set ImageBuilt, run the packers
 // (the optional-settings packer writes the password block).
@@ -28,7 +27,7 @@ void SetImageBuilder(std::function<void()> builder);  // empty: the default abov
 // False until the packers are installed; the Write command stays disabled.
 bool HasImageBuilder();
 
-// Copies a read image into the tables. The default keeps the image and changes
-// no table; the unpackers install themselves with SetImageUnpacker.
+// Copies a read image into the tables (UnpackReadImage, see imagebuild.h);
+// SetImageUnpacker replaces that, for tests.
 void GetAllFromCommData();
 void SetImageUnpacker(std::function<void()> unpacker);

@@ -223,7 +223,10 @@ TEST_F(Upkeep, ToneCodesFallBack) {
 TEST_F(Upkeep, ContactSlotsAreRepointedOnce) {
     // Slot numbers differ from the table indexes, and the index of one
     // contact equals the slot of another.
-    const ContactSlotMap map{{5, 0}, {0, 7}, {3, 5}};
+    std::vector<int32_t> map(200, -1);
+    map[5] = 0;
+    map[0] = 7;
+    map[3] = 5;
     Channel(0, "A").RelinkContact = 0;
     CHInfo& b = Channel(1, "B");
     b.RelinkContact = 99;                       // no such contact: left to re-link
@@ -283,7 +286,7 @@ TEST_F(Upkeep, DamagedCountsAndIndexesStayInsideTheTables) {
     UpdateToneRefs();
     Data.ContactTable[1].Used = 0;
     UpdateContactRefs(2, 1, 1);
-    MapAllRadioContactRefs({{1, 2}});
+    MapAllRadioContactRefs({-1, 2, 90000});
     SwapZoneRefs(-1, 70);
     EXPECT_EQ(Data.ScanTable[0].Options.Priority1, 0);
     EXPECT_EQ(Data.GCallTable[0].Used, 0);

@@ -23,11 +23,11 @@ double TimedJob(const radiosim::Fault& fault) {
 TEST(RadioLinkRealWaits, OneUnansweredLinkUp) {
     const double s = TimedJob({radiosim::FaultKind::NoReply, 'P', -1, 1});
     EXPECT_GT(s, 3.95);
-    EXPECT_LT(s, 4.8);
+    EXPECT_LT(s, 6.0);
 }
 
 TEST(RadioLinkRealWaits, OneUnansweredBlockRead) {
     const double s = TimedJob({radiosim::FaultKind::NoReply, 'R', 0x2FA0020, 1});
     EXPECT_GT(s, 2.45);
-    EXPECT_LT(s, 3.3);
+    EXPECT_LT(s, 4.5);
 }

@@ -1,0 +1,175 @@
+// Alarm settings (three fixed areas) and receive group-call lists.
+#include "data/dataset.h"
+#include "radiolink/blockmap.h"
+#include "radiolink/commstate.h"
+#include "radiolink/pack_common.h"
+#include "radiolink/pack_records.h"
+
+using pack::ImageRecord;
+
+namespace {
+
+// Alarm settings, 32 bytes at 0x24C1400: fields 1-6 one byte each at 0-5,
+// field 7 a word at 6, fields 8-10 at 8-10, fields 12-14 at 11-13, field 11 a
+// word at 14, fields 15-20 at 16-21.
+namespace alarm {
+constexpr uint32_t kSize = 32;
+struct Slot {
+    int field;
+    uint32_t off;
+    bool word;
+};
+constexpr Slot kSlots[] = {
+    {1, 0, false},  {2, 1, false},  {3, 2, false},  {4, 3, false},  {5, 4, false},
+    {6, 5, false},  {7, 6, true},   {8, 8, false},  {9, 9, false},  {10, 10, false},
+    {12, 11, false}, {13, 12, false}, {14, 13, false}, {11, 14, true}, {15, 16, false},
+    {16, 17, false}, {17, 18, false}, {18, 19, false}, {19, 20, false}, {20, 21, false},
+};
+// Alarm contact, 48 bytes at 0x24C1440.
+constexpr uint32_t kContactSize = 48;
+constexpr uint32_t kCallType = 0;
+constexpr uint32_t kName = 1;       // 18
+constexpr uint32_t kNameWidth = 18;
+constexpr uint32_t kCity = 19;      // 16
+constexpr uint32_t kCityWidth = 16;
+constexpr uint32_t kNumber = 35;    // 4, BCD
+constexpr uint32_t kRing = 39;
+// Alarm tone t, 32 bytes at 0x24C1D00 + 32t: repeat, interval, 14 step
+// frequencies (10 Hz), 14 step durations (10 ms).
+constexpr uint32_t kToneSize = 32;
+constexpr uint32_t kToneRepeat = 0;
+constexpr uint32_t kToneInterval = 1;
+constexpr uint32_t kToneFreqs = 2;
+constexpr uint32_t kToneDurations = 16;
+}  // namespace alarm
+
+// Group list, 292 bytes at 0x2980000 + 512g: 64 member words of 32 bits
+// (0-based contact positions, FF FF FF FF empty), name 35 bytes at 256, 0 at
+// 291. Bitmap 0x25C0B10.
+namespace gcall {
+constexpr uint32_t kSize = 292;
+constexpr uint32_t kName = 256;
+constexpr uint32_t kNameWidth = 35;
+}  // namespace gcall
+
+}  // namespace
+
+int16_t AlarmField(const AlertSet& a, int k) {
+    if (k <= 16) return a.Setting[size_t(k - 1)];
+    const size_t o = size_t(k - 17) * 2;
+    return int16_t(uint16_t(a.Reserved[o]) | uint16_t(a.Reserved[o + 1]) << 8);
+}
+
+void SetAlarmField(AlertSet& a, int k, int16_t v) {
+    if (k <= 16) {
+        a.Setting[size_t(k - 1)] = v;
+        return;
+    }
+    const size_t o = size_t(k - 17) * 2;
+    a.Reserved[o] = uint8_t(uint16_t(v) & 0xFF);
+    a.Reserved[o + 1] = uint8_t(uint16_t(v) >> 8);
+}
+
+void SetCommDataByAlarm() {
+    pack::RunPacker("SetCommDataByAlarm", [] {
+        const AlertSet a = Data.SettingsData.AlertSet;
+        ImageRecord s(imap::kAlarmSettings, alarm::kSize);
+        for (const alarm::Slot& slot : alarm::kSlots) {
+            if (slot.word)
+                s.Word(slot.off, AlarmField(a, slot.field));
+            else
+                s.Byte(slot.off, AlarmField(a, slot.field));
+        }
+        ImageRecord c(imap::kAlarmContact, alarm::kContactSize);
+        c.Byte(alarm::kCallType, a.AlarmContact.CallType);
+        c.Text(alarm::kName, a.AlarmContact.Name, alarm::kNameWidth);
+        c.Text(alarm::kCity, a.AlarmContact.City, alarm::kCityWidth);
+        c.Bcd8(alarm::kNumber, a.AlarmContact.Number);
+        c.Byte(alarm::kRing, a.AlarmContact.Ring);
+        for (int t = 0; t < 5; ++t) {
+            const AlertToneInfo& tone = a.AlertTones[size_t(t)];
+            ImageRecord r(imap::kAlarmTones + alarm::kToneSize * uint32_t(t), alarm::kToneSize);
+            r.Byte(alarm::kToneRepeat, tone.Repeat);
+            r.Byte(alarm::kToneInterval, tone.Interval);
+            for (uint32_t i = 0; i < 14; ++i) {
+                r.Byte(alarm::kToneFreqs + i, tone.Freq[i]);
+                r.Byte(alarm::kToneDurations + i, tone.Duration[i]);
+            }
+        }
+        if (ShouldMarkArea(EpmAreaFlags[9])) {
+            MarkTouchedBlocks(imap::kAlarmSettings, alarm::kSize);
+            MarkTouchedBlocks(imap::kAlarmContact, alarm::kContactSize);
+            MarkTouchedBlocks(imap::kAlarmTones, 5 * alarm::kToneSize);
+        }
+    });
+}
+
+void GetAlarmFromCommData() {
+    // A fresh record: whatever the radio does not carry (the messages, the
+    // contact's other fields) is empty or 0 after a read.
+    AlertSet a;
+    const ImageRecord s(imap::kAlarmSettings, alarm::kSize);
+    for (const alarm::Slot& slot : alarm::kSlots)
+        SetAlarmField(a, slot.field, int16_t(slot.word ? s.Le16(slot.off) : s.At(slot.off)));
+    const ImageRecord c(imap::kAlarmContact, alarm::kContactSize);
+    a.AlarmContact.CallType = c.At(alarm::kCallType);
+    a.AlarmContact.Name = c.ReadText(alarm::kName, alarm::kNameWidth);
+    a.AlarmContact.City = c.ReadText(alarm::kCity, alarm::kCityWidth);
+    a.AlarmContact.Number = int32_t(c.ReadBcd8(alarm::kNumber).value_or(0));
+    a.AlarmContact.Ring = c.At(alarm::kRing);
+    for (int t = 0; t < 5; ++t) {
+        AlertToneInfo& tone = a.AlertTones[size_t(t)];
+        const ImageRecord r(imap::kAlarmTones + alarm::kToneSize * uint32_t(t), alarm::kToneSize);
+        tone.Repeat = r.At(alarm::kToneRepeat);
+        tone.Interval = r.At(alarm::kToneInterval);
+        for (uint32_t i = 0; i < 14; ++i) {
+            tone.Freq[i] = r.At(alarm::kToneFreqs + i);
+            tone.Duration[i] = r.At(alarm::kToneDurations + i);
+        }
+    }
+    Data.SettingsData.AlertSet = a;
+}
+
+void SetCommDataByGCall() {
+    pack::RunPacker("SetCommDataByGCall", [] {
+        for (int g = 0; g < kGCallCount; ++g) {
+            const GCallInfo& gi = Data.GCallTable[g];
+            if (gi.Used <= 0) continue;
+            pack::SetBit(imap::kGCallBitmap, g);
+            ImageRecord r(imap::GCallAddr(g), gcall::kSize);
+            if (gi.Count < 0 || gi.Count > kGCallMemberCount) throw pack::PackError("group member count out of range");
+            for (int k = 0; k < kGCallMemberCount; ++k) {
+                const uint32_t off = 4u * uint32_t(k);
+                if (k < gi.Count) {
+                    if (gi.Members[size_t(k)] < 0) throw pack::PackError("group member is negative");
+                    r.Long(off, uint32_t(gi.Members[size_t(k)]));
+                } else {
+                    r.Fill(off, 4, 0xFF);
+                }
+            }
+            r.Text(gcall::kName, gi.Name, gcall::kNameWidth);
+            r.Raw(gcall::kName + gcall::kNameWidth, 0);
+            if (ShouldMarkArea(EpmAreaFlags[16])) r.Mark();
+        }
+        if (ShouldMarkArea(EpmAreaFlags[16])) MarkTouchedBlocks(imap::kGCallBitmap, 32);
+    });
+}
+
+void GetGCallFromCommData() {
+    for (int g = 0; g < kGCallCount; ++g) {
+        GCallInfo& gi = Data.GCallTable[g];
+        gi.Used = pack::BitOf(imap::kGCallBitmap, g) ? 1 : 0;
+        if (gi.Used == 0) continue;
+        const ImageRecord r(imap::GCallAddr(g), gcall::kSize);
+        int16_t count = 0;
+        for (int k = 0; k < kGCallMemberCount; ++k) {
+            const uint32_t off = 4u * uint32_t(k);
+            if (r.At(off + 3) > 0x7F) break;
+            const uint32_t v = r.Le32(off);
+            if (v >= uint32_t(kContactCount)) break;
+            gi.Members[size_t(count++)] = int32_t(v);
+        }
+        gi.Count = count;
+        gi.Name = r.ReadText(gcall::kName, gcall::kNameWidth);
+    }
+}

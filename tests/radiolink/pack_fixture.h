@@ -1,0 +1,47 @@
+#pragma once
+// Shared set-up of the packer tests: fresh data, a cleared image and block
+// map, the write marking of a write job, and scripted messages.
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <cstring>
+
+#include "common/featureflags.h"
+#include "data/dataset.h"
+#include "data/defaults.h"
+#include "radiolink/blockmap.h"
+#include "radiolink/commstate.h"
+#include "radiolink/image.h"
+#include "radiolink/imagebuild.h"
+#include "radiolink/pack_records.h"
+#include "testenv.h"
+
+class PackTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Data = DataSet();
+        InitAllData();
+        for (CHInfo& c : Data.CHTable) c.Used = 0;  // no default channels
+        ClearImageBuffer();
+        InitCommBlockMap(2);
+        BlockMarkAll = -1;
+        BlockMarkChanged = 0;
+        CommScope[0] = 0;
+        CommScope[1] = 1;
+        InitEpmAreaFlags();
+        InitExtFlags.fill(0);
+        ImageBuilt = -1;
+    }
+
+    static QByteArray Bytes(uint32_t addr, int n) {
+        return QByteArray(reinterpret_cast<const char*>(ImageBuffer() + addr), n);
+    }
+    static void Poke(uint32_t addr, const QByteArray& b) {
+        for (int i = 0; i < b.size(); ++i) ImageBuffer()[addr + uint32_t(i)] = uint8_t(b[i]);
+    }
+    static QByteArray Hex(const char* h) { return QByteArray::fromHex(h); }
+    static bool Marked(uint32_t addr) { return CommBlockMap()[addr / 16] == 1; }
+
+    testenv::TempHome home;
+    testenv::ScriptedUi ui;
+};
