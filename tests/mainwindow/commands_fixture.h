@@ -28,6 +28,9 @@ class CommandsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         platform::SetLocaleOverride(0x409);
+        LocaleIdText = "409";
+        WinMajorVersion = 10;
+        SoftLanguageTag.clear();
         home.writeLanguage("english.ini", kCommandTexts);
         InitModelAndBand();
         InitAllData();
