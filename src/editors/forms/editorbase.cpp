@@ -1,6 +1,9 @@
 #include "editorbase.h"
 
+#include <algorithm>
+
 #include <QApplication>
+#include <QComboBox>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -127,6 +130,27 @@ void EditorBase::PlaceButtons(int y, int width) {
 void EditorBase::FormLoad() {
     Logic().Load();
     RefreshShown();
+    // The buttons come last in the tab order; the first box has the focus
+    // when the dialog opens.
+    const std::array<QWidget*, 4> buttons = {Command_Prev, Command_Next, CommandOK, CommandCancel};
+    QWidget* last = nullptr;
+    QWidget* first = nullptr;
+    for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
+        if (std::find(buttons.begin(), buttons.end(), w) != buttons.end()) continue;
+        if (w->focusPolicy() == Qt::NoFocus) continue;
+        last = w;
+        if (!first && !w->isHidden() && w->isEnabled() &&
+            (qobject_cast<QLineEdit*>(w) || qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QComboBox*>(w)))
+            first = w;
+    }
+    if (last) {
+        QWidget* prev = last;
+        for (QWidget* b : buttons) {
+            setTabOrder(prev, b);
+            prev = b;
+        }
+    }
+    if (first) first->setFocus(Qt::OtherFocusReason);
 }
 
 void EditorBase::RefreshShown() {

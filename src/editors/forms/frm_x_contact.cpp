@@ -57,8 +57,7 @@ Frm_X_Contact::Frm_X_Contact(QWidget* parent) : EditorBase(parent) {
     setTabOrder(Text1[0], Combo1[0]);
     setFixedSize(400, 350);
     PlaceButtons(150, 400);
-    setTabOrder(Combo1[0], Command_Prev);
-    setTabOrder(CommandCancel, Text1[2]);
+    setTabOrder(Combo1[0], Text1[2]);
     for (int i = 2; i < 6; ++i) setTabOrder(Text1[i], Text1[i + 1]);
 }
 

@@ -127,6 +127,10 @@ TEST_F(EditorTest, ContactDialogAllCallDisablesTheNumberBox) {
     Open(5, 1);
     Frm_X_Contact f;
     f.FormLoad();
+    f.show();
+    QApplication::setActiveWindow(&f);
+    QApplication::processEvents();
+    EXPECT_TRUE(f.Text1[1]->hasFocus());  // the name comes first
     EXPECT_EQ(f.Combo1[1]->currentIndex(), 1);
     EXPECT_FALSE(f.Combo1[0]->isEnabled());
     EXPECT_FALSE(f.Text1[2]->isVisibleTo(&f));
