@@ -4,6 +4,7 @@
 #include "common/forms/frm_language.h"
 #include "data/forms/frm_model.h"
 #include "editors/forms/editorforms.h"
+#include "editors/forms/frm_x_ch_forms.h"
 #include "platform/forms/qtui.h"
 
 namespace {
@@ -21,4 +22,5 @@ void RegisterFoundationForms(platform::QtUi& ui) {
     ui.RegisterForm(QStringLiteral("FrmLanguage"), RunModal<FrmLanguage>);
     ui.RegisterForm(QStringLiteral("FrmModel"), [] { return FrmModel::ShowModal(); });
     RegisterEditorForms(ui);
+    RegisterChannelEditorForms(ui);
 }
