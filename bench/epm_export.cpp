@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <chrono>
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -46,16 +47,21 @@ void Run(const char* name, const QString& dir) {
     all.fill(true);
     ReadEpmAreaFlags(all);
     const double build = Seconds([] { BuildEpmImage(); });
+    // Three rounds each, alternating, and the best of each: the page cache
+    // and the disk's write-back make single timings noisy.
     const QString epm = dir + "/bench.EPM";
-    bool ok = false;
-    const double write = Seconds([&] { ok = WriteEpmFile(epm); });
-    CloseEpmExport();
-    const qint64 size = QFileInfo(epm).size();
-    QFile::remove(epm);
     const QString plainPath = dir + "/plain.bin";
-    bool plainOk = false;
-    const double plain = Seconds([&] { plainOk = PlainWrite(plainPath, size); });
-    QFile::remove(plainPath);
+    bool ok = true, plainOk = true;
+    double write = 1e9, plain = 1e9;
+    qint64 size = 0;
+    for (int round = 0; round < 3; ++round) {
+        write = std::min(write, Seconds([&] { ok = WriteEpmFile(epm) && ok; }));
+        size = QFileInfo(epm).size();
+        QFile::remove(epm);
+        plain = std::min(plain, Seconds([&] { plainOk = PlainWrite(plainPath, size) && plainOk; }));
+        QFile::remove(plainPath);
+    }
+    CloseEpmExport();
     const double mb = double(size) / 1e6;
     std::printf("%s: %d channels listed, build %.3f s\n", name, EpmChannelCount, build);
     std::printf("  .EPM write: %.1f MB in %.3f s = %.1f MB/s%s\n", mb, write, mb / write, ok ? "" : " (FAILED)");

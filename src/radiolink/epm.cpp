@@ -61,20 +61,31 @@ public:
     // One line per byte, in order.
     void PutByteLines(const uint8_t* bytes, int64_t count) {
         const auto& lines = ByteLines();
-        static const char kZeros[] = "0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n";
         int64_t i = 0;
         while (i < count && ok_) {
             if (used_ > kSize) Flush();
-            // Most of the image is zero: eight zero bytes at a time.
-            if (i + 8 <= count) {
-                uint64_t word;
-                std::memcpy(&word, bytes + i, 8);
-                if (word == 0) {
-                    std::memcpy(buf_.data() + used_, kZeros, 24);
-                    used_ += 24;
-                    i += 8;
-                    continue;
+            // Most of the image is zero. A long run of zeros goes out straight
+            // from a block of ready-made "0" lines; a short one eight at a time.
+            const int64_t zeros = ZeroRun(bytes + i, count - i);
+            if (zeros >= kLongRun) {
+                Flush();
+                for (int64_t left = zeros; left > 0 && ok_;) {
+                    const int64_t n = std::min<int64_t>(left, kZeroBlockBytes);
+                    Write(ZeroLines(), 3 * n);
+                    left -= n;
                 }
+                i += zeros;
+                continue;
+            }
+            if (zeros >= 8) {
+                const int64_t n = zeros & ~int64_t(7);
+                for (int64_t k = 0; k < n; k += 8) {
+                    if (used_ > kSize) Flush();
+                    std::memcpy(buf_.data() + used_, ZeroLines(), 24);
+                    used_ += 24;
+                }
+                i += n;
+                continue;
             }
             const int64_t end = std::min(count, i + 8);
             for (; i < end; ++i) {
@@ -93,6 +104,36 @@ public:
 private:
     static constexpr int64_t kSize = 4 << 20;
     static constexpr int64_t kSlack = 64;
+    static constexpr int64_t kLongRun = 4096;
+    static constexpr int64_t kZeroBlockBytes = 1 << 18;  // zero bytes one block stands for
+
+    // kZeroBlockBytes lines "0" CR LF.
+    static const char* ZeroLines() {
+        static const std::vector<char> block = [] {
+            std::vector<char> b(size_t(3 * kZeroBlockBytes));
+            for (size_t k = 0; k < b.size(); k += 3) {
+                b[k] = '0';
+                b[k + 1] = '\r';
+                b[k + 2] = '\n';
+            }
+            return b;
+        }();
+        return block.data();
+    }
+
+    // Length of the run of zero bytes at p, counted in whole 8-byte words
+    // (plus a tail shorter than a word only at the very end).
+    static int64_t ZeroRun(const uint8_t* p, int64_t count) {
+        int64_t n = 0;
+        while (n + 8 <= count) {
+            uint64_t word;
+            std::memcpy(&word, p + n, 8);
+            if (word != 0) return n;
+            n += 8;
+        }
+        while (n < count && p[n] == 0) ++n;
+        return n;
+    }
 
     void Flush() {
         if (used_ > 0) Write(buf_.data(), used_);
