@@ -10,23 +10,8 @@
 QByteArray PackedContacts;
 int32_t PackedContactsLen = 0;
 
-namespace {
-
-bool IsAscii(QStringView s) {
-    for (QChar c : s)
-        if (c.unicode() >= 0x80) return false;
-    return true;
-}
-
-}  // namespace
-
 void AppendPackedText(QByteArray& buf, const QString& text) {
-    const QStringView s = FieldTextView(text);
-    if (IsAscii(s)) {
-        for (QChar c : s) buf.append(static_cast<char>(c.unicode()));
-    } else {
-        buf.append(platform::EncodeCp(s.toString(), kPackedContactsCodePage));
-    }
+    platform::AppendEncodedCp(buf, FieldTextView(text), kPackedContactsCodePage);
     buf.append('\0');
 }
 
@@ -35,12 +20,13 @@ PackStatus PackOneContact(QByteArray& buf, const ContactInfo& c) {
     const qsizetype start = buf.size();
     const uint32_t number = static_cast<uint32_t>(c.Number) & 0xFFFFFFu;
     const uint32_t entry = static_cast<uint32_t>(c.EntryNo) & 0xFFFFFu;
-    buf.append(static_cast<char>(number & 0xFF));
-    buf.append(static_cast<char>((number >> 8) & 0xFF));
-    buf.append(static_cast<char>((number >> 16) & 0xFF));
-    buf.append(static_cast<char>(entry & 0xFF));
-    buf.append(static_cast<char>((entry >> 8) & 0xFF));
-    buf.append(static_cast<char>(c.CallType * 16 + (entry >> 16) + c.Ring * 64));
+    const char head[6] = {static_cast<char>(number & 0xFF),
+                          static_cast<char>((number >> 8) & 0xFF),
+                          static_cast<char>((number >> 16) & 0xFF),
+                          static_cast<char>(entry & 0xFF),
+                          static_cast<char>((entry >> 8) & 0xFF),
+                          static_cast<char>(c.CallType * 16 + (entry >> 16) + c.Ring * 64)};
+    buf.append(QByteArrayView(head, 6));
     for (const QString* t : {&c.Name.raw(), &c.City.raw(), &c.Callsign.raw(), &c.State.raw(), &c.Country.raw(),
                              &c.Remarks.raw()})
         AppendPackedText(buf, *t);
@@ -53,7 +39,8 @@ PackStatus PackOneContact(QByteArray& buf, const ContactInfo& c) {
 }
 
 bool BuildPackedContacts(const ContactTableType& table, bool tick) {
-    PackedContacts.clear();
+    // Emptied without giving its room back: every save refills it.
+    PackedContacts.truncate(0);
     PackedContacts.reserve(kPackedContactsSize);
     for (const ContactInfo& c : table) {
         if (c.Used <= 0) continue;
@@ -69,21 +56,38 @@ bool BuildPackedContacts(const ContactTableType& table, bool tick) {
     return true;
 }
 
-bool ReadPackedString(const char* block, int32_t len, int32_t& pos, QString& out) {
+namespace {
+
+// The bytes from pos up to the next 0 byte inside the block; false when no 0
+// byte follows. pos moves past the 0 byte.
+bool NextPackedBytes(const char* block, int32_t len, int32_t& pos, const char*& start, int32_t& n) {
     if (pos < 0 || pos >= len) return false;
-    const char* start = block + pos;
+    start = block + pos;
     const void* nul = std::memchr(start, 0, static_cast<size_t>(len - pos));
     if (!nul) return false;
-    const int32_t n = static_cast<int32_t>(static_cast<const char*>(nul) - start);
-    bool ascii = true;
-    for (int32_t i = 0; i < n; ++i)
-        if (static_cast<unsigned char>(start[i]) >= 0x80) {
-            ascii = false;
-            break;
-        }
-    out = ascii ? QString::fromLatin1(start, n)
-                : platform::DecodeCp(QByteArray(start, n), kPackedContactsCodePage);
+    n = static_cast<int32_t>(static_cast<const char*>(nul) - start);
     pos += n + 1;
+    return true;
+}
+
+QString DecodePacked(const char* start, int32_t n) {
+    return platform::DecodeCp(start, n, kPackedContactsCodePage);
+}
+
+// Decodes packed bytes as a fixed-length field of N characters holds them, so
+// that assigning the result to the field needs no further copy.
+template <int N>
+void SetPackedField(FixedText<N>& field, const char* start, int32_t n) {
+    field = platform::DecodeCpPadded(start, n, kPackedContactsCodePage, N);
+}
+
+}  // namespace
+
+bool ReadPackedString(const char* block, int32_t len, int32_t& pos, QString& out) {
+    const char* start = nullptr;
+    int32_t n = 0;
+    if (!NextPackedBytes(block, len, pos, start, n)) return false;
+    out = DecodePacked(start, n);
     return true;
 }
 
@@ -91,22 +95,25 @@ bool UnpackContact(const char* block, int32_t len, int32_t& pos, ContactInfo& ou
     if (pos < 0 || len - pos < 6) return false;
     const auto* b = reinterpret_cast<const unsigned char*>(block + pos);
     int32_t p = pos + 6;
-    std::array<QString, 6> texts;
-    for (QString& t : texts)
-        if (!ReadPackedString(block, len, p, t)) return false;
-    ContactInfo c;
-    c.Number = b[0] + b[1] * 256 + b[2] * 65536;
-    c.EntryNo = b[3] + b[4] * 256 + (b[5] & 15) * 65536;
-    c.CallType = static_cast<int16_t>((b[5] / 16) & 3);
-    c.Ring = static_cast<int16_t>((b[5] / 64) & 3);
-    c.Used = 1;
-    c.Name = texts[0];
-    c.City = texts[1];
-    c.Callsign = texts[2];
-    c.State = texts[3];
-    c.Country = texts[4];
-    c.Remarks = texts[5];
-    out = std::move(c);
+    std::array<const char*, 6> starts{};
+    std::array<int32_t, 6> lens{};
+    for (int k = 0; k < 6; ++k)
+        if (!NextPackedBytes(block, len, p, starts[k], lens[k])) return false;
+    // A blank record shares its padding texts, so starting from a copy of it
+    // allocates nothing.
+    static const ContactInfo kBlank;
+    out = kBlank;
+    out.Number = b[0] + b[1] * 256 + b[2] * 65536;
+    out.EntryNo = b[3] + b[4] * 256 + (b[5] & 15) * 65536;
+    out.CallType = static_cast<int16_t>((b[5] / 16) & 3);
+    out.Ring = static_cast<int16_t>((b[5] / 64) & 3);
+    out.Used = 1;
+    SetPackedField(out.Name, starts[0], lens[0]);
+    SetPackedField(out.City, starts[1], lens[1]);
+    SetPackedField(out.Callsign, starts[2], lens[2]);
+    SetPackedField(out.State, starts[3], lens[3]);
+    SetPackedField(out.Country, starts[4], lens[4]);
+    SetPackedField(out.Remarks, starts[5], lens[5]);
     pos = p;
     return true;
 }

@@ -358,6 +358,11 @@ bool BuildDataFileBytes(const DataSet& d, const QString& tag, bool progress, QBy
     RecordCounts = counts;
 
     recordio::ByteWriter w(cp);
+    // The records before the contact block, sized once.
+    w.reserve(kFilePrefixSize + RecordFileSize<SettingsBlock>() + 4 * qsizetype(counts.size()) +
+              counts[SlotChannels] * RecordFileSize<CHInfo>() + counts[SlotPersons] * RecordFileSize<PersonInfo>() +
+              counts[SlotZones] * RecordFileSize<ZoneInfo>() + counts[SlotScans] * RecordFileSize<ScanInfo>() +
+              counts[SlotCB] * RecordFileSize<CBInfo>() + 4 + kPackedContactsSize);
     for (const char* p = kFileVersion; *p; ++p) w(static_cast<uint8_t>(*p));
     const QByteArray tagBytes = tag.toLatin1().leftJustified(7, ' ', true);
     for (char ch : tagBytes) w(static_cast<uint8_t>(ch));
@@ -374,10 +379,22 @@ bool BuildDataFileBytes(const DataSet& d, const QString& tag, bool progress, QBy
 
     if (!BuildPackedContacts(d.ContactTable, progress)) return false;
     w(PackedContactsLen);
-    out = w.take();
-    out.append(PackedContacts.constData(), PackedContactsLen);
+    w.raw(PackedContacts.constData(), PackedContactsLen);
 
-    recordio::ByteWriter c(cp);
+    // Section C onwards into the same buffer, sized once.
+    qsizetype rest = 0;
+    for (int i = 0; i < kRecordCount; ++i)
+        if (d.RecordTable[i].Used > 0) rest += RecordFileSize(d.RecordAudioTable[i]);
+    rest += (counts[SlotCallRec6] + counts[SlotCallRec7] + counts[SlotCallRec]) * RecordFileSize<CallRecInfo>() +
+            (counts[SlotSMSBox1] + counts[SlotSMSBox2] + counts[SlotSMSBox3] + counts[SlotSMS]) *
+                RecordFileSize<SMSInfo>() +
+            counts[SlotRecords] * RecordFileSize<RecordInfo>() + counts[SlotGCall] * RecordFileSize<GCallInfo>() +
+            kEMGCode1Count * RecordFileSize<EMGCode1Info>() + kAutoRepFreqCount * 8 +
+            kTwoToneDecodeCount * RecordFileSize<TwoToneDecodeInfo>() + RecordFileSize<PromptToneInfo>() +
+            RecordFileSize<APRSSet>() + kEMGCodeCount * RecordFileSize<EMGCodeInfo>() +
+            kWanderCHCount * RecordFileSize<WanderCHInfo>() + kRomaZoneCount * RecordFileSize<RomaZoneInfo>();
+    w.reserve(w.bytes().size() + rest);
+    recordio::ByteWriter& c = w;
     WriteUsed(c, d.CallRecTable6, progress);
     WriteUsed(c, d.CallRecTable7, progress);
     WriteUsed(c, d.CallRecTable, progress);
@@ -398,7 +415,7 @@ bool BuildDataFileBytes(const DataSet& d, const QString& tag, bool progress, QBy
     WriteWhole(c, d.EMGCodeTable);
     WriteWhole(c, d.WanderCHTable);
     WriteWhole(c, d.RomaZoneTable);
-    out.append(c.bytes());
+    out = w.take();
     return true;
 }
 

@@ -12,9 +12,10 @@
 QStringView FieldTextView(const QString& text) {
     qsizetype end = text.size();
     while (end > 0 && text.at(end - 1) == QLatin1Char(' ')) --end;
-    const QStringView body = QStringView(text).left(end);
-    const qsizetype nul = body.indexOf(QChar(0));
-    return nul >= 0 ? body.left(nul) : body;
+    const QChar* p = text.constData();
+    for (qsizetype i = 0; i < end; ++i)
+        if (p[i].unicode() == 0) return QStringView(p, i);
+    return QStringView(p, end);
 }
 
 bool FileImageIncomplete = false;

@@ -7,12 +7,16 @@ void ByteWriter::PutText(const QString& text, int n) {
     // boundary, and pad back to the field width with spaces.
     qsizetype end = text.size();
     while (end > 0 && text.at(end - 1) == QLatin1Char(' ')) --end;
-    const QString body = text.left(end);
-    QByteArray enc = platform::EncodeCp(body, cp_);
-    if (enc.size() > n) enc = platform::EncodeCp(platform::CpLeftChars(body, n, cp_), cp_);
-    if (enc.size() > n) enc.truncate(n);  // never write past the field
-    out_.append(enc);
-    out_.append(QByteArray(n - enc.size(), ' '));
+    const QStringView body = QStringView(text).left(end);
+    const qsizetype start = out_.size();
+    platform::AppendEncodedCp(out_, body, cp_);
+    if (out_.size() - start > n) {
+        out_.truncate(start);
+        QByteArray enc = platform::EncodeCp(platform::CpLeftChars(body.toString(), n, cp_), cp_);
+        if (enc.size() > n) enc.truncate(n);  // never write past the field
+        out_.append(enc);
+    }
+    out_.append(n - (out_.size() - start), ' ');
 }
 
 void ByteWriter::operator()(const QByteArray& a) {
@@ -36,7 +40,9 @@ bool ByteReader::seek(qsizetype pos) {
 }
 
 QString ByteReader::GetText(int n) {
-    QString s = platform::DecodeCp(QByteArray(data_ + pos_, n), cp_);
+    // Padded here to the field's n characters, the text goes into its
+    // fixed-length field without another copy.
+    QString s = platform::DecodeCpPadded(data_ + pos_, n, cp_, n);
     pos_ += n;
     return s;
 }

@@ -51,12 +51,18 @@ public:
         const_cast<R&>(r).Fields(*this);
     }
 
+    // Raw bytes, as they are.
+    void raw(const char* data, qsizetype n) { out_.append(QByteArrayView(data, n)); }
+    void reserve(qsizetype n) { out_.reserve(n); }
+
     const QByteArray& bytes() const { return out_; }
     QByteArray take() { return std::move(out_); }
 
 private:
     void PutLE(uint64_t v, int n) {
-        for (int i = 0; i < n; ++i) out_.append(static_cast<char>((v >> (8 * i)) & 0xFF));
+        char b[8];
+        for (int i = 0; i < n; ++i) b[i] = static_cast<char>((v >> (8 * i)) & 0xFF);
+        out_.append(QByteArrayView(b, n));
     }
     void PutText(const QString& text, int n);
 
@@ -113,8 +119,11 @@ public:
     // Reads one whole record: on success out holds it; on failure out is
     // left as it was and the reader is failed.
     template <class R>
-    bool read(R& out) {
-        if (!ok_) return false;
+    bool read(R& out);
+
+private:
+    template <class R>
+    bool ReadViaCopy(R& out) {
         R tmp = out;
         (*this)(tmp);
         if (!ok_) return false;
@@ -122,7 +131,6 @@ public:
         return true;
     }
 
-private:
     bool Need(qsizetype n) {
         if (!ok_ || n > size_ - pos_) {
             ok_ = false;
@@ -171,6 +179,57 @@ public:
 private:
     qsizetype n_ = 0;
 };
+
+// The file size of a record type whose size does not depend on its contents
+// (no dynamic array); -1 for one that holds a dynamic array.
+class FixedSizeCounter {
+public:
+    void operator()(const uint8_t&) { n_ += 1; }
+    void operator()(const int16_t&) { n_ += 2; }
+    void operator()(const int32_t&) { n_ += 4; }
+    void operator()(const double&) { n_ += 8; }
+    template <int N>
+    void operator()(const FixedText<N>&) {
+        n_ += N;
+    }
+    template <class T, size_t N>
+    void operator()(const std::array<T, N>& a) {
+        for (const T& e : a) (*this)(e);
+    }
+    void operator()(const QByteArray&) { dynamic_ = true; }
+    template <class R>
+        requires HasFields<R, FixedSizeCounter>
+    void operator()(const R& r) {
+        const_cast<R&>(r).Fields(*this);
+    }
+    qsizetype size() const { return dynamic_ ? -1 : n_; }
+
+private:
+    qsizetype n_ = 0;
+    bool dynamic_ = false;
+};
+
+template <class R>
+qsizetype FixedRecordSize() {
+    static const qsizetype size = [] {
+        FixedSizeCounter c;
+        c(R());
+        return c.size();
+    }();
+    return size;
+}
+
+template <class R>
+bool ByteReader::read(R& out) {
+    if (!ok_) return false;
+    const qsizetype fixed = FixedRecordSize<R>();
+    if (fixed < 0) return ReadViaCopy(out);
+    // Every field of a fixed-size record reads once its bytes are there, so
+    // checking the size first lets it be read in place.
+    if (!Need(fixed)) return false;
+    (*this)(out);
+    return ok_;
+}
 
 }  // namespace recordio
 

@@ -1,5 +1,8 @@
 #include "platform/codepage.h"
 
+#include <algorithm>
+#include <atomic>
+#include <iterator>
 #include <cerrno>
 #include <iconv.h>
 #include <mutex>
@@ -50,23 +53,10 @@ bool IsCpLeadByte(unsigned char b, int codePage) {
 }
 
 namespace {
-bool IsAscii(const QString& text) {
-    for (QChar c : text)
-        if (c.unicode() >= 0x80) return false;
-    return true;
-}
-bool IsAscii(const QByteArray& bytes) {
-    for (char c : bytes)
-        if (static_cast<unsigned char>(c) >= 0x80) return false;
-    return true;
-}
-}  // namespace
 
-QByteArray EncodeCp(const QString& text, int codePage) {
-    if (text.isEmpty()) return {};
-    if (codePage == 65001) return text.toUtf8();
-    // Every supported code page keeps ASCII as it is.
-    if (IsAscii(text)) return text.toLatin1();
+// The conversion through iconv, one whole text at a time. Every other path
+// gives exactly what these two give.
+QByteArray IconvEncode(const QString& text, int codePage) {
     std::lock_guard<std::mutex> g(Conv().lock);
     iconv_t cd = Get(true, codePage);
     QByteArray out;
@@ -111,18 +101,15 @@ QByteArray EncodeCp(const QString& text, int codePage) {
     return out;
 }
 
-QString DecodeCp(const QByteArray& bytes, int codePage) {
-    if (bytes.isEmpty()) return {};
-    if (codePage == 65001) return QString::fromUtf8(bytes);
-    if (IsAscii(bytes)) return QString::fromLatin1(bytes);
+QString IconvDecode(const char* data, qsizetype size, int codePage) {
     std::lock_guard<std::mutex> g(Conv().lock);
     iconv_t cd = Get(false, codePage);
-    if (cd == reinterpret_cast<iconv_t>(-1)) return QString::fromLatin1(bytes);
+    if (cd == reinterpret_cast<iconv_t>(-1)) return QString::fromLatin1(data, size);
     iconv(cd, nullptr, nullptr, nullptr, nullptr);
     std::vector<char16_t> out;
-    out.reserve(static_cast<size_t>(bytes.size()));
-    const char* p = bytes.constData();
-    size_t left = static_cast<size_t>(bytes.size());
+    out.reserve(static_cast<size_t>(size));
+    const char* p = data;
+    size_t left = static_cast<size_t>(size);
     while (left > 0) {
         char16_t buf[256];
         char* ip = const_cast<char*>(p);
@@ -145,6 +132,246 @@ QString DecodeCp(const QByteArray& bytes, int codePage) {
         }
     }
     return QString(reinterpret_cast<const QChar*>(out.data()), static_cast<qsizetype>(out.size()));
+}
+
+// Lookup tables in front of iconv. The three code pages are stateless, so a
+// text converts as the concatenation of its characters (or byte sequences)
+// converted one by one; each table entry is what iconv gives for that one
+// character or sequence, filled in on first use. Anything that is not a plain
+// one-to-one conversion is marked kSlow, and a text holding it goes through
+// iconv as a whole, so the tables never change a result.
+constexpr uint32_t kUnknown = 0;
+constexpr uint32_t kSlow = 1;
+constexpr uint32_t kOne = 0x10000;      // encodes to one byte (low 8 bits)
+constexpr uint32_t kTwo = 0x20000;      // encodes to two bytes (lead in bits 8-15)
+constexpr uint32_t kChar = 0x40000;     // decodes to one UTF-16 unit (low 16 bits)
+constexpr uint32_t kLead = 0x80000;     // a byte that needs a second byte
+constexpr uint32_t kBadByte = 0x100000; // decodes to U+FFFD, one byte consumed
+
+struct FastTables {
+    std::atomic<uint32_t> enc[0x10000];
+    std::atomic<uint32_t> single[0x100];
+    std::atomic<uint32_t> pair[0x10000];  // lead byte * 256 + trail byte
+};
+
+FastTables& Tables(int slot) {
+    // Each lives for the whole run.
+    switch (slot) {
+        case 0: { static FastTables* t = new FastTables(); return *t; }
+        case 1: { static FastTables* t = new FastTables(); return *t; }
+        default: { static FastTables* t = new FastTables(); return *t; }
+    }
+}
+
+// What iconv makes of one BMP character on its own.
+uint32_t ProbeEncode(char16_t c, int codePage) {
+    if (QChar::isSurrogate(c)) return kSlow;
+    std::lock_guard<std::mutex> g(Conv().lock);
+    iconv_t cd = Get(true, codePage);
+    if (cd == reinterpret_cast<iconv_t>(-1)) return kSlow;
+    iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    char16_t src = c;
+    char* ip = reinterpret_cast<char*>(&src);
+    size_t il = 2;
+    unsigned char dst[8];
+    char* op = reinterpret_cast<char*>(dst);
+    size_t ol = sizeof(dst);
+    const size_t r = iconv(cd, &ip, &il, &op, &ol);
+    const size_t len = static_cast<size_t>(op - reinterpret_cast<char*>(dst));
+    iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    if (r == static_cast<size_t>(-1) || il != 0) return kSlow;
+    if (len == 1) return kOne | dst[0];
+    if (len == 2) return kTwo | uint32_t(dst[0]) << 8 | dst[1];
+    return kSlow;
+}
+
+// What iconv makes of the bytes on their own: one UTF-16 unit from all of
+// them, a lead byte waiting for more (single bytes only), or an invalid
+// sequence that nothing of was consumed.
+uint32_t ProbeDecode(const unsigned char* bytes, size_t n, int codePage) {
+    std::lock_guard<std::mutex> g(Conv().lock);
+    iconv_t cd = Get(false, codePage);
+    if (cd == reinterpret_cast<iconv_t>(-1)) return kSlow;
+    iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    char* ip = const_cast<char*>(reinterpret_cast<const char*>(bytes));
+    size_t il = n;
+    char16_t dst[4];
+    char* op = reinterpret_cast<char*>(dst);
+    size_t ol = sizeof(dst);
+    const size_t r = iconv(cd, &ip, &il, &op, &ol);
+    const int err = errno;
+    const size_t units = static_cast<size_t>(op - reinterpret_cast<char*>(dst)) / 2;
+    iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    if (r != static_cast<size_t>(-1)) return il == 0 && units == 1 ? kChar | dst[0] : kSlow;
+    if (units != 0 || il != n) return kSlow;
+    if (err == EINVAL && n == 1) return kLead;
+    if (err == EILSEQ) return kBadByte;
+    return kSlow;
+}
+
+uint32_t EncodeEntry(FastTables& t, char16_t c, int codePage) {
+    uint32_t e = t.enc[c].load(std::memory_order_relaxed);
+    if (e == kUnknown) {
+        e = ProbeEncode(c, codePage);
+        t.enc[c].store(e, std::memory_order_relaxed);
+    }
+    return e;
+}
+
+uint32_t SingleEntry(FastTables& t, unsigned char b, int codePage) {
+    uint32_t e = t.single[b].load(std::memory_order_relaxed);
+    if (e == kUnknown) {
+        e = ProbeDecode(&b, 1, codePage);
+        t.single[b].store(e, std::memory_order_relaxed);
+    }
+    return e;
+}
+
+uint32_t PairEntry(FastTables& t, unsigned char lead, unsigned char trail, int codePage) {
+    const unsigned idx = unsigned(lead) << 8 | trail;
+    uint32_t e = t.pair[idx].load(std::memory_order_relaxed);
+    if (e == kUnknown) {
+        const unsigned char b[2] = {lead, trail};
+        e = ProbeDecode(b, 2, codePage);
+        if (e == kLead) e = kSlow;
+        t.pair[idx].store(e, std::memory_order_relaxed);
+    }
+    return e;
+}
+
+bool IsAsciiView(QStringView text) {
+    for (QChar c : text)
+        if (c.unicode() >= 0x80) return false;
+    return true;
+}
+
+bool IsAsciiBytes(const char* p, qsizetype n) {
+    for (qsizetype i = 0; i < n; ++i)
+        if (static_cast<unsigned char>(p[i]) >= 0x80) return false;
+    return true;
+}
+
+// Appends the encoding of text through the tables; false (out unchanged)
+// when a character needs iconv's own handling.
+bool TableEncode(QStringView text, int codePage, QByteArray& out) {
+    FastTables& t = Tables(Slot(codePage));
+    const qsizetype start = out.size();
+    out.resize(start + text.size() * 2);
+    char* o = out.data() + start;
+    for (QChar qc : text) {
+        const uint32_t e = EncodeEntry(t, qc.unicode(), codePage);
+        if (e & kOne) {
+            *o++ = static_cast<char>(e & 0xFF);
+        } else if (e & kTwo) {
+            *o++ = static_cast<char>((e >> 8) & 0xFF);
+            *o++ = static_cast<char>(e & 0xFF);
+        } else {
+            out.truncate(start);
+            return false;
+        }
+    }
+    out.truncate(o - out.constData());
+    return true;
+}
+
+// Decodes through the tables into out (room for size units); the count of
+// units, or -1 when a sequence needs iconv's own handling.
+qsizetype TableDecode(const char* data, qsizetype size, int codePage, char16_t* out) {
+    FastTables& t = Tables(Slot(codePage));
+    char16_t* o = out;
+    const auto* p = reinterpret_cast<const unsigned char*>(data);
+    qsizetype i = 0;
+    while (i < size) {
+        const uint32_t s = SingleEntry(t, p[i], codePage);
+        if (s & kChar) {
+            *o++ = char16_t(s & 0xFFFF);
+            ++i;
+        } else if (s & kLead) {
+            const uint32_t e = i + 1 < size ? PairEntry(t, p[i], p[i + 1], codePage) : kBadByte;
+            if (e & kChar) {
+                *o++ = char16_t(e & 0xFFFF);
+                i += 2;
+            } else if (e & kBadByte) {
+                *o++ = char16_t(0xFFFD);
+                ++i;
+            } else {
+                return -1;
+            }
+        } else if (s & kBadByte) {
+            *o++ = char16_t(0xFFFD);
+            ++i;
+        } else {
+            return -1;
+        }
+    }
+    return o - out;
+}
+
+QString Padded(QString s, qsizetype width) {
+    if (s.size() < width) s.resize(width, QLatin1Char(' '));
+    return s;
+}
+
+}  // namespace
+
+QByteArray EncodeCp(const QString& text, int codePage) {
+    if (text.isEmpty()) return {};
+    if (codePage == 65001) return text.toUtf8();
+    // Every supported code page keeps ASCII as it is.
+    if (IsAsciiView(text)) return text.toLatin1();
+    QByteArray out;
+    if (TableEncode(text, codePage, out)) return out;
+    return IconvEncode(text, codePage);
+}
+
+void AppendEncodedCp(QByteArray& out, QStringView text, int codePage) {
+    if (text.isEmpty()) return;
+    if (codePage != 65001) {
+        if (IsAsciiView(text)) {
+            const qsizetype start = out.size();
+            out.resize(start + text.size());
+            char* o = out.data() + start;
+            for (QChar c : text) *o++ = static_cast<char>(c.unicode());
+            return;
+        }
+        if (TableEncode(text, codePage, out)) return;
+    }
+    out.append(EncodeCp(text.toString(), codePage));
+}
+
+QString DecodeCpPadded(const char* data, qsizetype size, int codePage, qsizetype width) {
+    if (size <= 0) return width > 0 ? QString(width, QLatin1Char(' ')) : QString();
+    if (codePage == 65001) return Padded(QString::fromUtf8(data, size), width);
+    // Text, padding included, is built in one allocation.
+    if (IsAsciiBytes(data, size)) {
+        QString s(std::max(size, width), Qt::Uninitialized);
+        QChar* o = s.data();
+        for (qsizetype i = 0; i < size; ++i) o[i] = QLatin1Char(data[i]);
+        for (qsizetype i = size; i < width; ++i) o[i] = QLatin1Char(' ');
+        return s;
+    }
+    char16_t stack[256];
+    std::vector<char16_t> heap;
+    char16_t* buf = stack;
+    if (size > qsizetype(std::size(stack))) {
+        heap.resize(static_cast<size_t>(size));
+        buf = heap.data();
+    }
+    const qsizetype n = TableDecode(data, size, codePage, buf);
+    if (n < 0) return Padded(IconvDecode(data, size, codePage), width);
+    QString s(std::max(n, width), Qt::Uninitialized);
+    QChar* o = s.data();
+    std::copy(buf, buf + n, reinterpret_cast<char16_t*>(o));
+    for (qsizetype i = n; i < width; ++i) o[i] = QLatin1Char(' ');
+    return s;
+}
+
+QString DecodeCp(const char* data, qsizetype size, int codePage) {
+    return DecodeCpPadded(data, size, codePage, 0);
+}
+
+QString DecodeCp(const QByteArray& bytes, int codePage) {
+    return DecodeCp(bytes.constData(), bytes.size(), codePage);
 }
 
 int CpByteLength(const QString& text, int codePage) { return EncodeCp(text, codePage).size(); }

@@ -5,11 +5,17 @@
 // decoded become U+FFFD, characters that cannot be encoded become '?'.
 #include <QByteArray>
 #include <QString>
+#include <QStringView>
 
 namespace platform {
 
 QByteArray EncodeCp(const QString& text, int codePage);
 QString DecodeCp(const QByteArray& bytes, int codePage);
+QString DecodeCp(const char* data, qsizetype size, int codePage);
+// DecodeCp padded with spaces to at least width characters.
+QString DecodeCpPadded(const char* data, qsizetype size, int codePage, qsizetype width);
+// Appends the encoding of text to out (the same bytes EncodeCp gives).
+void AppendEncodedCp(QByteArray& out, QStringView text, int codePage);
 
 // Byte length of text in the code page (a double-byte character counts 2).
 int CpByteLength(const QString& text, int codePage);

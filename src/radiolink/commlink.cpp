@@ -8,6 +8,7 @@
 #include <cmath>
 #include <exception>
 #include <thread>
+#include <poll.h>
 #include <unistd.h>
 #include <cerrno>
 
@@ -63,6 +64,10 @@ double NowMs() {
 void CommReceiveDone(const QByteArray& got);
 QByteArray ForLog(const QByteArray& bytes);
 
+// The link's time factor, read once when a job opens the port.
+double g_timeScale = 1.0;
+double JobScaledMs(double ms) { return ms * g_timeScale; }
+
 // Reads the reply of the frame in flight without blocking the event loop: a
 // socket notifier collects the bytes still missing, a timer ends the read by
 // the read rule.
@@ -84,10 +89,13 @@ public:
             QObject::connect(note_, &QSocketNotifier::activated, this, [this] { OnReadable(); });
         }
         chunk_.clear();
-        rule_.Begin(CommExpect - CommRxCount, platform::ScaledMs(CommReadTimeout), NowMs());
+        const double now = NowMs();
+        rule_.Begin(CommExpect - CommRxCount, JobScaledMs(CommReadTimeout), now);
         reading_ = true;
         note_->setEnabled(true);
-        Reschedule();
+        // A timer still running from an earlier read that fires before this
+        // deadline is kept: OnTimer only reschedules it then.
+        if (!timer_.isActive() || timerDue_ > rule_.DeadlineMs()) Reschedule(now);
     }
 
     void Stop() {
@@ -106,26 +114,60 @@ private:
         fd_ = -1;
     }
 
-    void Reschedule() {
-        const double wait = rule_.DeadlineMs() - NowMs();
-        timer_.start(wait > 0 ? int(std::ceil(wait)) : 0);
+    void Reschedule(double now) {
+        const double wait = rule_.DeadlineMs() - now;
+        const int ms = wait > 0 ? int(std::ceil(wait)) : 0;
+        timerDue_ = now + ms;
+        timer_.start(ms);
     }
+    void Reschedule() { Reschedule(NowMs()); }
 
     void OnReadable() {
-        if (!reading_ || !note_) return;
-        char buf[128];
-        const int want = std::min<int>(rule_.Missing(), int(sizeof buf));
-        const ssize_t k = want > 0 ? ::read(fd_, buf, size_t(want)) : 0;
-        if (k > 0) {
-            chunk_.append(buf, int(k));
-            rule_.Feed(int(k), NowMs());
-            if (rule_.Complete()) return Finish();
-            Reschedule();
+        if (!note_) return;
+        if (!reading_) {
+            // Nothing is expected: leave the bytes to the next frame's purge.
+            note_->setEnabled(false);
             return;
         }
-        if (k < 0 && (errno == EAGAIN || errno == EINTR)) return;
-        // The line hung up: nothing more arrives during this read.
-        note_->setEnabled(false);
+        const double sliceEnd = NowMs() + kSliceMs;
+        for (;;) {
+            char buf[128];
+            const int want = std::min<int>(rule_.Missing(), int(sizeof buf));
+            const ssize_t k = want > 0 ? ::read(fd_, buf, size_t(want)) : 0;
+            if (k > 0) {
+                chunk_.append(buf, int(k));
+                rule_.Feed(int(k), NowMs());
+                if (rule_.Complete()) {
+                    const int shown = CommPercent;
+                    Finish();  // handles the reply, usually sending the next frame
+                    // A new percentage is on show: let the window have its
+                    // turns while the next replies come in.
+                    if (CommPercent != shown) eventTurns_ = 2;
+                } else {
+                    Reschedule();
+                }
+            } else if (!(k < 0 && (errno == EAGAIN || errno == EINTR))) {
+                // The line hung up: nothing more arrives during this read.
+                note_->setEnabled(false);
+                return;
+            }
+            // The next bytes usually follow within a fraction of a
+            // millisecond: wait for them here rather than through a turn of
+            // the event loop, but never past the read's deadline and never so
+            // long that windows stop being served.
+            if (!reading_ || !note_ || fd_ < 0) return;
+            if (eventTurns_ > 0) {
+                --eventTurns_;
+                return;
+            }
+            const double now = NowMs();
+            const double wait = std::min({rule_.DeadlineMs() - now, kFastWaitMs, sliceEnd - now});
+            if (wait <= 0) return;
+            pollfd p{fd_, POLLIN, 0};
+            const auto ns = int64_t(wait * 1e6);
+            const timespec ts{time_t(ns / 1000000000), long(ns % 1000000000)};
+            if (::ppoll(&p, 1, &ts, nullptr) <= 0 || !(p.revents & POLLIN)) return;
+        }
     }
 
     void OnTimer() {
@@ -134,19 +176,26 @@ private:
         Finish();
     }
 
+    // The notifier and the timer stay armed for the next frame, which is
+    // usually sent before control returns to the event loop.
     void Finish() {
         reading_ = false;
-        timer_.stop();
-        if (note_) note_->setEnabled(false);
         const QByteArray got = chunk_;
         chunk_.clear();
         CommPending = 0;
         CommReceiveDone(got);
     }
 
+    // How long a reply is waited for outside the event loop, and how long
+    // replies are handled back to back before the event loop gets a turn.
+    static constexpr double kFastWaitMs = 2;
+    static constexpr double kSliceMs = 10;
+
     QSocketNotifier* note_ = nullptr;
     int fd_ = -1;
     QTimer timer_;
+    double timerDue_ = 0;
+    int eventTurns_ = 0;
     platform::ReadRule rule_;
     QByteArray chunk_;
     bool reading_ = false;
@@ -343,6 +392,7 @@ bool IsCommCheckSumOK(const QByteArray& reply, int first, int last, int sumIndex
 
 QByteArray BlockReadFrame(uint32_t addr) {
     QByteArray f;
+    f.reserve(6);
     f.append('R');
     Put32(f, addr);
     f.append(char(0x10));
@@ -351,6 +401,7 @@ QByteArray BlockReadFrame(uint32_t addr) {
 
 QByteArray BlockWriteFrame(uint32_t addr, const uint8_t* data16) {
     QByteArray f;
+    f.reserve(24);
     f.append('W');
     Put32(f, addr);
     f.append(char(0x10));
@@ -375,7 +426,7 @@ void SendCommFrame(const QByteArray& frame, int replyLen, bool isResend, bool lo
         if (CommLogOn != 0) CommLogBytes(ForLog(frame), 0);
         const char first = frame.isEmpty() ? 0 : frame[0];
         CommReadTimeout = longWait ? 1000 : first == 'R' ? 100 : first == 'W' ? 300 : 100;
-        platform::WriteComm(h, frame, platform::ScaledMs(300));
+        platform::WriteComm(h, frame, JobScaledMs(300));
         CommPending = 1;
         ThePump().Arm();
     } catch (const std::exception&) {
@@ -463,6 +514,7 @@ bool CheckRadioModel() {
 bool OpenCommPort() {
     if (TransferType < 1 || TransferType > 8) return false;
     CommStep = 0;
+    g_timeScale = platform::LinkTimeScale();
     if (CommLogOn != 0) ClearCommLog();
     LogText("打开串口");
     bool ok = false;
