@@ -150,7 +150,6 @@ TEST_F(ChEditTest, DefaultChannelCommandOpensTemplateMode) {
     frmMain* w = MainWindow();
     QAction* a = w->Action(QStringLiteral("MnuToolDefaultCH"));
     ASSERT_NE(a, nullptr);
-    ConnectChannelTemplateCommand(w);
     EXPECT_TRUE(a->isEnabled());
     int modeSeen = 0;
     ui_.onForm("Frm_X_CH", [&modeSeen] {

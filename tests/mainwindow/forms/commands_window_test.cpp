@@ -244,9 +244,9 @@ TEST_F(CommandsWindow, BootPictureAndFactoryExportEntriesOpenTheirWindows) {
 
 TEST_F(CommandsWindow, CommandsWithoutTheirTargetStayDisabled) {
     frmMain w;
-    for (const char* name : {"MnuToolIn", "MnuToolOut", "MnuToolDefaultCH", "MnuViewSetMode"})
+    for (const char* name : {"MnuToolIn", "MnuToolOut", "MnuViewSetMode"})
         EXPECT_FALSE(w.Action(name)->isEnabled()) << name;
-    for (const char* name : {"mnuFileNew", "mnuProRead", "MnuProWrite", "MnuSetInit", "MnuToolExtended", "TCommPort"})
+    for (const char* name : {"mnuFileNew", "mnuProRead", "MnuProWrite", "MnuSetInit", "MnuToolExtended", "TCommPort", "MnuToolDefaultCH"})
         EXPECT_TRUE(w.Action(name)->isEnabled()) << name;
 }
 
