@@ -1,5 +1,7 @@
 #include "data/band.h"
 
+#include "common/textnum.h"
+
 #include "common/langtext.h"
 #include "data/defaults.h"
 #include "platform/ui.h"
@@ -51,13 +53,7 @@ constexpr BandEntry kBands[] = {
 };
 
 // A fixed-width text: trailing spaces off, then cut before the first NUL.
-QString TrimModel(const QString& s) {
-    QString t = s;
-    while (!t.isEmpty() && t.back() == QLatin1Char(' ')) t.chop(1);
-    const int nul = t.indexOf(QChar(0));
-    if (nul >= 0) t.truncate(nul);
-    return t;
-}
+QString TrimModel(const QString& s) { return RTrimNul(s); }
 
 bool ParseMHz(const QString& text, double* out) {
     bool ok = false;

@@ -1,5 +1,7 @@
 #include "data/codecs.h"
 
+#include "common/textnum.h"
+
 #include "data/formatters.h"
 #include "platform/codepage.h"
 #include "platform/locale.h"
@@ -59,9 +61,7 @@ std::optional<QString> BufToStr(std::span<const uint8_t> buf, long ofs, long n) 
     QString s = platform::DecodeCp(work, ImageCodePage());
     // Trailing spaces go only when the text filled the field (zeros follow it
     // otherwise), then the text ends at its first NUL.
-    while (!s.isEmpty() && s.back() == QLatin1Char(' ')) s.chop(1);
-    const int nul = s.indexOf(QChar(0));
-    if (nul >= 0) s.truncate(nul);
+    s = RTrimNul(s);
     s.append(QChar(0));
     return s;
 }

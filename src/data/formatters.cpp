@@ -1,5 +1,7 @@
 #include "data/formatters.h"
 
+#include "common/textnum.h"
+
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -78,37 +80,9 @@ QString FormatFixed(double value, int decimals) {
 }
 
 bool IsNumericText(const QString& text, double* out) {
-    const QString t = text.trimmed();
-    int i = 0;
-    const int n = t.size();
-    if (i < n && (t[i] == QLatin1Char('+') || t[i] == QLatin1Char('-'))) ++i;
-    int digits = 0;
-    bool point = false;
-    for (; i < n; ++i) {
-        const QChar c = t[i];
-        if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) {
-            ++digits;
-        } else if (c == QLatin1Char('.') && !point) {
-            point = true;
-        } else {
-            break;
-        }
-    }
-    if (digits == 0) return false;
-    if (i < n && (t[i] == QLatin1Char('e') || t[i] == QLatin1Char('E'))) {
-        ++i;
-        if (i < n && (t[i] == QLatin1Char('+') || t[i] == QLatin1Char('-'))) ++i;
-        int expDigits = 0;
-        while (i < n && t[i] >= QLatin1Char('0') && t[i] <= QLatin1Char('9')) {
-            ++i;
-            ++expDigits;
-        }
-        if (expDigits == 0) return false;
-    }
-    if (i != n) return false;
     bool ok = false;
-    const double v = t.toDouble(&ok);
-    if (!ok || !std::isfinite(v)) return false;
+    const double v = ToDouble(text, &ok);
+    if (!ok) return false;
     if (out) *out = v;
     return true;
 }

@@ -3,26 +3,18 @@
 #include "data/dataset.h"
 #include "data/formatters.h"
 #include "data/gridstate.h"
+#include "common/textnum.h"
 #include "platform/codepage.h"
 #include "platform/locale.h"
 
 namespace {
-
-// The text of a fixed-length field: trailing spaces off, then cut at a NUL.
-QString FieldText(const QString& s) {
-    QString t = s;
-    while (!t.isEmpty() && t.back() == QLatin1Char(' ')) t.chop(1);
-    const int nul = t.indexOf(QChar(0));
-    if (nul >= 0) t.truncate(nul);
-    return t;
-}
 
 template <class TableT, class UsedFn>
 bool FreeIn(const TableT& table, const QString& name, long exceptIndex, UsedFn used) {
     for (int i = 0; i < table.size(); ++i) {
         if (i == exceptIndex) continue;
         const auto& r = table[i];
-        if (used(r) && FieldText(r.Name.raw()) == name) return false;
+        if (used(r) && RTrimNul(r.Name.raw()) == name) return false;
     }
     return true;
 }
@@ -30,7 +22,7 @@ bool FreeIn(const TableT& table, const QString& name, long exceptIndex, UsedFn u
 }  // namespace
 
 bool IsNameFree(int kind, const QString& name, long exceptIndex) {
-    const QString n = FieldText(name);
+    const QString n = RTrimNul(name);
     const auto used = [](const auto& r) { return r.Used > 0; };
     switch (kind) {
         case 0: return FreeIn(Data.CHTable, n, exceptIndex, used);
@@ -47,7 +39,7 @@ bool IsNameFree(int kind, const QString& name, long exceptIndex) {
 
 QString GetUniqueName(int kind, long exceptIndex, const QString& name, int maxBytes) {
     const int cp = platform::SystemAnsiCodePage();
-    QString s = FieldText(name);
+    QString s = RTrimNul(name);
     long counter = 0;
     int width = 1;
     while (!IsNameFree(kind, s, exceptIndex)) {
@@ -64,7 +56,7 @@ QString GetUniqueName(int kind, long exceptIndex, const QString& name, int maxBy
 }
 
 void MakeUniqueName(int kind, QString& name, long exceptIndex, int maxBytes) {
-    name = GetUniqueName(kind, exceptIndex, FieldText(name), maxBytes);
+    name = GetUniqueName(kind, exceptIndex, RTrimNul(name), maxBytes);
 }
 
 namespace {

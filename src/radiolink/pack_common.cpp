@@ -1,5 +1,7 @@
 #include "radiolink/pack_common.h"
 
+#include "common/textnum.h"
+
 #include <cmath>
 
 #include "data/codecs.h"
@@ -163,13 +165,7 @@ bool BitOf(uint32_t bitmap, int n) { return (ImageBuffer()[bitmap + uint32_t(n /
 void SetBit(uint32_t bitmap, int n) { ImageBuffer()[bitmap + uint32_t(n / 8)] |= uint8_t(1u << (n % 8)); }
 void ClearBit(uint32_t bitmap, int n) { ImageBuffer()[bitmap + uint32_t(n / 8)] &= uint8_t(~(1u << (n % 8))); }
 
-QString FieldText(const QString& s) {
-    QString t = s;
-    while (!t.isEmpty() && t.back() == QLatin1Char(' ')) t.chop(1);
-    const int nul = t.indexOf(QChar(0));
-    if (nul >= 0) t.truncate(nul);
-    return t;
-}
+QString FieldText(const QString& s) { return RTrimNul(s); }
 
 void ReportPackerFailure(const char* tag) {
     platform::MsgBox(QString::fromLatin1(tag) + QStringLiteral("Error"));

@@ -3,6 +3,8 @@
 #include "common/forms/frm_featureflags.h"
 #include "common/forms/frm_language.h"
 #include "data/forms/frm_model.h"
+#include "editors/forms/editorforms.h"
+#include "editors/forms/frm_x_ch_forms.h"
 #include "platform/forms/qtui.h"
 
 namespace {
@@ -19,4 +21,6 @@ void RegisterFoundationForms(platform::QtUi& ui) {
     ui.RegisterForm(QStringLiteral("Frm_Extended"), RunModal<Frm_Extended>);
     ui.RegisterForm(QStringLiteral("FrmLanguage"), RunModal<FrmLanguage>);
     ui.RegisterForm(QStringLiteral("FrmModel"), [] { return FrmModel::ShowModal(); });
+    RegisterEditorForms(ui);
+    RegisterChannelEditorForms(ui);
 }

@@ -1,5 +1,7 @@
 #include "mainwindow/forms/frmmain.h"
 
+#include "editors/chedit.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -265,6 +267,9 @@ void frmMain::ConnectCommands() {
     on("mnuFileSave", [] { mnuFileSave_Click(); });
     on("mnuFileSaveAs", [] { mnuFileSaveAs_Click(); });
     on("MnuSetInit", [] { MnuSetInit_Click(); });
+    on("MnuToolDefaultCH", [] {
+        if (!MainCommandsBusy()) MnuToolDefaultCH_Click();
+    });
     on("TNewFile", [] { mnuFileNew_Click(); });
     on("TOpenFile", [] { mnuFileOpen_Click(); });
     on("TSaveFile", [] { mnuFileSave_Click(); });

@@ -230,9 +230,9 @@ TEST_F(CommandsWindow, ExtendedFunctionsApplyTheContactColumns) {
 
 TEST_F(CommandsWindow, CommandsWithoutTheirTargetStayDisabled) {
     frmMain w;
-    for (const char* name : {"MnuToolIn", "MnuToolOut", "MnuToolDefaultCH", "MnuViewSetMode", "MnuHelpAutoTest"})
+    for (const char* name : {"MnuToolIn", "MnuToolOut", "MnuViewSetMode", "MnuHelpAutoTest"})
         EXPECT_FALSE(w.Action(name)->isEnabled()) << name;
-    for (const char* name : {"mnuFileNew", "mnuProRead", "MnuProWrite", "MnuSetInit", "MnuToolExtended", "TCommPort"})
+    for (const char* name : {"mnuFileNew", "mnuProRead", "MnuProWrite", "MnuSetInit", "MnuToolExtended", "TCommPort", "MnuToolDefaultCH"})
         EXPECT_TRUE(w.Action(name)->isEnabled()) << name;
 }
 

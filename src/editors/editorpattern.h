@@ -1,0 +1,156 @@
+#pragma once
+// The pattern every list editor follows, without any window: the caption
+// "title---n", the Previous/Next limits, the commit (checks, store or mark
+// unused, reference upkeep, row redraw, move to the neighbouring record), the
+// number-box key filter, the byte limit of name boxes, and the pair of lists
+// (available channels, members) of the member editors.
+//
+// A dialog holds one RecordEditor subclass. The subclass keeps the text of
+// every box and the selection of every list as plain values; the dialog
+// copies its widgets into them before it calls the editor and shows them
+// again afterwards.
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+#include "data/picklists.h"
+
+// What a button asks for once the record has been stored.
+enum class MoveRequest : int16_t { Close = 0, Previous = 1, Next = 2 };
+
+// How a commit ended.
+enum class CommitOutcome {
+    Refused,  // a check failed: a message was shown, nothing was stored
+    Moved,    // stored; the editor now shows the neighbouring record
+    Closed,   // stored; the dialog closes
+};
+
+// Shared message numbers of the list editors.
+inline constexpr long kMsgNameUsed = 99000;
+inline constexpr long kMsgNumberUsed = 99001;
+inline constexpr long kMsgNothingToAdd = 99002;
+inline constexpr long kMsgNothingToRemove = 99003;
+
+// ---------------------------------------------------------------------------
+// Box rules
+// ---------------------------------------------------------------------------
+
+// The number-box key filter for one typed character code.
+enum class KeyVerdict { Pass, Discard, NextField };
+// Ctrl+X (24), Ctrl+V (22), Ctrl+C (3): discarded; Enter (13): discarded and
+// the focus moves on; below 0 or above 127: discarded; printable 32..126:
+// only "0".."9" pass; other control codes and 127 pass.
+KeyVerdict FilterNumberKey(int code);
+
+// What a number box keeps of a text that arrived other than by typing (a
+// paste from the context menu, a drop): only the characters that the key
+// filter lets through as printable, that is the digits "0".."9".
+QString FilterNumberText(const QString& text);
+
+// The byte limit of a name or text box: with maxLength > 0, the text with
+// leading and trailing blanks removed is measured in bytes of the system ANSI
+// code page; when it is longer than maxLength bytes the result is its first
+// maxLength bytes (never half a double-byte character). A text within the
+// limit is returned as typed, blanks included.
+QString ApplyByteLimit(const QString& text, int maxLength);
+
+// True when the name, with trailing blanks removed and cut at a NUL, is empty
+// or only blanks.
+bool IsBlankName(const QString& text);
+
+// Shows language text id in a message box with an OK button only.
+void ShowEditorMessage(long textId);
+
+// ---------------------------------------------------------------------------
+// The editor
+// ---------------------------------------------------------------------------
+
+class RecordEditor {
+public:
+    // grid: the main-window grid (0..19) whose list is edited; capacity: the
+    // number of records; titleId: the language text of the caption.
+    RecordEditor(int grid, int capacity, long titleId);
+    virtual ~RecordEditor() = default;
+    RecordEditor(const RecordEditor&) = delete;
+    RecordEditor& operator=(const RecordEditor&) = delete;
+
+    int Grid() const { return grid_; }
+    int Capacity() const { return capacity_; }
+    // The 1-based record shown.
+    long RecordNo() const { return n_; }
+
+    // Shows the record EditRecordNo(grid) (kept within 1..capacity): reads it
+    // from its table and fills the box values. Run when the dialog opens and
+    // after every move.
+    void Load();
+
+    // "title---n".
+    QString Caption() const;
+    bool PrevEnabled() const { return n_ > 1; }
+    bool NextEnabled() const { return n_ < capacity_; }
+
+    // The save of OK (Close), Previous or Next, then the move: Previous and
+    // Next redraw the stored row, step EditRecordNo(grid) and show the
+    // neighbouring record; Close leaves the redraw to the main window. A save
+    // running already (a second click) is refused without a message.
+    CommitOutcome Commit(MoveRequest request);
+
+protected:
+    // Fills the box values from record RecordNo().
+    virtual void ShowRecord() = 0;
+    // Runs the checks and stores the record, or marks it unused, and runs the
+    // reference upkeep. False when a check failed (its message was shown and
+    // nothing was stored).
+    virtual bool SaveRecord() = 0;
+
+    long Index() const { return n_ - 1; }
+    void SetTitleId(long id) { titleId_ = id; }
+    static void Refuse(long textId) { ShowEditorMessage(textId); }
+
+private:
+    int grid_;
+    int capacity_;
+    long titleId_;
+    long n_ = 1;
+    bool saving_ = false;
+};
+
+// ---------------------------------------------------------------------------
+// The pair of lists of the member editors
+// ---------------------------------------------------------------------------
+
+// Available rows and member rows with their selections (0-based, -1 none).
+// Rows are data/picklists.h rows: text = the channel number, Name = the
+// channel name, SortText = the number as four digits; NameKey and SortKey
+// carry the group (the zone of a scan-list member).
+class MemberPair {
+public:
+    explicit MemberPair(int limit) : limit_(limit) {}
+
+    ListRows Avail;
+    ListRows Members;
+    int AvailSel = -1;
+    int MemberSel = -1;
+
+    int Limit() const { return limit_; }
+    void Clear();
+
+    // ">>": 99002 with no available row selected; nothing at the limit; else
+    // the row moves to the end of the members. Returns the message shown (0
+    // when none).
+    long In();
+    // "<<": 99003 with no member selected; else the member moves to the end
+    // of the available rows.
+    long Out();
+    // Order buttons 0..5: 0 members by number, 1 members by name, 2 up,
+    // 3 down (99002 with no member selected), 4 available by number,
+    // 5 available by name. Returns the message shown (0 when none).
+    long Order(int index);
+
+    // The 1-based channel number of member row i.
+    int MemberChannel(int i) const;
+
+private:
+    static void MoveRow(ListRows& from, int& fromSel, ListRows& to);
+    int limit_;
+};

@@ -1,0 +1,341 @@
+#include "editorbase.h"
+
+#include <algorithm>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextCursor>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include "common/forms/formlang.h"
+#include "common/forms/listctl.h"
+
+namespace {
+
+constexpr double kLabelGapTwips = 100;
+
+// Key filter and focus hooks of one text box.
+class BoxFilter : public QObject {
+public:
+    BoxFilter(QWidget* box, bool numeric, BoxEvents events)
+        : QObject(box), box_(box), numeric_(numeric), events_(std::move(events)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (watched != box_) return false;
+        switch (e->type()) {
+        case QEvent::KeyPress:
+            return numeric_ && FilterKey(static_cast<QKeyEvent*>(e));
+        case QEvent::FocusIn: {
+            if (events_.onFocusIn) events_.onFocusIn();
+            QPointer<QWidget> box = box_;
+            auto select = [box] {
+                if (!box) return;
+                if (auto* le = qobject_cast<QLineEdit*>(box.data()))
+                    le->selectAll();
+                else if (auto* pe = qobject_cast<QPlainTextEdit*>(box.data()))
+                    pe->selectAll();
+            };
+            select();
+            // A mouse click places the cursor after the focus arrives; select
+            // again once it has.
+            QTimer::singleShot(0, box_, select);
+            return false;
+        }
+        case QEvent::FocusOut: {
+            const auto reason = static_cast<QFocusEvent*>(e)->reason();
+            if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason && events_.onFocusOut)
+                events_.onFocusOut();
+            return false;
+        }
+        default:
+            return false;
+        }
+    }
+
+private:
+    // True when the key is swallowed.
+    bool FilterKey(QKeyEvent* k) {
+        if (k->matches(QKeySequence::Copy) || k->matches(QKeySequence::Paste) || k->matches(QKeySequence::Cut))
+            return true;
+        if (k->modifiers() & Qt::ControlModifier) {
+            const int key = k->key();
+            if (key == Qt::Key_C || key == Qt::Key_V || key == Qt::Key_X) return true;
+        }
+        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+            QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+            QApplication::sendEvent(box_, &tab);
+            return true;
+        }
+        const QString text = k->text();
+        for (const QChar c : text) {
+            const KeyVerdict v = FilterNumberKey(c.unicode());
+            if (v == KeyVerdict::Discard) return true;
+        }
+        return false;
+    }
+
+    QWidget* box_;
+    bool numeric_;
+    BoxEvents events_;
+};
+
+}  // namespace
+
+EditorBase::EditorBase(QWidget* parent) : QDialog(parent) {
+    Command_Prev = new QPushButton(QStringLiteral("&Previous"), this);
+    Command_Prev->setObjectName(QStringLiteral("Command_Prev"));
+    Command_Next = new QPushButton(QStringLiteral("&Next"), this);
+    Command_Next->setObjectName(QStringLiteral("Command_Next"));
+    CommandOK = new QPushButton(this);
+    CommandOK->setObjectName(QStringLiteral("CommandOK"));
+    SetLangTag(CommandOK, 90000);
+    CommandCancel = new QPushButton(this);
+    CommandCancel->setObjectName(QStringLiteral("CommandCancel"));
+    SetLangTag(CommandCancel, 90001);
+    for (QPushButton* b : {Command_Prev, Command_Next, CommandOK, CommandCancel}) b->setAutoDefault(false);
+
+    Timer_OK = new QTimer(this);
+    Timer_OK->setSingleShot(true);
+    Timer_OK->setInterval(200);
+    connect(Timer_OK, &QTimer::timeout, this, [this] { DoCommit(pending_); });
+
+    connect(Command_Prev, &QPushButton::clicked, this, [this] { RequestCommit(MoveRequest::Previous); });
+    connect(Command_Next, &QPushButton::clicked, this, [this] { RequestCommit(MoveRequest::Next); });
+    connect(CommandOK, &QPushButton::clicked, this, [this] { RequestCommit(MoveRequest::Close); });
+    connect(CommandCancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void EditorBase::UseCommitTimer(int milliseconds) {
+    useTimer_ = true;
+    Timer_OK->setInterval(milliseconds);
+}
+
+void EditorBase::PlaceButtons(int y, int width) {
+    constexpr int w = 80, h = 26, gap = 8;
+    int x = width - 4 * w - 3 * gap - 12;
+    for (QPushButton* b : {Command_Prev, Command_Next, CommandOK, CommandCancel}) {
+        b->setGeometry(x, y, w, h);
+        x += w + gap;
+    }
+}
+
+void EditorBase::FormLoad() {
+    Logic().Load();
+    RefreshShown();
+    // The buttons come last in the tab order; the first box has the focus
+    // when the dialog opens.
+    const std::array<QWidget*, 4> buttons = {Command_Prev, Command_Next, CommandOK, CommandCancel};
+    QWidget* last = nullptr;
+    QWidget* first = nullptr;
+    for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
+        if (std::find(buttons.begin(), buttons.end(), w) != buttons.end()) continue;
+        if (w->focusPolicy() == Qt::NoFocus) continue;
+        last = w;
+        if (!first && !w->isHidden() && w->isEnabled() &&
+            (qobject_cast<QLineEdit*>(w) || qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QComboBox*>(w)))
+            first = w;
+    }
+    if (last) {
+        QWidget* prev = last;
+        for (QWidget* b : buttons) {
+            setTabOrder(prev, b);
+            prev = b;
+        }
+    }
+    if (first) first->setFocus(Qt::OtherFocusReason);
+}
+
+void EditorBase::RefreshShown() {
+    filling_ = true;
+    ApplyFormLanguage(this);
+    SetOkCancelText(this);
+    InitCaption();
+    setWindowTitle(Logic().Caption());
+    PushControls();
+    Command_Prev->setEnabled(Logic().PrevEnabled());
+    Command_Next->setEnabled(Logic().NextEnabled());
+    filling_ = false;
+}
+
+void EditorBase::RunRule(const std::function<void()>& fn) {
+    if (filling_) return;
+    PullControls();
+    fn();
+    filling_ = true;
+    PushControls();
+    filling_ = false;
+}
+
+void EditorBase::RequestCommit(MoveRequest request) {
+    if (useTimer_) {
+        pending_ = request;
+        Timer_OK->start();
+    } else {
+        DoCommit(request);
+    }
+}
+
+void EditorBase::DoCommit(MoveRequest request) {
+    PullControls();
+    const CommitOutcome out = Logic().Commit(request);
+    switch (out) {
+    case CommitOutcome::Refused:
+        filling_ = true;
+        PushControls();
+        filling_ = false;
+        break;
+    case CommitOutcome::Moved:
+        RefreshShown();
+        break;
+    case CommitOutcome::Closed:
+        accept();
+        break;
+    }
+}
+
+void EditorBase::PlaceLabel(QLabel* label, QWidget* box) { AlignLabelLeftOf(label, box, kLabelGapTwips); }
+
+void SetBoxText(QLineEdit* box, const QString& text) {
+    if (box->text() != text) box->setText(text);
+}
+
+void SetBoxText(QPlainTextEdit* box, const QString& text) {
+    if (box->toPlainText() != text) {
+        box->setPlainText(text);
+        box->moveCursor(QTextCursor::End);
+    }
+}
+
+void MakeNumberBox(QLineEdit* box, BoxEvents events) {
+    box->installEventFilter(new BoxFilter(box, true, std::move(events)));
+    QObject::connect(box, &QLineEdit::textChanged, box, [box] {
+        const QString digits = FilterNumberText(box->text());
+        if (digits != box->text()) box->setText(digits);
+    });
+}
+
+void MakeSelectOnFocus(QWidget* box, BoxEvents events) {
+    box->installEventFilter(new BoxFilter(box, false, std::move(events)));
+}
+
+void MakeByteLimited(QLineEdit* box, int maxBytes) {
+    QObject::connect(box, &QLineEdit::textChanged, box, [box, maxBytes] {
+        const QString cut = ApplyByteLimit(box->text(), maxBytes);
+        if (cut != box->text()) box->setText(cut);
+    });
+}
+
+void MakeByteLimited(QPlainTextEdit* box, int maxBytes) {
+    QObject::connect(box, &QPlainTextEdit::textChanged, box, [box, maxBytes] {
+        const QString text = box->toPlainText();
+        // The stored text keeps its line breaks as CR LF, two bytes each.
+        QString stored = text;
+        stored.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+        QString cut = ApplyByteLimit(stored, maxBytes);
+        if (cut.endsWith(QLatin1Char('\r'))) cut.chop(1);  // half a line break
+        if (cut != stored) {
+            QString shown = cut;
+            shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+            box->setPlainText(shown);
+            box->moveCursor(QTextCursor::End);
+        }
+    });
+}
+
+QTreeWidget* MakeChannelListView(QWidget* parent, bool withUpDown) {
+    auto* lv = new QTreeWidget(parent);
+    QStringList headers = {QStringLiteral("ChannelID"), QStringLiteral("ChannelName"), QStringLiteral("ChannelSort")};
+    if (withUpDown) headers << QStringLiteral("ChannelUpDown");
+    lv->setColumnCount(static_cast<int>(headers.size()));
+    lv->setHeaderLabels(headers);
+    lv->setRootIsDecorated(false);
+    lv->setSelectionMode(QAbstractItemView::SingleSelection);
+    lv->setColumnWidth(0, 60);
+    lv->setColumnWidth(1, 130);
+    for (int c = 2; c < headers.size(); ++c) lv->setColumnHidden(c, true);
+    return lv;
+}
+
+void ShowRows(QTreeWidget* lv, const ListRows& rows, int sel) {
+    const QSignalBlocker block(lv);
+    lv->clear();
+    for (const ListRow& r : rows) {
+        auto* it = new QTreeWidgetItem(lv);
+        it->setText(0, r.Text);
+        it->setData(0, kListKeyRole, r.Key);
+        it->setText(1, r.Name);
+        it->setData(1, kListKeyRole, r.NameKey);
+        it->setText(2, r.SortText);
+        it->setData(2, kListKeyRole, r.SortKey);
+    }
+    if (sel >= 0 && sel < lv->topLevelItemCount()) {
+        QTreeWidgetItem* it = lv->topLevelItem(sel);
+        lv->setCurrentItem(it);
+        it->setSelected(true);
+        lv->scrollToItem(it);
+    } else {
+        lv->setCurrentItem(nullptr);
+    }
+}
+
+int SelectedRow(QTreeWidget* lv) {
+    QTreeWidgetItem* it = lv->currentItem();
+    if (!it || !it->isSelected()) return -1;
+    return lv->indexOfTopLevelItem(it);
+}
+
+void MemberControls::Build(QWidget* parent, int x, int y) {
+    for (int i = 0; i < 2; ++i) {
+        Label3[i] = new QLabel(parent);
+        Label3[i]->setGeometry(x + 330 * i, y, 240, 20);
+        ListView1[i] = MakeChannelListView(parent, i == 1);
+        ListView1[i]->setObjectName(QStringLiteral("ListView1_%1").arg(i));
+        ListView1[i]->setGeometry(x + 330 * i, y + 22, 250, 250);
+    }
+    CommandIn = new QPushButton(QStringLiteral(">>"), parent);
+    CommandIn->setObjectName(QStringLiteral("CommandIn"));
+    CommandIn->setGeometry(x + 262, y + 100, 56, 26);
+    CommandOut = new QPushButton(QStringLiteral("<<"), parent);
+    CommandOut->setObjectName(QStringLiteral("CommandOut"));
+    CommandOut->setGeometry(x + 262, y + 140, 56, 26);
+    const char* captions[6] = {"&ID", "&Name", "&Up", "&Down", "&ID", "&Name"};
+    for (int i = 0; i < 6; ++i) {
+        Command_Order[i] = new QPushButton(QString::fromLatin1(captions[i]), parent);
+        Command_Order[i]->setObjectName(QStringLiteral("Command_Order_%1").arg(i));
+        const int bx = i < 4 ? x + 400 + 46 * i : x + 70 + 60 * (i - 4);
+        Command_Order[i]->setGeometry(bx, y + 280, i < 4 ? 44 : 56, 26);
+        Command_Order[i]->setAutoDefault(false);
+    }
+    CommandIn->setAutoDefault(false);
+    CommandOut->setAutoDefault(false);
+    Label4 = new QLabel(QStringLiteral("Order By"), parent);
+    Label4->setGeometry(x + 330, y + 283, 68, 20);
+    Label5 = new QLabel(QStringLiteral("Order By"), parent);
+    Label5->setGeometry(x, y + 283, 68, 20);
+}
+
+void MemberControls::Show(const MemberPair& pair) {
+    ShowRows(ListView1[0], pair.Avail, pair.AvailSel);
+    ShowRows(ListView1[1], pair.Members, pair.MemberSel);
+}
+
+void MemberControls::Pull(MemberPair& pair) const {
+    pair.AvailSel = SelectedRow(ListView1[0]);
+    pair.MemberSel = SelectedRow(ListView1[1]);
+}
+
+void MemberControls::SetEnabled(bool on) {
+    for (QWidget* w : {static_cast<QWidget*>(ListView1[0]), static_cast<QWidget*>(ListView1[1]),
+                       static_cast<QWidget*>(CommandIn), static_cast<QWidget*>(CommandOut),
+                       static_cast<QWidget*>(Label3[0]), static_cast<QWidget*>(Label3[1])})
+        w->setEnabled(on);
+    for (QPushButton* b : Command_Order) b->setEnabled(on);
+}

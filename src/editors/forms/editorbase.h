@@ -1,0 +1,116 @@
+#pragma once
+// The dialog side of the list-editor pattern: the four buttons (Previous,
+// Next, OK, Cancel), the commit on a click (or from the one-shot timer
+// Timer_OK), the caption and the Previous/Next enabling, and the behaviour of
+// the text boxes: the number-box key filter, select-all on focus, the byte
+// limit of name boxes and the focus callbacks that run an editor's rules.
+//
+// A dialog derives from EditorBase, builds its controls, and implements
+// Logic(), PullControls() (widgets into the editor's values) and
+// PushControls() (the editor's values into the widgets).
+#include <QDialog>
+#include <array>
+#include <functional>
+
+#include "editors/editorpattern.h"
+
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QTimer;
+
+class EditorBase : public QDialog {
+public:
+    explicit EditorBase(QWidget* parent = nullptr);
+
+    QPushButton* Command_Prev = nullptr;
+    QPushButton* Command_Next = nullptr;
+    QPushButton* CommandOK = nullptr;
+    QPushButton* CommandCancel = nullptr;
+    QTimer* Timer_OK = nullptr;
+
+    // Shows the record EditRecordNo(grid); run once before the dialog is
+    // shown.
+    void FormLoad();
+
+    // The button handlers (also what the tests click).
+    void RequestCommit(MoveRequest request);
+
+protected:
+    virtual RecordEditor& Logic() = 0;
+    // Label texts and their placement; the form's language texts are applied
+    // before it runs.
+    virtual void InitCaption() {}
+    virtual void PullControls() = 0;
+    virtual void PushControls() = 0;
+
+    // Commit from the one-shot timer instead of directly from the click.
+    void UseCommitTimer(int milliseconds);
+    // Places the four buttons in a row at height y, right-aligned to width.
+    void PlaceButtons(int y, int width);
+    // Caption, labels, box values and button enabling after a load or move.
+    void RefreshShown();
+    // Runs fn between PullControls and PushControls (an editor rule fired by
+    // a widget event). Does nothing while the widgets are being filled.
+    void RunRule(const std::function<void()>& fn);
+    bool Filling() const { return filling_; }
+
+    // Label at the left of box, 100 twips apart, after its text is set.
+    static void PlaceLabel(QLabel* label, QWidget* box);
+
+private:
+    void DoCommit(MoveRequest request);
+    MoveRequest pending_ = MoveRequest::Close;
+    bool filling_ = false;
+    bool useTimer_ = false;
+};
+
+// Sets text into a box only when it differs (keeps the cursor otherwise).
+void SetBoxText(QLineEdit* box, const QString& text);
+void SetBoxText(QPlainTextEdit* box, const QString& text);
+
+// Box behaviours. onFocusIn runs before the text is selected; onFocusOut
+// runs when the focus moves to another control of the same window.
+struct BoxEvents {
+    std::function<void()> onFocusIn;
+    std::function<void()> onFocusOut;
+};
+// A number box: the key filter, pasted or dropped text reduced to digits,
+// select-all on focus.
+void MakeNumberBox(QLineEdit* box, BoxEvents events = {});
+// A box that selects its whole text on focus.
+void MakeSelectOnFocus(QWidget* box, BoxEvents events = {});
+// The byte limit of a name box: every change is cut to maxBytes bytes of the
+// system code page (see ApplyByteLimit).
+void MakeByteLimited(QLineEdit* box, int maxBytes);
+void MakeByteLimited(QPlainTextEdit* box, int maxBytes);
+
+class QTreeWidget;
+// A list view of the member editors: columns "ChannelID", "ChannelName",
+// "ChannelSort" (zero width) and, for the member list, "ChannelUpDown" (zero
+// width).
+QTreeWidget* MakeChannelListView(QWidget* parent, bool withUpDown);
+// Shows rows (number, name, sort text, and the keys as item data) with row
+// sel selected (-1 none).
+void ShowRows(QTreeWidget* lv, const ListRows& rows, int sel);
+// The selected row (0-based), -1 when none.
+int SelectedRow(QTreeWidget* lv);
+
+// The controls of the member-list pair, built inside parent at (x, y): the
+// two list views with their labels, ">>", "<<", the six order buttons and
+// the two "Order By" labels. Takes 640 x 320 pixels.
+struct MemberControls {
+    std::array<QTreeWidget*, 2> ListView1{};
+    std::array<QLabel*, 2> Label3{};
+    QPushButton* CommandIn = nullptr;
+    QPushButton* CommandOut = nullptr;
+    std::array<QPushButton*, 6> Command_Order{};
+    QLabel* Label4 = nullptr;
+    QLabel* Label5 = nullptr;
+
+    void Build(QWidget* parent, int x, int y);
+    void Show(const MemberPair& pair);
+    void Pull(MemberPair& pair) const;
+    void SetEnabled(bool on);
+};

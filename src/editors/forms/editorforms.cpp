@@ -1,0 +1,16 @@
+#include "editorforms.h"
+
+#include "editors/forms/frm_x_contact.h"
+#include "editors/forms/frm_x_person.h"
+#include "editors/forms/frm_x_scan.h"
+#include "editors/forms/frm_x_zone.h"
+#include "platform/forms/qtui.h"
+
+// The address-book and message editors are complete but opened by no grid,
+// menu or tree node, so they are not registered here.
+void RegisterEditorForms(platform::QtUi& ui) {
+    ui.RegisterForm(QStringLiteral("Frm_X_Person"), [] { return Frm_X_Person::ShowModal(); });
+    ui.RegisterForm(QStringLiteral("Frm_X_Zone"), [] { return Frm_X_Zone::ShowModal(); });
+    ui.RegisterForm(QStringLiteral("Frm_X_Scan"), [] { return Frm_X_Scan::ShowModal(); });
+    ui.RegisterForm(QStringLiteral("Frm_X_Contact"), [] { return Frm_X_Contact::ShowModal(); });
+}

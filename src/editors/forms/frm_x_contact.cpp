@@ -1,0 +1,97 @@
+#include "frm_x_contact.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+#include "common/forms/formlang.h"
+
+namespace {
+void SetItems(QComboBox* c, const QStringList& items, int sel) {
+    const QSignalBlocker block(c);
+    for (int i = 0; i < items.size(); ++i) {
+        if (i < c->count())
+            c->setItemText(i, items[i]);
+        else
+            c->addItem(items[i]);
+    }
+    while (c->count() > items.size()) c->removeItem(c->count() - 1);
+    c->setCurrentIndex(sel >= 0 && sel < c->count() ? sel : -1);
+}
+}  // namespace
+
+Frm_X_Contact::Frm_X_Contact(QWidget* parent) : EditorBase(parent) {
+    setObjectName(QStringLiteral("Frm_X_Contact"));
+    // Rows: name, call type, number, ring; the optional texts below the buttons.
+    const int rowOfText[7] = {2, 0, 6, 7, 8, 9, 10};
+    for (int i = 0; i < 7; ++i) {
+        Label1[i] = new QLabel(this);
+        SetLangTag(Label1[i], 20510 + i);
+        Text1[i] = new QLineEdit(this);
+        Text1[i]->setObjectName(QStringLiteral("Text1_%1").arg(i));
+        const int r = rowOfText[i];
+        Text1[i]->setGeometry(150, 16 + 32 * r - (r >= 6 ? 32 : 0), 200, 24);
+    }
+    Text1[0]->setMaxLength(ContactEditor::kNumberMaxLength);
+    Text1[1]->setMaxLength(ContactEditor::kNameMaxLength);
+    for (int k = 0; k < 5; ++k) Text1[k + 2]->setMaxLength(ContactEditor::kExtraMaxLength[static_cast<size_t>(k)]);
+    MakeNumberBox(Text1[0], {nullptr, [this] { RunRule([this] { editor_.NumberLostFocus(); }); }});
+    for (int i = 1; i < 7; ++i) {
+        MakeSelectOnFocus(Text1[i]);
+        MakeByteLimited(Text1[i], Text1[i]->maxLength());
+    }
+    for (int j = 0; j < 2; ++j) {
+        Label2[j] = new QLabel(this);
+        SetLangTag(Label2[j], 20520 + j);
+        Combo1[j] = new QComboBox(this);
+        Combo1[j]->setObjectName(QStringLiteral("Combo1_%1").arg(j));
+    }
+    Combo1[1]->setGeometry(150, 48, 200, 24);
+    Combo1[0]->setGeometry(150, 112, 200, 24);
+    connect(Combo1[1], &QComboBox::activated, this, [this] { RunRule([this] { editor_.CallTypeChanged(); }); });
+
+    setTabOrder(Text1[1], Combo1[1]);
+    setTabOrder(Combo1[1], Text1[0]);
+    setTabOrder(Text1[0], Combo1[0]);
+    setFixedSize(400, 350);
+    PlaceButtons(150, 400);
+    setTabOrder(Combo1[0], Text1[2]);
+    for (int i = 2; i < 6; ++i) setTabOrder(Text1[i], Text1[i + 1]);
+}
+
+int Frm_X_Contact::ShowModal() {
+    Frm_X_Contact f;
+    f.FormLoad();
+    return f.exec() == QDialog::Accepted ? 1 : 0;
+}
+
+void Frm_X_Contact::InitCaption() {
+    for (int i = 0; i < 7; ++i) PlaceLabel(Label1[i], Text1[i]);
+    for (int j = 0; j < 2; ++j) PlaceLabel(Label2[j], Combo1[j]);
+}
+
+void Frm_X_Contact::PullControls() {
+    editor_.NumberText = Text1[0]->text();
+    editor_.NameText = Text1[1]->text();
+    for (int k = 0; k < 5; ++k) editor_.Extra[static_cast<size_t>(k)] = Text1[k + 2]->text();
+    editor_.RingSel = Combo1[0]->currentIndex();
+    editor_.CallTypeSel = Combo1[1]->currentIndex();
+}
+
+void Frm_X_Contact::PushControls() {
+    SetBoxText(Text1[0], editor_.NumberText);
+    SetBoxText(Text1[1], editor_.NameText);
+    for (int k = 0; k < 5; ++k) {
+        SetBoxText(Text1[k + 2], editor_.Extra[static_cast<size_t>(k)]);
+        // A hidden text still carries its stored value through a save.
+        const bool shown = editor_.ExtraVisible[static_cast<size_t>(k)];
+        Text1[k + 2]->setVisible(shown);
+        Label1[k + 2]->setVisible(shown);
+    }
+    SetItems(Combo1[0], editor_.RingItems, editor_.RingSel);
+    SetItems(Combo1[1], editor_.CallTypeItems, editor_.CallTypeSel);
+    Combo1[0]->setEnabled(editor_.RingEnabled);
+    Text1[0]->setEnabled(editor_.NumberEnabled);
+}

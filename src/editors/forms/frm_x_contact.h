@@ -1,0 +1,34 @@
+#pragma once
+// The digital-contact editor dialog over ContactEditor.
+#include <array>
+
+#include "editors/contacteditor.h"
+#include "editors/forms/editorbase.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+
+class Frm_X_Contact : public EditorBase {
+public:
+    explicit Frm_X_Contact(QWidget* parent = nullptr);
+    static int ShowModal();
+
+    // 0 number, 1 name, 2 city, 3 callsign, 4 state, 5 country, 6 remarks.
+    std::array<QLineEdit*, 7> Text1{};
+    std::array<QLabel*, 7> Label1{};
+    // 0 ring setting, 1 call type.
+    std::array<QComboBox*, 2> Combo1{};
+    std::array<QLabel*, 2> Label2{};
+
+    ContactEditor& Editor() { return editor_; }
+
+protected:
+    RecordEditor& Logic() override { return editor_; }
+    void InitCaption() override;
+    void PullControls() override;
+    void PushControls() override;
+
+private:
+    ContactEditor editor_;
+};

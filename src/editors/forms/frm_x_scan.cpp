@@ -1,0 +1,111 @@
+#include "frm_x_scan.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+#include "common/forms/formlang.h"
+#include "common/langtext.h"
+
+namespace {
+void SetItems(QComboBox* c, const QStringList& items, int sel) {
+    const QSignalBlocker block(c);
+    QStringList now;
+    for (int i = 0; i < c->count(); ++i) now << c->itemText(i);
+    if (now != items) {
+        c->clear();
+        c->addItems(items);
+    }
+    c->setCurrentIndex(sel >= 0 && sel < c->count() ? sel : -1);
+}
+}  // namespace
+
+Frm_X_Scan::Frm_X_Scan(QWidget* parent) : EditorBase(parent) {
+    setObjectName(QStringLiteral("Frm_X_Scan"));
+    Label2 = new QLabel(this);
+    SetLangTag(Label2, 20301);
+    Text1 = new QLineEdit(this);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1->setGeometry(170, 14, 200, 24);
+    Text1->setMaxLength(ScanEditor::kNameMaxLength);
+    MakeSelectOnFocus(Text1, {[this] { RunRule([this] { editor_.NameGotFocus(); }); }, nullptr});
+    MakeByteLimited(Text1, ScanEditor::kNameMaxLength);
+    connect(Text1, &QLineEdit::textChanged, this, [this] { RunRule([this] { editor_.NameChanged(); }); });
+
+    Frame1 = new QWidget(this);
+    Frame1->setGeometry(0, 44, 680, 440);
+    Members.Build(Frame1, 20, 0);
+    SetLangTag(Members.Label3[0], 20302);
+    SetLangTag(Members.Label3[1], 20303);
+    connect(Members.CommandIn, &QPushButton::clicked, this, [this] { RunRule([this] { editor_.In(); }); });
+    connect(Members.CommandOut, &QPushButton::clicked, this, [this] { RunRule([this] { editor_.Out(); }); });
+    for (int i = 0; i < 6; ++i)
+        connect(Members.Command_Order[i], &QPushButton::clicked, this,
+                [this, i] { RunRule([this, i] { editor_.Order(i); }); });
+
+    for (int i = 0; i < 9; ++i) {
+        Label1[i] = new QLabel(Frame1);
+        SetLangTag(Label1[i], 2402 + i);
+        Combo1[i] = new QComboBox(Frame1);
+        Combo1[i]->setObjectName(QStringLiteral("Combo1_%1").arg(i));
+        const int k = i - 1;  // Combo1(1)..(8) in two columns
+        Combo1[i]->setGeometry(k < 4 ? 170 : 500, 320 + 30 * (k < 0 ? 0 : k % 4), 150, 24);
+    }
+    Combo1[0]->hide();
+    Label1[0]->hide();
+    Combo1[0]->addItems({QString(), QString()});
+    Combo2 = new QComboBox(this);
+    Combo2->hide();
+    connect(Combo1[1], &QComboBox::activated, this, [this] { RunRule([this] { editor_.ModeChanged(); }); });
+    connect(Combo1[4], &QComboBox::activated, this, [this] { RunRule([this] { editor_.RevertChanged(); }); });
+
+    setFixedSize(680, 530);
+    PlaceButtons(490, 680);
+}
+
+int Frm_X_Scan::ShowModal() {
+    Frm_X_Scan f;
+    f.FormLoad();
+    return f.exec() == QDialog::Accepted ? 1 : 0;
+}
+
+void Frm_X_Scan::InitCaption() {
+    PlaceLabel(Label2, Text1);
+    Combo1[0]->setItemText(0, GetLangText(2430));
+    Combo1[0]->setItemText(1, GetLangText(2431));
+    for (int i = 1; i < 9; ++i) PlaceLabel(Label1[i], Combo1[i]);
+}
+
+void Frm_X_Scan::PullControls() {
+    editor_.NameText = Text1->text();
+    Members.Pull(editor_.Lists);
+    editor_.ModeSel = Combo1[1]->currentIndex();
+    editor_.Pri1Sel = Combo1[2]->currentIndex();
+    editor_.Pri2Sel = Combo1[3]->currentIndex();
+    editor_.RevertSel = Combo1[4]->currentIndex();
+    editor_.LookASel = Combo1[5]->currentIndex();
+    editor_.LookBSel = Combo1[6]->currentIndex();
+    editor_.RxResumeSel = Combo1[7]->currentIndex();
+    editor_.TxResumeSel = Combo1[8]->currentIndex();
+}
+
+void Frm_X_Scan::PushControls() {
+    SetBoxText(Text1, editor_.NameText);
+    Members.Show(editor_.Lists);
+    QStringList pri;
+    for (const PickItem& p : editor_.PriorityItems) pri << p.Text;
+    SetItems(Combo1[1], editor_.PriorityModeItems, editor_.ModeSel);
+    SetItems(Combo1[2], pri, editor_.Pri1Sel);
+    SetItems(Combo1[3], pri, editor_.Pri2Sel);
+    SetItems(Combo1[4], editor_.RevertItems, editor_.RevertSel);
+    SetItems(Combo1[5], editor_.LookBackItems, editor_.LookASel);
+    SetItems(Combo1[6], editor_.LookBackItems, editor_.LookBSel);
+    SetItems(Combo1[7], editor_.ResumeItems, editor_.RxResumeSel);
+    SetItems(Combo1[8], editor_.ResumeItems, editor_.TxResumeSel);
+    SetItems(Combo2, editor_.RevertFull, -1);
+    Combo1[2]->setEnabled(editor_.Pri1Enabled);
+    Combo1[3]->setEnabled(editor_.Pri2Enabled);
+    Frame1->setEnabled(editor_.FrameEnabled);
+}

@@ -1,0 +1,97 @@
+#include "frm_x_sms.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+#include "common/forms/formlang.h"
+#include "data/gridstate.h"
+
+namespace {
+void SetItems(QComboBox* c, const QStringList& items, int sel) {
+    const QSignalBlocker block(c);
+    for (int i = 0; i < items.size(); ++i) {
+        if (i < c->count())
+            c->setItemText(i, items[i]);
+        else
+            c->addItem(items[i]);
+    }
+    while (c->count() > items.size()) c->removeItem(c->count() - 1);
+    c->setCurrentIndex(sel >= 0 && sel < c->count() ? sel : -1);
+}
+
+QString ToShown(QString stored) { return stored.replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
+QString ToStored(QString shown) { return shown.replace(QLatin1Char('\n'), QStringLiteral("\r\n")); }
+}  // namespace
+
+Frm_X_SMS::Frm_X_SMS(int grid, QWidget* parent) : EditorBase(parent), editor_(grid) {
+    setObjectName(QStringLiteral("Frm_X_SMS"));
+    for (int i = 0; i < 2; ++i) {
+        Label1[i] = new QLabel(this);
+        SetLangTag(Label1[i], 20910 + i);
+        Label2[i] = new QLabel(this);
+        SetLangTag(Label2[i], 20920 + i);
+        Combo1[i] = new QComboBox(this);
+    }
+    Text1_0 = new QLineEdit(this);
+    Text1_0->setObjectName(QStringLiteral("Text1_0"));
+    Text1_0->hide();
+    Label1[0]->hide();
+    MakeNumberBox(Text1_0);
+    Text1_1 = new QPlainTextEdit(this);
+    Text1_1->setObjectName(QStringLiteral("Text1_1"));
+    Text1_1->setGeometry(120, 16, 360, 140);
+    MakeSelectOnFocus(Text1_1);
+    MakeByteLimited(Text1_1, SmsEditor::kContentMaxBytes);
+    Combo1[0]->setGeometry(120, 166, 160, 24);
+    Combo1[1]->hide();
+    Label2[1]->hide();
+
+    CommandClose = new QPushButton(this);
+    CommandClose->setObjectName(QStringLiteral("CommandClose"));
+    CommandClose->setAutoDefault(false);
+    connect(CommandClose, &QPushButton::clicked, this, &QDialog::reject);
+    setFixedSize(500, 240);
+    PlaceButtons(200, 500);
+    CommandClose->setGeometry(CommandCancel->geometry());
+
+    const bool readOnly = editor_.ReadOnly();
+    CommandOK->setVisible(!readOnly);
+    CommandCancel->setVisible(!readOnly);
+    CommandClose->setVisible(readOnly);
+    Text1_0->setReadOnly(readOnly);
+    Text1_1->setReadOnly(readOnly);
+    Combo1[0]->setEnabled(!readOnly);
+    Combo1[1]->setEnabled(!readOnly);
+}
+
+int Frm_X_SMS::ShowModal() {
+    Frm_X_SMS f(EditListIndex);
+    f.FormLoad();
+    return f.exec() == QDialog::Accepted ? 1 : 0;
+}
+
+void Frm_X_SMS::InitCaption() {
+    SetCloseText(this);
+    PlaceLabel(Label1[1], Text1_1);
+    PlaceLabel(Label2[0], Combo1[0]);
+}
+
+void Frm_X_SMS::PullControls() {
+    editor_.NumberText = Text1_0->text();
+    editor_.ContentText = ToStored(Text1_1->toPlainText());
+    editor_.StatusSel = Combo1[0]->currentIndex();
+    editor_.SendTypeSel = Combo1[1]->currentIndex();
+}
+
+void Frm_X_SMS::PushControls() {
+    SetBoxText(Text1_0, editor_.NumberText);
+    SetBoxText(Text1_1, ToShown(editor_.ContentText));
+    SetItems(Combo1[0], editor_.StatusItems, editor_.StatusSel);
+    SetItems(Combo1[1], editor_.SendTypeItems, editor_.SendTypeSel);
+    Combo1[0]->setVisible(editor_.StatusVisible);
+    Label2[0]->setVisible(editor_.StatusVisible);
+}
