@@ -4,13 +4,33 @@
 // held as Unicode; it becomes bytes only at a boundary (data file, radio
 // image, list file), each with its own code page.
 #include <QString>
+#include <QStringView>
+
+namespace fixedtext_detail {
+
+// N spaces and a closing NUL, shared by every blank field of length N.
+template <int N>
+struct Spaces {
+    char16_t text[N + 1];
+    constexpr Spaces() : text{} {
+        for (int i = 0; i < N; ++i) text[i] = u' ';
+    }
+};
+
+template <int N>
+inline constexpr Spaces<N> kSpaces{};
+
+}  // namespace fixedtext_detail
 
 template <int N>
 class FixedText {
 public:
     static constexpr int kLength = N;
 
-    FixedText() : text_(N, QLatin1Char(' ')) {}
+    // A blank field refers to the shared spaces instead of owning a copy, so
+    // creating, copying and dropping blank records allocates nothing and
+    // touches no reference count. Changing the text detaches as usual.
+    FixedText() : text_(QString::fromRawData(reinterpret_cast<const QChar*>(fixedtext_detail::kSpaces<N>.text), N)) {}
     FixedText(const QString& s) { assign(s); }  // NOLINT: behaves as a string
     FixedText(const char* s) { assign(QString::fromUtf8(s)); }  // NOLINT
 
@@ -37,7 +57,7 @@ private:
             text_ = s.left(N);
         } else {
             text_ = s;
-            text_.append(QString(N - s.size(), QLatin1Char(' ')));
+            text_.append(QStringView(fixedtext_detail::kSpaces<N>.text, N - s.size()));
         }
     }
     QString text_;
