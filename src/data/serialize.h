@@ -153,7 +153,8 @@ private:
     bool ok_ = true;
 };
 
-// Counts the bytes a record takes in the file.
+// Counts the bytes a record takes in the file, and whether that size depends
+// on the record's contents (a dynamic array).
 class SizeCounter {
 public:
     void operator()(const uint8_t&) { n_ += 1; }
@@ -168,41 +169,18 @@ public:
     void operator()(const std::array<T, N>& a) {
         for (const T& e : a) (*this)(e);
     }
-    void operator()(const QByteArray& a) { n_ += a.isNull() ? 2 : 2 + 8 + a.size(); }
+    void operator()(const QByteArray& a) {
+        n_ += a.isNull() ? 2 : 2 + 8 + a.size();
+        dynamic_ = true;
+    }
     template <class R>
         requires HasFields<R, SizeCounter>
     void operator()(const R& r) {
         const_cast<R&>(r).Fields(*this);
     }
     qsizetype size() const { return n_; }
-
-private:
-    qsizetype n_ = 0;
-};
-
-// The file size of a record type whose size does not depend on its contents
-// (no dynamic array); -1 for one that holds a dynamic array.
-class FixedSizeCounter {
-public:
-    void operator()(const uint8_t&) { n_ += 1; }
-    void operator()(const int16_t&) { n_ += 2; }
-    void operator()(const int32_t&) { n_ += 4; }
-    void operator()(const double&) { n_ += 8; }
-    template <int N>
-    void operator()(const FixedText<N>&) {
-        n_ += N;
-    }
-    template <class T, size_t N>
-    void operator()(const std::array<T, N>& a) {
-        for (const T& e : a) (*this)(e);
-    }
-    void operator()(const QByteArray&) { dynamic_ = true; }
-    template <class R>
-        requires HasFields<R, FixedSizeCounter>
-    void operator()(const R& r) {
-        const_cast<R&>(r).Fields(*this);
-    }
-    qsizetype size() const { return dynamic_ ? -1 : n_; }
+    // The size when it is the same for every record of the type, else -1.
+    qsizetype fixedSize() const { return dynamic_ ? -1 : n_; }
 
 private:
     qsizetype n_ = 0;
@@ -212,9 +190,9 @@ private:
 template <class R>
 qsizetype FixedRecordSize() {
     static const qsizetype size = [] {
-        FixedSizeCounter c;
+        SizeCounter c;
         c(R());
-        return c.size();
+        return c.fixedSize();
     }();
     return size;
 }

@@ -6,7 +6,7 @@
 #include "data/dataset.h"
 #include "data/formatters.h"
 #include "mainwindow/formatters2.h"
-#include "mainwindow/gridspec.h"
+#include "mainwindow/gridlayout.h"
 #include "platform/ui.h"
 
 QString CodeKeyTextForGrid(long key) {

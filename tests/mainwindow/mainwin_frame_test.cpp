@@ -7,7 +7,7 @@
 
 #include "common/langtext.h"
 #include "data/formatters.h"
-#include "mainwindow/gridspec.h"
+#include "mainwindow/gridlayout.h"
 #include "mainwindow/mainframe.h"
 #include "radiolink/commstate.h"
 #include "testenv.h"

@@ -6,7 +6,7 @@
 #include <array>
 #include <map>
 
-#include "mainwindow/gridspec.h"
+#include "mainwindow/gridlayout.h"
 
 class QAction;
 class QPoint;

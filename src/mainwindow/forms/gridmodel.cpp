@@ -1,7 +1,7 @@
 #include "mainwindow/forms/gridmodel.h"
 
 #include "common/langtext.h"
-#include "mainwindow/gridspec.h"
+#include "mainwindow/gridlayout.h"
 #include "data/gridstate.h"
 #include "mainwindow/rowrender.h"
 

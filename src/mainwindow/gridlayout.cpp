@@ -1,4 +1,4 @@
-#include "mainwindow/gridspec.h"
+#include "mainwindow/gridlayout.h"
 
 #include "data/formatters.h"
 
