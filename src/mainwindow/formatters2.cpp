@@ -67,13 +67,7 @@ QString FormatSeconds(long seconds) {
 }
 
 QString SmsTextForGrid(const QString& text) {
-    // Trailing spaces go first, then the text ends before its first NUL.
-    QString t = text;
-    int e = t.size();
-    while (e > 0 && t.at(e - 1) == QLatin1Char(' ')) --e;
-    t.truncate(e);
-    const int nul = t.indexOf(QChar(0));
-    if (nul >= 0) t.truncate(nul);
+    QString t = RTrimNul(text);
     t.replace(QStringLiteral("\r\n"), QStringLiteral("|"));
     return t;
 }

@@ -14,7 +14,9 @@ std::function<NormalInfoSource()> NormalInfoProvider = [] {
 };
 
 namespace {
-QString RTrimNul(QString s) {
+// The text before its first NUL, without trailing spaces: block texts end at
+// their terminator, whatever padding follows it.
+QString TextBeforeNul(QString s) {
     const int nul = s.indexOf(QChar(0));
     if (nul >= 0) s.truncate(nul);
     while (!s.isEmpty() && s.back() == QLatin1Char(' ')) s.chop(1);
@@ -36,14 +38,14 @@ QString ByteFieldText(const QByteArray& block, int offset, int length) {
         if (u == 0x00 || u == 0xFF) break;
         s += QChar(u);
     }
-    return RTrimNul(s);
+    return TextBeforeNul(s);
 }
 
 QString CodePageFieldText(const QByteArray& block, int offset, int length) {
     QByteArray b = FieldBytes(block, offset, length);
     const int nul = b.indexOf('\0');
     if (nul >= 0) b.truncate(nul);
-    return RTrimNul(platform::DecodeCp(b, platform::SystemAnsiCodePage()));
+    return TextBeforeNul(platform::DecodeCp(b, platform::SystemAnsiCodePage()));
 }
 
 void DecodeRadioInfoBlock(const QByteArray& block, RadioInfo& info) {
@@ -62,7 +64,7 @@ void DecodeRadioInfoBlock(const QByteArray& block, RadioInfo& info) {
 
 void GetRadioInfoFromCommData(const QByteArray& block) { DecodeRadioInfoBlock(block, RadioInfoData); }
 
-QString FieldForDisplay(const QString& stored) { return RTrimNul(stored); }
+QString FieldForDisplay(const QString& stored) { return TextBeforeNul(stored); }
 
 QStringList EmgBandItems(int modelItem) {
     static const int kCounts[] = {12, 5, 1, 5};
@@ -94,15 +96,15 @@ EmgView BuildEmgView(const RadioInfo& info, const QString& firmware, int languag
     const int band = info.BandCode & 31;
     v.bandIndex = band < v.bandItems.size() ? band : 0;
     v.bandText = GetBandTextLines(info.BandCode);
-    v.text[0] = RTrimNul(info.SalesArea);
-    v.text[1] = RTrimNul(info.SerialNo);
-    v.text[2] = RTrimNul(info.FactoryDate);
-    v.text[3] = RTrimNul(info.RepairDate);
-    v.text[4] = RTrimNul(info.RepairReason);
-    v.text[6] = RTrimNul(info.BatchNo);
-    v.text[9] = RTrimNul(info.StockInDate);
-    v.text[10] = RTrimNul(info.SaleDate);
-    v.text[11] = RTrimNul(info.Handler);
+    v.text[0] = TextBeforeNul(info.SalesArea);
+    v.text[1] = TextBeforeNul(info.SerialNo);
+    v.text[2] = TextBeforeNul(info.FactoryDate);
+    v.text[3] = TextBeforeNul(info.RepairDate);
+    v.text[4] = TextBeforeNul(info.RepairReason);
+    v.text[6] = TextBeforeNul(info.BatchNo);
+    v.text[9] = TextBeforeNul(info.StockInDate);
+    v.text[10] = TextBeforeNul(info.SaleDate);
+    v.text[11] = TextBeforeNul(info.Handler);
     v.text[14] = firmware;
     return v;
 }

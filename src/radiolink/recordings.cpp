@@ -4,6 +4,8 @@
 #include <algorithm>
 
 #include "common/langtext.h"
+#include "common/textnum.h"
+#include "mainwindow/formatters2.h"
 #include "platform/ui.h"
 #include "radiolink/commstate.h"
 #include "radiolink/linkhooks.h"
@@ -45,26 +47,8 @@ std::uint8_t SumOf(const QByteArray& b, int from, int to) {
 
 bool InList(std::int32_t position) { return position >= 0 && position < kRecordListSize; }
 
-QString NumOrEmpty(std::int32_t n) { return n < 0 ? QString() : QString::number(n); }
-
 QString FormatRecordTime(const RecordInfo& r) {
-    return QStringLiteral("%1-%2-%3 %4:%5:00")
-        .arg(RecordYear(r), 4, 10, QLatin1Char('0'))
-        .arg(r.DateTime[1], 2, 10, QLatin1Char('0'))
-        .arg(r.DateTime[2], 2, 10, QLatin1Char('0'))
-        .arg(r.DateTime[3], 2, 10, QLatin1Char('0'))
-        .arg(r.DateTime[4], 2, 10, QLatin1Char('0'));
-}
-
-// The first lines x 16 bytes as upper-case hex pairs, CR LF after every 16th.
-QString HexDump(const QByteArray& bytes, int lines) {
-    QString out;
-    const int n = std::min<qsizetype>(bytes.size(), qsizetype(lines) * 16);
-    for (int i = 0; i < n; ++i) {
-        out += QStringLiteral("%1").arg(Byte(bytes, i), 2, 16, QLatin1Char('0')).toUpper();
-        if (i % 16 == 15) out += QStringLiteral("\r\n");
-    }
-    return out;
+    return FormatDateTime(RecordYear(r), r.DateTime[1], r.DateTime[2], r.DateTime[3], r.DateTime[4], 0);
 }
 
 void EnsureReceiveArea() {
@@ -296,7 +280,7 @@ bool GetRecordViewTexts(RecordViewTexts& out) {
     out.text[1] = QString::number(r.AudioSize);
     out.text[2] = FormatRecordTime(r);
     out.text[3] = QString::number(r.Duration);
-    out.text[4] = RecordAudioEdit.Reserved < 1 ? QString() : HexDump(RecordAudioEdit.Audio, 4);
+    out.text[4] = RecordAudioEdit.Reserved < 1 ? QString() : BytesToHexDump(RecordAudioEdit.Audio, 4);
     out.text[5] = NumOrEmpty(r.CallId);
     auto item = [](int v, int count) { return (v >= 0 && v < count) ? v : 0; };
     out.combo[0] = item(r.Direction, 3);
