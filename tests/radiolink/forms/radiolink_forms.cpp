@@ -39,15 +39,20 @@ TEST(RadioLinkForms, WriteJobRunsInTheProgressWindowAndAsksForThePassword) {
     link.sim.SetPassword("4321");
     int ticks = 0, maxProgress = -1;
     QString progressTitle;
-    bool typed = false;
+    bool typed = false, seen = false;
     QTimer watch;
     watch.setInterval(2);
     QObject::connect(&watch, &QTimer::timeout, [&] {
         ++ticks;
         QWidget* w = QApplication::activeModalWidget();
-        if (auto* p = qobject_cast<FrmProgress*>(w)) {
-            maxProgress = std::max(maxProgress, p->ProgressBar1->value());
+        if (auto* p = qobject_cast<FrmProgress*>(w); p && !seen) {
+            // Polling can miss the last step before the window closes, so
+            // follow the bar's own changes once the window is up.
+            seen = true;
+            maxProgress = p->ProgressBar1->value();
             progressTitle = p->windowTitle();
+            QObject::connect(p->ProgressBar1, &QProgressBar::valueChanged,
+                             [&](int v) { maxProgress = std::max(maxProgress, v); });
         }
         if (auto* pw = qobject_cast<FrmPassWord*>(w); pw && !typed) {
             typed = true;
