@@ -87,6 +87,10 @@ int main(int argc, char** argv) {
 
     const int rounds = 10;
     DataFilePath = dir.path() + "/full.rdt";
+    // One untimed round of each first, as the plain I/O below also runs on
+    // a warm page cache and a warm heap.
+    SaveDataFile();
+    LoadDataFile();
     const double save = Millis([] { SaveDataFile(); }, rounds);
     const double load = Millis([] { LoadDataFile(); }, rounds);
     QFile f(DataFilePath);

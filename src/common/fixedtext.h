@@ -5,6 +5,7 @@
 // image, list file), each with its own code page.
 #include <QString>
 #include <QStringView>
+#include <utility>
 
 namespace fixedtext_detail {
 
@@ -32,10 +33,15 @@ public:
     // touches no reference count. Changing the text detaches as usual.
     FixedText() : text_(QString::fromRawData(reinterpret_cast<const QChar*>(fixedtext_detail::kSpaces<N>.text), N)) {}
     FixedText(const QString& s) { assign(s); }  // NOLINT: behaves as a string
+    FixedText(QString&& s) { assign(std::move(s)); }  // NOLINT
     FixedText(const char* s) { assign(QString::fromUtf8(s)); }  // NOLINT
 
     FixedText& operator=(const QString& s) {
         assign(s);
+        return *this;
+    }
+    FixedText& operator=(QString&& s) {
+        assign(std::move(s));
         return *this;
     }
     FixedText& operator=(const char* s) {
@@ -59,6 +65,13 @@ private:
             text_ = s;
             text_.append(QStringView(fixedtext_detail::kSpaces<N>.text, N - s.size()));
         }
+    }
+    // A text that already has the field's length is taken over as it is.
+    void assign(QString&& s) {
+        if (s.size() == N)
+            text_ = std::move(s);
+        else
+            assign(static_cast<const QString&>(s));
     }
     QString text_;
 };
