@@ -30,7 +30,8 @@ namespace {
 void Commit(Frm_X_CH& f, QPushButton* button) {
     button->click();
     ASSERT_TRUE(f.Timer_OK->isActive());
-    QTest::qWait(260);
+    // The commit runs from the timer; wait for it however slow the machine.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !f.Timer_OK->isActive(); }, 5000));
 }
 
 }  // namespace
