@@ -1,6 +1,7 @@
 // Times writing the production-frequency file (".EPM", more than 427 MB of
 // decimal lines) for the built-in data and for a data set with every list
-// full, beside a plain sequential write of a buffer of the same size.
+// full, beside a plain sequential write of a buffer of the same size: once
+// into the page cache only, once synced to the disk as the export's save is.
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -9,6 +10,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <vector>
+
+#include <unistd.h>
 
 #include "data/dataset.h"
 #include "data/defaults.h"
@@ -26,8 +29,10 @@ double Seconds(F&& f) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
 }
 
-// The same number of bytes written in 4 MiB pieces.
-bool PlainWrite(const QString& path, qint64 size) {
+// The same number of bytes written in 4 MiB pieces; with `sync`, flushed to
+// the disk before the file is closed, as the export's safe save does before
+// it renames its temporary file into place.
+bool PlainWrite(const QString& path, qint64 size, bool sync) {
     QFile f(path);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
     std::vector<char> buf(4 << 20, '7');
@@ -36,7 +41,12 @@ bool PlainWrite(const QString& path, qint64 size) {
         if (f.write(buf.data(), n) != n) return false;
         left -= n;
     }
-    return true;
+    return !sync || (f.flush() && ::fsync(f.handle()) == 0);
+}
+
+double Median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
 }
 
 void Run(const char* name, const QString& dir) {
@@ -47,26 +57,33 @@ void Run(const char* name, const QString& dir) {
     all.fill(true);
     ReadEpmAreaFlags(all);
     const double build = Seconds([] { BuildEpmImage(); });
-    // Three rounds each, alternating, and the best of each: the page cache
-    // and the disk's write-back make single timings noisy.
+    // Five rounds of each, interleaved, and the median of each: the page
+    // cache's write-back makes a cached plain write take anywhere from 0.06
+    // to 0.7 s on the same machine.
     const QString epm = dir + "/bench.EPM";
     const QString plainPath = dir + "/plain.bin";
     bool ok = true, plainOk = true;
-    double write = 1e9, plain = 1e9;
+    std::vector<double> write, cached, synced;
     qint64 size = 0;
-    for (int round = 0; round < 3; ++round) {
-        write = std::min(write, Seconds([&] { ok = WriteEpmFile(epm) && ok; }));
+    for (int round = 0; round < 5; ++round) {
+        write.push_back(Seconds([&] { ok = WriteEpmFile(epm) && ok; }));
         size = QFileInfo(epm).size();
         QFile::remove(epm);
-        plain = std::min(plain, Seconds([&] { plainOk = PlainWrite(plainPath, size) && plainOk; }));
+        cached.push_back(Seconds([&] { plainOk = PlainWrite(plainPath, size, false) && plainOk; }));
+        QFile::remove(plainPath);
+        synced.push_back(Seconds([&] { plainOk = PlainWrite(plainPath, size, true) && plainOk; }));
         QFile::remove(plainPath);
     }
     CloseEpmExport();
     const double mb = double(size) / 1e6;
+    const double w = Median(write), c = Median(cached), y = Median(synced);
     std::printf("%s: %d channels listed, build %.3f s\n", name, EpmChannelCount, build);
-    std::printf("  .EPM write: %.1f MB in %.3f s = %.1f MB/s%s\n", mb, write, mb / write, ok ? "" : " (FAILED)");
-    std::printf("  plain write: %.1f MB in %.3f s = %.1f MB/s%s\n", mb, plain, mb / plain, plainOk ? "" : " (FAILED)");
-    std::printf("  ratio (.EPM time / plain time): %.2f\n", write / plain);
+    std::printf("  .EPM write:                 %.1f MB in %.3f s = %7.1f MB/s%s\n", mb, w, mb / w,
+                ok ? "" : " (FAILED)");
+    std::printf("  plain write, to the cache:  %.1f MB in %.3f s = %7.1f MB/s%s\n", mb, c, mb / c,
+                plainOk ? "" : " (FAILED)");
+    std::printf("  plain write, synced:        %.1f MB in %.3f s = %7.1f MB/s\n", mb, y, mb / y);
+    std::printf("  ratio against the cached write: %.2f, against the synced write: %.2f\n", w / c, w / y);
 }
 
 }  // namespace
