@@ -75,8 +75,8 @@ void SetCommDataByAlarm() {
         const AlertSet a = Data.SettingsData.AlertSet;
         ImageRecord s(imap::kAlarmSettings, alarm::kSize);
         for (const alarm::Slot& slot : alarm::kSlots) {
-            if (slot.word)
-                s.Word(slot.off, AlarmField(a, slot.field));
+            if (slot.word)  // the 16 bits the field was read as, sign or not
+                s.Word(slot.off, uint16_t(AlarmField(a, slot.field)));
             else
                 s.Byte(slot.off, AlarmField(a, slot.field));
         }

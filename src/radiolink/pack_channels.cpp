@@ -66,9 +66,11 @@ void PutChannelRecord(const CHInfo& c, uint32_t addr) {
                            Bits(c.TxProhibit, 1, 5) | Bits(c.CallConfirm, 1, 6) | Bits(c.Talkaround, 1, 7));
     r.Byte(ch::kTxCtcss, c.TxCtcss);
     r.Byte(ch::kRxCtcss, c.RxCtcss);
-    r.Word(ch::kTxDcs, c.TxDcs);
-    r.Word(ch::kRxDcs, c.RxDcs);
-    r.Word(ch::kUserCtcss, c.UserCtcss);
+    // These signed fields hold the record's 16-bit words as read, so each is
+    // written back as its 16 bits: a channel read from the radio always packs.
+    r.Word(ch::kTxDcs, uint16_t(c.TxDcs));
+    r.Word(ch::kRxDcs, uint16_t(c.RxDcs));
+    r.Word(ch::kUserCtcss, uint16_t(c.UserCtcss));
     r.Raw(ch::kTwoToneDecode, IndexToByte(c.TwoToneDecodeNo, 255));
     if (c.Contact < 0) throw pack::PackError("channel contact is negative");
     r.Long(ch::kContact, uint32_t(c.Contact));

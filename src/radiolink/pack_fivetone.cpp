@@ -140,7 +140,9 @@ void SetCommDataBy5Tone() {
         for (int16_t* v : WordOptions(f)) o.Byte(off++, *v);
 
         ImageRecord std(imap::kFiveToneUserStd, kRecSize);
-        for (uint32_t d = 0; d < 16; ++d) std.Word(2 * d, f.FiveToneUserStd[d]);
+        // Written as the 16 bits they were read as: a word above 0x7FFF reads
+        // back negative, and the standard of a radio that was read must pack.
+        for (uint32_t d = 0; d < 16; ++d) std.Word(2 * d, uint16_t(f.FiveToneUserStd[d]));
 
         Put5ToneCode(f.PttIdBegin, imap::kFiveTonePttBegin, false);
         Put5ToneCode(f.PttIdEnd, imap::kFiveTonePttEnd, false);

@@ -309,6 +309,19 @@ TEST_F(PackTest, CompactContactsRenumbersReferences) {
     EXPECT_EQ(Data.GCallTable[0].Members[0], 1);
 }
 
+TEST_F(PackTest, ChannelWordsAboveTheSignedRangeWriteBackUnchanged) {
+    Data.CHTable[0] = UsedChannel(1);
+    SetCommDataByChannel();
+    const QByteArray words = Hex("FFFF0180FF7F");  // transmit DCS, receive DCS, user CTCSS
+    Poke(0x800000 + 12, words);
+    GetChannelFromCommData();
+    EXPECT_EQ(Data.CHTable[0].TxDcs, -1);
+    ClearImageBuffer();
+    SetCommDataByChannel();
+    EXPECT_EQ(ImageBuilt, -1);
+    EXPECT_EQ(Bytes(0x800000 + 12, 6), words);
+}
+
 TEST_F(PackTest, AnErasedRadioReadsIntoFieldsAndBuildsInsideItsRecords) {
     // every byte of every area the read fetches is FF
     const std::pair<uint32_t, uint32_t> areas[] = {
@@ -339,6 +352,13 @@ TEST_F(PackTest, AnErasedRadioReadsIntoFieldsAndBuildsInsideItsRecords) {
     ClearImageBuffer();
     InitCommBlockMap(2);
     BuildWriteImage();
+    // what was read can be written back: the 16-bit words read as negative
+    // numbers go back as the bits they came from
+    EXPECT_EQ(ImageBuilt, -1);
+    EXPECT_EQ(ui.texts(), QStringList());
+    EXPECT_EQ(Bytes(0x24C1000, 32), QByteArray(32, '\xFF'));  // 5-tone user standard
+    EXPECT_EQ(Bytes(0x24C1400 + 6, 2), Hex("FFFF"));          // alarm words
+    EXPECT_EQ(Bytes(0x24C1400 + 14, 2), Hex("FFFF"));
     const std::pair<uint32_t, uint32_t> records[] = {
         {0x800000, 0x42000}, {0x1000000, 0x2000}, {0x1040000, 0x5000}, {0x1080000, 0x2000},
         {0x24C0000, 0x8000}, {0x2500000, 0x1100}, {0x2540000, 0x200},  {0x2580000, 0x2000},
