@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <algorithm>
 #include <memory>
 #include <tuple>
 
@@ -272,6 +273,22 @@ RecordCountArray CountFileTables(const DataSet& d) {
     return c;
 }
 
+namespace {
+
+// Member counts index fixed arrays wherever the lists are used; a count
+// larger than its list can only come from a damaged file.
+bool MemberCountsFit(const DataSet& d) {
+    auto fits = [](const auto& table, auto count, int capacity) {
+        return std::all_of(table.begin(), table.end(), [&](const auto& r) { return count(r) <= capacity; });
+    };
+    return fits(d.ZoneTable, [](const ZoneInfo& z) { return z.Members.Count; }, kZoneMemberCount) &&
+           fits(d.ScanTable, [](const ScanInfo& s) { return s.Members.Count; }, kScanMemberCount) &&
+           fits(d.GCallTable, [](const GCallInfo& g) { return g.Count; }, kGCallMemberCount) &&
+           fits(d.RomaZoneTable, [](const RomaZoneInfo& r) { return r.Members.Count; }, kRomaZoneMemberCount);
+}
+
+}  // namespace
+
 bool RestoreRecordSlots(DataSet& d, const RecordCountArray& c) {
     auto& audio = d.RecordAudioTable;
     return RestoreTable(d.CHTable, c[SlotChannels]) && RestoreTable(d.PersonTable, c[SlotPersons]) &&
@@ -495,7 +512,7 @@ DataFileReadResult ParseDataFile(const QByteArray& bytes, DataSet& d, const Data
         return fail(DataFileStatus::BadContent);
     }
 
-    if (!RestoreRecordSlots(d, counts)) return fail(DataFileStatus::BadContent);
+    if (!RestoreRecordSlots(d, counts) || !MemberCountsFit(d)) return fail(DataFileStatus::BadContent);
     return res;
 }
 

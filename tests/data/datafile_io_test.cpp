@@ -3,6 +3,7 @@
 #include <QRandomGenerator>
 #include <sys/resource.h>
 #include <csignal>
+#include <memory>
 #include <unistd.h>
 
 #include "data/contactpack.h"
@@ -302,6 +303,19 @@ TEST_F(DataFileTest, BadFilesFailWithOneMessageAndChangeNothing) {
     const qsizetype block = ContactBlockAt(good);
     const qsizetype persons = kSectionA + GetLong(good, kCountsAt) * RecordFileSize<CHInfo>();
 
+    // A data set whose member list claims more members than it holds.
+    auto withCount = [](auto damage) {
+        auto d = std::make_unique<DataSet>(Data);
+        damage(*d);
+        QByteArray b;
+        EXPECT_TRUE(BuildDataFileBytes(*d, "English", false, b));
+        return b;
+    };
+    const QByteArray zone17 = withCount([](DataSet& d) { d.ZoneTable[0].Used = 1; d.ZoneTable[0].Members.Count = 17; });
+    const QByteArray scan33 = withCount([](DataSet& d) { d.ScanTable[2].Used = 1; d.ScanTable[2].Members.Count = 33; });
+    const QByteArray group65 = withCount([](DataSet& d) { d.GCallTable[0].Used = 1; d.GCallTable[0].Count = 65; });
+    const QByteArray roam65 = withCount([](DataSet& d) { d.RomaZoneTable[5].Members.Count = 65; });
+
     QByteArray random(70000, '\0');
     QRandomGenerator rng(42);
     for (char& ch : random) ch = static_cast<char>(rng.bounded(256));
@@ -323,6 +337,10 @@ TEST_F(DataFileTest, BadFilesFailWithOneMessageAndChangeNothing) {
         {"duplicate entry", [&] { QByteArray b = good; PutLE(b, persons + RecordFileSize<PersonInfo>(), 1, 2); return b; }, failed},
         {"descending entries", [&] { QByteArray b = good; PutLE(b, persons, 2, 2); PutLE(b, persons + RecordFileSize<PersonInfo>(), 1, 2); return b; }, failed},
         {"entry beyond table", [&] { QByteArray b = good; PutLE(b, persons + RecordFileSize<PersonInfo>(), 251, 2); return b; }, failed},
+        {"zone of 17 members", [&] { return zone17; }, failed},
+        {"scan list of 33 members", [&] { return scan33; }, failed},
+        {"group list of 65 members", [&] { return group65; }, failed},
+        {"roaming zone of 65 members", [&] { return roam65; }, failed},
         {"band 200", [&] { QByteArray b = good; PutLE(b, 20, 200, 2); return b; }, failed},
         {"wrong model", [&] { QByteArray b = good; b[12] = 'X'; return b; }, failed},
         {"other version", [&] { QByteArray b = good; b[1] = '9'; return b; }, {"File Version Error!", "FAILED"}},
