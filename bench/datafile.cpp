@@ -1,12 +1,13 @@
-// Times saving and loading the full data set (every table full, 10000
-// contacts with Chinese texts) against a plain write and read of a buffer of
-// the same size, and the modified test on that data set.
+// Saving and loading the full data set (every table full, 10000 contacts
+// with Chinese texts), each beside plain I/O of the same bytes, and the
+// modified test on that data set.
+//   save: against a durable plain write (temporary file, fdatasync, rename,
+//         as the save does) and against a plain write into the page cache;
+//   load: against a plain read of the same file.
 #include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
-#include <chrono>
 #include <cstdio>
-#include <ctime>
 
 #include "app/appstate.h"
 #include "data/band.h"
@@ -16,23 +17,9 @@
 #include "data/fileimage.h"
 #include "platform/locale.h"
 #include "platform/progfolder.h"
+#include "rounds.h"
 
 namespace {
-
-template <class F>
-double Millis(F&& f, int rounds) {
-    const auto t0 = std::chrono::steady_clock::now();
-    for (int i = 0; i < rounds; ++i) f();
-    const auto t1 = std::chrono::steady_clock::now();
-    return std::chrono::duration<double, std::milli>(t1 - t0).count() / rounds;
-}
-
-template <class F>
-double CpuMillis(F&& f, int rounds) {
-    const std::clock_t t0 = std::clock();
-    for (int i = 0; i < rounds; ++i) f();
-    return 1000.0 * double(std::clock() - t0) / CLOCKS_PER_SEC / rounds;
-}
 
 QString Cjk(int seed, int chars) {
     QString s;
@@ -85,40 +72,50 @@ int main(int argc, char** argv) {
     InitAllData();
     FillEverything();
 
-    const int rounds = 10;
     DataFilePath = dir.path() + "/full.rdt";
-    // One untimed round of each first, as the plain I/O below also runs on
-    // a warm page cache and a warm heap.
-    SaveDataFile();
-    LoadDataFile();
-    const double save = Millis([] { SaveDataFile(); }, rounds);
-    const double load = Millis([] { LoadDataFile(); }, rounds);
+    bool saved = SaveDataFile();
     QFile f(DataFilePath);
     f.open(QIODevice::ReadOnly);
     const QByteArray bytes = f.readAll();
     f.close();
+    const std::string plainPath = (dir.path() + "/plain.bin").toStdString();
+    const auto write = [&](bool durable) {
+        saved = bench::PlainWrite(plainPath, bytes.constData(), size_t(bytes.size()), size_t(bytes.size()), durable) &&
+                saved;
+    };
+    std::printf("data file: %lld bytes\n", static_cast<long long>(bytes.size()));
 
-    const QString plainPath = dir.path() + "/plain.bin";
-    const double plainWrite = Millis([&] {
-        QFile p(plainPath);
-        p.open(QIODevice::WriteOnly | QIODevice::Truncate);
-        p.write(bytes);
-    }, rounds);
-    QByteArray back;
-    const double plainRead = Millis([&] {
-        QFile p(plainPath);
-        p.open(QIODevice::ReadOnly);
-        back = p.readAll();
-    }, rounds);
+    std::printf("save\n");
+    bench::Rounds({{"SaveDataFile", [&] { saved = SaveDataFile() && saved; }},
+                   {"plain write, synced and renamed", [&] { write(true); }},
+                   {"plain write, to the page cache", [&] { write(false); }}},
+                  9)
+        .Run()
+        .Print()
+        .PrintRatio(0, 1)
+        .PrintRatio(0, 2);
 
-    bool modified = true;
-    const double compare = CpuMillis([&] { modified = IsDataModified(); }, 100);
+    std::printf("load\n");
+    bool loaded = true;
+    qsizetype read = 0;
+    bench::Rounds({{"LoadDataFile", [&] { loaded = LoadDataFile() && loaded; }},
+                   {"plain read", [&] {
+                        QFile p(DataFilePath);
+                        p.open(QIODevice::ReadOnly);
+                        read += p.readAll().size();
+                    }}},
+                  15, 5)
+        .Run()
+        .Print()
+        .PrintRatio(0, 1);
 
-    std::printf("file size:          %lld bytes\n", static_cast<long long>(bytes.size()));
-    std::printf("SaveDataFile:       %8.2f ms   plain write: %6.2f ms   ratio %5.1f\n", save, plainWrite,
-                save / plainWrite);
-    std::printf("LoadDataFile:       %8.2f ms   plain read:  %6.2f ms   ratio %5.1f\n", load, plainRead,
-                load / plainRead);
-    std::printf("IsDataModified:     %8.3f ms CPU (result %d)\n", compare, modified ? 1 : 0);
+    std::printf("modified test\n");
+    bool modified = false;
+    bench::Rounds({{"IsDataModified", [&] { modified = IsDataModified() || modified; }}}, 15, 20).Run().Print();
+
+    if (!saved || !loaded || modified || read == 0) {
+        std::printf("unexpected: saved %d, loaded %d, modified %d\n", saved, loaded, modified);
+        return 1;
+    }
     return 0;
 }

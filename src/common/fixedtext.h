@@ -35,6 +35,16 @@ public:
     FixedText(const QString& s) { assign(s); }  // NOLINT: behaves as a string
     FixedText(QString&& s) { assign(std::move(s)); }  // NOLINT
     FixedText(const char* s) { assign(QString::fromUtf8(s)); }  // NOLINT
+    FixedText(const FixedText&) = default;
+    FixedText(FixedText&&) noexcept = default;
+
+    // Fields that already share their storage (two blank fields, or a copy
+    // and its original) are left alone: no reference count is touched.
+    FixedText& operator=(const FixedText& o) {
+        if (!SameStorage(o)) text_ = o.text_;
+        return *this;
+    }
+    FixedText& operator=(FixedText&&) noexcept = default;
 
     FixedText& operator=(const QString& s) {
         assign(s);
@@ -49,15 +59,28 @@ public:
         return *this;
     }
 
+    // The field's N characters, to be overwritten in place. A field that
+    // holds its storage alone keeps it, so that reading a data set over an
+    // old one allocates nothing; a shared or blank one gets storage of its
+    // own first.
+    char16_t* overwrite() {
+        if (!text_.isDetached() || text_.size() != N) text_ = QString(N, Qt::Uninitialized);
+        return reinterpret_cast<char16_t*>(text_.data());
+    }
+
     // The whole field, padding and NULs included.
     const QString& raw() const { return text_; }
     operator const QString&() const { return text_; }  // NOLINT
     QChar at(int i) const { return text_.at(i); }
 
-    bool operator==(const FixedText& o) const { return text_ == o.text_; }
-    bool operator!=(const FixedText& o) const { return text_ != o.text_; }
+    bool operator==(const FixedText& o) const { return SameStorage(o) || text_ == o.text_; }
+    bool operator!=(const FixedText& o) const { return !(*this == o); }
 
 private:
+    // Every field holds exactly N characters, so the same first character
+    // means the same text.
+    bool SameStorage(const FixedText& o) const { return text_.constData() == o.text_.constData(); }
+
     void assign(const QString& s) {
         if (s.size() >= N) {
             text_ = s.left(N);

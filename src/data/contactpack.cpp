@@ -4,6 +4,7 @@
 
 #include "data/fileimage.h"
 #include "data/progress.h"
+#include "data/serialize.h"
 #include "platform/codepage.h"
 #include "platform/ui.h"
 
@@ -74,11 +75,10 @@ QString DecodePacked(const char* start, int32_t n) {
     return platform::DecodeCp(start, n, kPackedContactsCodePage);
 }
 
-// Decodes packed bytes as a fixed-length field of N characters holds them, so
-// that assigning the result to the field needs no further copy.
+// Decodes packed bytes straight into a fixed-length field.
 template <int N>
 void SetPackedField(FixedText<N>& field, const char* start, int32_t n) {
-    field = platform::DecodeCpPadded(start, n, kPackedContactsCodePage, N);
+    recordio::DecodeInto(field, start, n, kPackedContactsCodePage);
 }
 
 }  // namespace
@@ -99,10 +99,16 @@ bool UnpackContact(const char* block, int32_t len, int32_t& pos, ContactInfo& ou
     std::array<int32_t, 6> lens{};
     for (int k = 0; k < 6; ++k)
         if (!NextPackedBytes(block, len, p, starts[k], lens[k])) return false;
-    // A blank record shares its padding texts, so starting from a copy of it
-    // allocates nothing.
+    // Every field is set, the texts straight into the record's own storage:
+    // a table read over an old one neither frees nor allocates them.
     static const ContactInfo kBlank;
-    out = kBlank;
+    out.Reserved5 = kBlank.Reserved5;
+    out.Reserved7 = kBlank.Reserved7;
+    out.Reserved11 = kBlank.Reserved11;
+    out.Reserved13 = kBlank.Reserved13;
+    out.Reserved15 = kBlank.Reserved15;
+    out.Reserved17 = kBlank.Reserved17;
+    out.Reserved18 = kBlank.Reserved18;
     out.Number = b[0] + b[1] * 256 + b[2] * 65536;
     out.EntryNo = b[3] + b[4] * 256 + (b[5] & 15) * 65536;
     out.CallType = static_cast<int16_t>((b[5] / 16) & 3);
@@ -124,7 +130,8 @@ UnpackResult LoadPackedContacts(const char* block, int32_t len, int32_t count, C
     for (int32_t i = 0; i < count; ++i) {
         // Only the spare byte (or nothing) left: the block ended early.
         if (len - pos <= 1) {
-            for (int32_t k = i; k < count; ++k) table[k].Used = 0;
+            static const ContactInfo kBlank;
+            for (int32_t k = i; k < count; ++k) table[k] = kBlank;
             return UnpackResult::ShortBlock;
         }
         if (!UnpackContact(block, len, pos, table[i])) return UnpackResult::Error;

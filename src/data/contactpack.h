@@ -59,7 +59,7 @@ bool ReadPackedString(const char* block, int32_t len, int32_t& pos, QString& out
 
 // Unpacks count contacts from block[0, len) into entries 0..count-1 of table
 // (each with its used flag set). When the block ends before count contacts,
-// the entries not read are marked unused and ShortBlock is returned; no
+// the entries not read become blank unused records and ShortBlock is returned; no
 // message is shown here. count must not exceed the table's capacity. With
 // tick, advances the file progress once per contact read.
 UnpackResult LoadPackedContacts(const char* block, int32_t len, int32_t count, ContactTableType& table,

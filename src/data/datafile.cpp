@@ -4,8 +4,10 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <algorithm>
+#include <cstring>
 #include <memory>
 #include <tuple>
+#include <type_traits>
 
 #include "app/appstate.h"
 #include "common/langtext.h"
@@ -116,37 +118,57 @@ bool ReadWhole(recordio::ByteReader& r, Table<T, N>& t) {
     return true;
 }
 
+// Makes entries [from, to) of a table the blank unused records numbered
+// i + 1 that a load leaves there. A data set read over an old one mostly
+// holds those records already, so each is compared first and written only
+// when it differs.
+template <class T, class It>
+void BlankEntries(It rows, int from, int to) {
+    static T blank;  // the blank record; only its entry number changes
+    for (int i = from; i < to; ++i) {
+        blank.EntryNo = static_cast<decltype(blank.EntryNo)>(i + 1);
+        // A plain record is written at once: cheaper than comparing it.
+        if constexpr (std::is_trivially_copyable_v<T>)
+            std::memcpy(static_cast<void*>(&rows[i]), &blank, sizeof(T));
+        else if (!(rows[i] == blank))
+            rows[i] = blank;
+    }
+}
+
 // Moves the first count records of a table to the slots their entry numbers
 // name; extra(from, to) moves what belongs to a record in another table. The
-// data set is a fresh one, so a vacated entry becomes a blank unused record.
+// entries past count and every vacated entry become blank unused records.
+// blankFrom: the entries from there on are known to be such records already
+// (N when nothing is known); afterwards, where they start now.
 template <class T, int N, class Extra>
-bool RestoreTable(Table<T, N>& t, int count, Extra extra) {
+bool RestoreTable(Table<T, N>& t, int count, int& blankFrom, Extra extra) {
     if (count < 0 || count > N) return false;
+    const auto rows = t.begin();
     int last = -1;
     for (int i = 0; i < count; ++i) {
-        const int64_t e = t[i].EntryNo;
+        const int64_t e = rows[i].EntryNo;
         const int64_t slot = e > 0 ? e - 1 : i;
         if (slot >= N || slot <= last) return false;
         last = static_cast<int>(slot);
     }
-    for (int i = count; i < N; ++i) t[i].Used = 0;
+    BlankEntries<T>(rows, count, std::clamp(blankFrom, count, N));
     for (int i = count - 1; i >= 0; --i) {
-        const int64_t e = t[i].EntryNo;
+        const int64_t e = rows[i].EntryNo;
         if (e > 0 && e != i + 1) {
             const int to = static_cast<int>(e - 1);
-            t[to] = std::move(t[i]);
+            rows[to] = std::move(rows[i]);  // already numbered e = to + 1
             extra(i, to);
-            t[i] = T();  // the vacated entry: unused, no stale copy
-            t[i].Used = 0;
+            BlankEntries<T>(rows, i, i + 1);  // the vacated entry: no stale copy
         }
     }
-    for (int i = 0; i < N; ++i) t[i].EntryNo = static_cast<decltype(t[i].EntryNo)>(i + 1);
+    for (int i = 0; i < count; ++i) rows[i].EntryNo = static_cast<decltype(rows[i].EntryNo)>(i + 1);
+    blankFrom = last + 1;
     return true;
 }
 
 template <class T, int N>
-bool RestoreTable(Table<T, N>& t, int count) {
-    return RestoreTable(t, count, [](int, int) {});
+bool RestoreTable(Table<T, N>& t, int count, int& blankFrom) {
+    return RestoreTable(t, count, blankFrom, [](int, int) {});
 }
 
 // The band slots of a band code, computed without changing the program's
@@ -199,6 +221,46 @@ QString SettingsVersionOf(const QByteArray& bytes, int cp) {
     constexpr qsizetype at = kFilePrefixSize + 10;
     if (bytes.size() < at + 4) return QString();
     return FieldTextView(DecodeAt(bytes, at, 4, cp)).toString();
+}
+
+// The data sets files are read into, in turn: after a load the file image
+// and the working data share the tables of one of them, and the next file is
+// read into the other. Nothing but the reader changes a target's tables (a
+// table shared with another data set is copied before it is changed), so a
+// target still holds what its last read left there: its texts are
+// overwritten in place, and the entries known to be blank are left alone.
+struct ReadTarget {
+    DataSet set;
+    RecordCountArray blankFrom = NothingKnownBlank();
+};
+int CurrentTarget = 0;  // the one the file image was last read into
+
+ReadTarget& NextReadTarget() {
+    static const std::array<std::unique_ptr<ReadTarget>, 2> targets = {std::make_unique<ReadTarget>(),
+                                                                       std::make_unique<ReadTarget>()};
+    return *targets[size_t(1 - CurrentTarget)];
+}
+
+// Reads a file into the next target; on success the target becomes the
+// current one.
+DataFileReadResult ReadIntoTarget(const QByteArray& bytes, DataFileReadOptions opt, const DataSet*& read) {
+    ReadTarget& target = NextReadTarget();
+    opt.blankFrom = &target.blankFrom;
+    const DataFileReadResult res = ParseDataFile(bytes, target.set, opt);
+    if (res.status != DataFileStatus::Ok) {
+        target.blankFrom = NothingKnownBlank();  // half-written
+        return res;
+    }
+    CurrentTarget = 1 - CurrentTarget;
+    read = &target.set;
+    return res;
+}
+
+// A data set read from a file becomes the file image, and the working data
+// a copy of it (both share its tables until they are changed).
+void TakeOverFileImage(const DataSet& read) {
+    FileImage = read;
+    FileImageToData();
 }
 
 bool ReadFileBytes(const QString& path, QByteArray& out) {
@@ -289,21 +351,42 @@ bool MemberCountsFit(const DataSet& d) {
 
 }  // namespace
 
+RecordCountArray NothingKnownBlank() {
+    RecordCountArray all{};
+    for (const SlotInfo& s : kSlots) all[s.slot] = s.capacity;
+    return all;
+}
+
 bool RestoreRecordSlots(DataSet& d, const RecordCountArray& c) {
+    RecordCountArray blankFrom = NothingKnownBlank();
+    return RestoreRecordSlots(d, c, blankFrom);
+}
+
+bool RestoreRecordSlots(DataSet& d, const RecordCountArray& c, RecordCountArray& b) {
     auto& audio = d.RecordAudioTable;
-    return RestoreTable(d.CHTable, c[SlotChannels]) && RestoreTable(d.PersonTable, c[SlotPersons]) &&
-           RestoreTable(d.ZoneTable, c[SlotZones]) && RestoreTable(d.ScanTable, c[SlotScans]) &&
-           RestoreTable(d.CBTable, c[SlotCB]) && RestoreTable(d.ContactTable, c[SlotContacts]) &&
-           RestoreTable(d.CallRecTable6, c[SlotCallRec6]) && RestoreTable(d.CallRecTable7, c[SlotCallRec7]) &&
-           RestoreTable(d.CallRecTable, c[SlotCallRec]) && RestoreTable(d.SMSBox1Table, c[SlotSMSBox1]) &&
-           RestoreTable(d.SMSBox2Table, c[SlotSMSBox2]) && RestoreTable(d.SMSBox3Table, c[SlotSMSBox3]) &&
-           RestoreTable(d.SMSTable, c[SlotSMS]) &&
-           RestoreTable(d.RecordTable, c[SlotRecords],
+    // The audio past the recordings read: none, as in a fresh data set.
+    const int records = std::clamp(c[SlotRecords], 0, kRecordCount);
+    const auto noAudioEnd = audio.begin() + std::clamp(b[SlotRecords], records, kRecordCount);
+    for (auto a = audio.begin() + records; a != noAudioEnd; ++a)
+        if (a->Reserved != 0 || !a->Audio.isNull()) *a = RecordAudio();
+    return RestoreTable(d.CHTable, c[SlotChannels], b[SlotChannels]) &&
+           RestoreTable(d.PersonTable, c[SlotPersons], b[SlotPersons]) &&
+           RestoreTable(d.ZoneTable, c[SlotZones], b[SlotZones]) &&
+           RestoreTable(d.ScanTable, c[SlotScans], b[SlotScans]) && RestoreTable(d.CBTable, c[SlotCB], b[SlotCB]) &&
+           RestoreTable(d.ContactTable, c[SlotContacts], b[SlotContacts]) &&
+           RestoreTable(d.CallRecTable6, c[SlotCallRec6], b[SlotCallRec6]) &&
+           RestoreTable(d.CallRecTable7, c[SlotCallRec7], b[SlotCallRec7]) &&
+           RestoreTable(d.CallRecTable, c[SlotCallRec], b[SlotCallRec]) &&
+           RestoreTable(d.SMSBox1Table, c[SlotSMSBox1], b[SlotSMSBox1]) &&
+           RestoreTable(d.SMSBox2Table, c[SlotSMSBox2], b[SlotSMSBox2]) &&
+           RestoreTable(d.SMSBox3Table, c[SlotSMSBox3], b[SlotSMSBox3]) &&
+           RestoreTable(d.SMSTable, c[SlotSMS], b[SlotSMS]) &&
+           RestoreTable(d.RecordTable, c[SlotRecords], b[SlotRecords],
                         [&audio](int from, int to) {
                             audio[to] = audio[from];
                             audio[from] = RecordAudio();
                         }) &&
-           RestoreTable(d.GCallTable, c[SlotGCall]);
+           RestoreTable(d.GCallTable, c[SlotGCall], b[SlotGCall]);
 }
 
 void ConvertV100Header(const SettingsBlockV100& old, SettingsBlock& out) {
@@ -512,7 +595,9 @@ DataFileReadResult ParseDataFile(const QByteArray& bytes, DataSet& d, const Data
         return fail(DataFileStatus::BadContent);
     }
 
-    if (!RestoreRecordSlots(d, counts) || !MemberCountsFit(d)) return fail(DataFileStatus::BadContent);
+    RecordCountArray nothingKnown = NothingKnownBlank();
+    RecordCountArray& blankFrom = opt.blankFrom ? *opt.blankFrom : nothingKnown;
+    if (!RestoreRecordSlots(d, counts, blankFrom) || !MemberCountsFit(d)) return fail(DataFileStatus::BadContent);
     return res;
 }
 
@@ -555,10 +640,10 @@ bool LoadDataFile() {
         ShowFailure();
         return false;
     }
-    auto fresh = std::make_unique<DataSet>();
     DataFileReadOptions opt;
     opt.progress = true;
-    const DataFileReadResult res = ParseDataFile(bytes, *fresh, opt);
+    const DataSet* read = nullptr;
+    const DataFileReadResult res = ReadIntoTarget(bytes, opt, read);
     ProgressClose();
     switch (res.status) {
     case DataFileStatus::Ok:
@@ -576,9 +661,7 @@ bool LoadDataFile() {
         return false;
     }
 
-    FileImage = std::move(*fresh);
-    fresh.reset();
-    FileImageToData();
+    TakeOverFileImage(*read);
     CompactMemberLists();
     platform::Views().ShowListByData();
     DataUntitled = 0;
@@ -591,7 +674,6 @@ bool LoadDataFile() {
 
 bool LoadDataFileFrom(const QString& path) {
     QByteArray bytes;
-    auto fresh = std::make_unique<DataSet>();
     DataFileReadOptions opt;
     opt.convertOld = false;
     opt.checkModel = false;
@@ -599,15 +681,15 @@ bool LoadDataFileFrom(const QString& path) {
         DataToFileImage();
         return false;
     }
-    const DataFileReadResult res = ParseDataFile(bytes, *fresh, opt);
+    const DataSet* read = nullptr;
+    const DataFileReadResult res = ReadIntoTarget(bytes, opt, read);
     if (res.status != DataFileStatus::Ok) {
         if (res.status == DataFileStatus::Refused) platform::MsgBox(kNotEnglishVersion);
         DataToFileImage();
         return false;
     }
-    FileImage = std::move(*fresh);
     FileImageIncomplete = false;
-    FileImageToData();
+    TakeOverFileImage(*read);
     return true;
 }
 

@@ -119,10 +119,16 @@ int CheckModelId(const QString& modelId, const QString& version);
 RecordCountArray CountFileTables(const DataSet& image);
 
 // Moves every record read into entries 0..count-1 of its table to the slot its
-// entry number names (entry number 0: where it was read), marks every other
-// entry unused and renumbers the table. False, with the data set partly
+// entry number names (entry number 0: where it was read), makes every other
+// entry a blank unused record and renumbers the table. False, with the data set partly
 // changed, when a table's slots are not strictly ascending inside the table.
 bool RestoreRecordSlots(DataSet& image, const RecordCountArray& counts);
+// The same over a data set read before: blankFrom gives per slot the entry
+// from which on the table holds blank unused records numbered from there
+// already (they are left alone); afterwards, where they start now.
+bool RestoreRecordSlots(DataSet& image, const RecordCountArray& counts, RecordCountArray& blankFrom);
+// The blankFrom of a data set nothing is known of: every table's capacity.
+RecordCountArray NothingKnownBlank();
 
 // Conversions of the old layout; what it does not carry gets fixed values.
 void ConvertV100Header(const SettingsBlockV100& old, SettingsBlock& out);
@@ -148,6 +154,9 @@ struct DataFileReadOptions {
     bool convertOld = true;   // read "V100" files in their own layout
     bool checkModel = true;
     bool progress = false;    // declare steps, show the window, tick
+    // The blank entries out holds already (see RestoreRecordSlots), updated
+    // by a successful read; none known when null.
+    RecordCountArray* blankFrom = nullptr;
 };
 
 struct DataFileReadResult {
@@ -156,7 +165,9 @@ struct DataFileReadResult {
     bool contactsCut = false;  // the contact block ended before its count
 };
 
-// Reads a whole data file into out (a fresh data set). Shows no message.
+// Reads a whole data file into out. On success out holds exactly what the
+// file gives, whatever it held before (a data set can be read over an old
+// one); on failure out is partly overwritten. Shows no message.
 DataFileReadResult ParseDataFile(const QByteArray& bytes, DataSet& out, const DataFileReadOptions& options);
 
 // The path of the default data file of a model and band code.

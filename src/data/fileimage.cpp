@@ -225,6 +225,7 @@ bool SameUsedEntry(const R& a, const R& b) {
 
 template <class T, int N>
 bool SameUsedTable(const Table<T, N>& a, const Table<T, N>& b) {
+    if (a.SharesRecords(b)) return true;
     for (int i = 0; i < N; ++i)
         if (!SameUsedEntry(a[i], b[i])) return false;
     return true;
@@ -232,18 +233,22 @@ bool SameUsedTable(const Table<T, N>& a, const Table<T, N>& b) {
 
 template <class T, int N>
 bool SameTable(const Table<T, N>& a, const Table<T, N>& b) {
+    if (a.SharesRecords(b)) return true;
     for (int i = 0; i < N; ++i)
         if (!SameEntry(a[i], b[i])) return false;
     return true;
 }
 
 bool SameTable(const Table<double, kAutoRepFreqCount>& a, const Table<double, kAutoRepFreqCount>& b) {
+    if (a.SharesRecords(b)) return true;
     for (int i = 0; i < kAutoRepFreqCount; ++i)
         if (!SameValue(a[i], b[i], false)) return false;
     return true;
 }
 
 bool SameRecordings(const DataSet& a, const DataSet& b) {
+    if (a.RecordTable.SharesRecords(b.RecordTable) && a.RecordAudioTable.SharesRecords(b.RecordAudioTable))
+        return true;
     for (int i = 0; i < kRecordCount; ++i) {
         const RecordInfo& ra = a.RecordTable[i];
         if (!SameUsedEntry(ra, b.RecordTable[i])) return false;

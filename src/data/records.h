@@ -13,6 +13,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <stdexcept>
 #include <vector>
 
@@ -41,8 +42,16 @@ constexpr int kRomaZoneCount = 64;
 constexpr int kRomaZoneMemberCount = 64;
 
 // A fixed-capacity table: exactly N records, indexes 0..N-1. The records live
-// on the heap so that a data set can be created anywhere; copying a table
-// copies every record. An index outside the table throws std::out_of_range.
+// on the heap so that a data set can be created anywhere. An index outside
+// the table throws std::out_of_range.
+//
+// Copies share their records until one of them is changed: copying a table
+// (and so a data set: the file image from the working data, and back) costs
+// no more than a pointer, and two tables that share their records are equal
+// without a look at them. Every non-const access (operator[], begin, end)
+// first gives the table records of its own, so a reference or iterator got
+// through it belongs to this table alone until the table is next copied; do
+// not keep one across a copy of the table.
 template <class T, int N>
 class Table {
 public:
@@ -51,25 +60,38 @@ public:
 
     // Copies of one default record share their texts' storage, so that a
     // large table is cheap to create.
-    Table() : rows_(N, T()) {}
+    Table() : rows_(std::make_shared<std::vector<T>>(N, T())) {}
+    // Declared so that there is no move: a moved-from table keeps its records.
+    Table(const Table&) = default;
+    Table& operator=(const Table&) = default;
 
-    T& operator[](int i) { return rows_[Check(i)]; }
-    const T& operator[](int i) const { return rows_[Check(i)]; }
+    T& operator[](int i) {
+        const size_t at = Check(i);
+        return Own()[at];
+    }
+    const T& operator[](int i) const { return (*rows_)[Check(i)]; }
     static constexpr int size() { return N; }
 
-    auto begin() { return rows_.begin(); }
-    auto end() { return rows_.end(); }
-    auto begin() const { return rows_.begin(); }
-    auto end() const { return rows_.end(); }
+    auto begin() { return Own().begin(); }
+    auto end() { return Own().end(); }
+    auto begin() const { return rows_->cbegin(); }
+    auto end() const { return rows_->cend(); }
 
-    bool operator==(const Table& o) const { return rows_ == o.rows_; }
+    bool operator==(const Table& o) const { return rows_ == o.rows_ || *rows_ == *o.rows_; }
+    // True while the two tables share their records (and so are equal).
+    bool SharesRecords(const Table& o) const { return rows_ == o.rows_; }
 
 private:
     static size_t Check(int i) {
         if (i < 0 || i >= N) throw std::out_of_range("table index out of range");
         return static_cast<size_t>(i);
     }
-    std::vector<T> rows_;
+    std::vector<T>& Own() {
+        if (rows_.use_count() > 1) rows_ = std::make_shared<std::vector<T>>(*rows_);
+        return *rows_;
+    }
+    // Never null.
+    std::shared_ptr<std::vector<T>> rows_;
 };
 
 // ---------------------------------------------------------------------------

@@ -39,14 +39,6 @@ bool ByteReader::seek(qsizetype pos) {
     return ok_;
 }
 
-QString ByteReader::GetText(int n) {
-    // Padded here to the field's n characters, the text goes into its
-    // fixed-length field without another copy.
-    QString s = platform::DecodeCpPadded(data_ + pos_, n, cp_, n);
-    pos_ += n;
-    return s;
-}
-
 void ByteReader::operator()(QByteArray& a) {
     int16_t dims = 0;
     (*this)(dims);

@@ -12,15 +12,37 @@
 #include <QByteArray>
 #include <QString>
 #include <array>
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 
 #include "common/fixedtext.h"
 #include "platform/codepage.h"
 #include "platform/locale.h"
 
 namespace recordio {
+
+// Sets a fixed-length field from n bytes in the code page, as DecodeCp and
+// the field's own cut and padding would, decoding straight into the field's
+// storage where it can.
+template <int N>
+void DecodeInto(FixedText<N>& field, const char* data, qsizetype n, int codePage) {
+    // A byte never gives more than one unit: up to N bytes decode in place,
+    // longer texts through a buffer, cut to the field.
+    char16_t buf[256];
+    if (n <= qsizetype(std::size(buf))) {
+        char16_t* o = field.overwrite();
+        std::memcpy(o, fixedtext_detail::kSpaces<N>.text, N * sizeof(char16_t));  // the padding
+        const qsizetype got = platform::DecodeCpInto(data, n, codePage, n <= N ? o : buf);
+        if (got >= 0) {
+            if (n > N) std::copy(buf, buf + std::min<qsizetype>(got, N), o);
+            return;
+        }
+    }
+    field = platform::DecodeCpPadded(data, n, codePage, N);
+}
 
 template <class R, class V>
 concept HasFields = requires(R& r, V& v) { r.Fields(v); };
@@ -102,7 +124,8 @@ public:
     template <int N>
     void operator()(FixedText<N>& t) {
         if (Need(N)) {
-            t = GetText(N);
+            DecodeInto(t, data_ + pos_, N, cp_);
+            pos_ += N;
         }
     }
     template <class T, size_t N>
@@ -144,7 +167,6 @@ private:
         pos_ += n;
         return v;
     }
-    QString GetText(int n);
 
     const char* data_;
     qsizetype size_;

@@ -339,6 +339,18 @@ void AppendEncodedCp(QByteArray& out, QStringView text, int codePage) {
     out.append(EncodeCp(text.toString(), codePage));
 }
 
+qsizetype DecodeCpInto(const char* data, qsizetype size, int codePage, char16_t* out) {
+    if (size <= 0) return 0;
+    if (codePage == 65001) return -1;
+    // Every supported code page keeps ASCII as it is, and an ASCII byte never
+    // starts a pair, so the tables take over at the first other byte.
+    qsizetype i = 0;
+    for (; i < size && static_cast<unsigned char>(data[i]) < 0x80; ++i) out[i] = char16_t(data[i]);
+    if (i == size) return size;
+    const qsizetype rest = TableDecode(data + i, size - i, codePage, out + i);
+    return rest < 0 ? -1 : i + rest;
+}
+
 QString DecodeCpPadded(const char* data, qsizetype size, int codePage, qsizetype width) {
     if (size <= 0) return width > 0 ? QString(width, QLatin1Char(' ')) : QString();
     if (codePage == 65001) return Padded(QString::fromUtf8(data, size), width);

@@ -14,6 +14,11 @@ QString DecodeCp(const QByteArray& bytes, int codePage);
 QString DecodeCp(const char* data, qsizetype size, int codePage);
 // DecodeCp padded with spaces to at least width characters.
 QString DecodeCpPadded(const char* data, qsizetype size, int codePage, qsizetype width);
+// The fast part of DecodeCp: decodes into out, which has room for size
+// units, and returns the number of units written, or -1 when the bytes need
+// the general conversion (DecodeCp). Where it decodes, it gives exactly the
+// units DecodeCp gives.
+qsizetype DecodeCpInto(const char* data, qsizetype size, int codePage, char16_t* out);
 // Appends the encoding of text to out (the same bytes EncodeCp gives).
 void AppendEncodedCp(QByteArray& out, QStringView text, int codePage);
 

@@ -271,3 +271,47 @@ TEST(DataSetAggregate, CopyCompareAndReset) {
     EXPECT_THROW(a.CHTable[256], std::out_of_range);
     EXPECT_THROW(a.CHTable[-1], std::out_of_range);
 }
+
+TEST(DataSetAggregate, CopiesShareRecordsUntilOneIsChanged) {
+    DataSet a;
+    a.ContactTable[5].Name = "Five";
+    DataSet b = a;
+    EXPECT_TRUE(b.ContactTable.SharesRecords(a.ContactTable));
+    const DataSet& constB = b;
+    EXPECT_EQ(constB.ContactTable[5].Name.raw().trimmed(), "Five");  // reading keeps the share
+    EXPECT_TRUE(b.ContactTable.SharesRecords(a.ContactTable));
+
+    ContactInfo& c = b.ContactTable[5];  // a change gets b records of its own
+    EXPECT_FALSE(b.ContactTable.SharesRecords(a.ContactTable));
+    c.Name = "Changed";
+    EXPECT_EQ(a.ContactTable[5].Name.raw().trimmed(), "Five");
+    EXPECT_FALSE(a == b);
+    EXPECT_TRUE(b.CHTable.SharesRecords(a.CHTable));  // the other tables stay shared
+
+    for (ContactInfo& r : a.ContactTable) r.Used = 1;  // iterating to change, too
+    EXPECT_EQ(b.ContactTable[0].Used, 0);
+    Table<ContactInfo, kContactCount> moved = std::move(a.ContactTable);
+    EXPECT_EQ(a.ContactTable[0].Used, 1);  // a moved-from table keeps its records
+    EXPECT_EQ(moved[0].Used, 1);
+}
+
+TEST(RecordLayout, TextsAreReadIntoStorageOfTheirOwn) {
+    const QByteArray bytes = QByteArray("Name") + QByteArray(12, ' ');
+    FixedText<16> a, b;
+    recordio::DecodeInto(a, bytes.constData(), bytes.size(), 1252);
+    const QChar* own = a.raw().constData();
+    b = a;  // shared: reading into b must not change a
+    recordio::DecodeInto(b, "Other", 5, 1252);
+    EXPECT_EQ(a.raw(), QStringLiteral("Name            "));
+    EXPECT_EQ(b.raw(), QStringLiteral("Other           "));
+    b = FixedText<16>();
+    recordio::DecodeInto(a, "New", 3, 1252);  // a alone holds it: overwritten in place
+    EXPECT_EQ(a.raw().constData(), own);
+    EXPECT_EQ(a.raw(), QStringLiteral("New             "));
+    // Longer than the field: cut; undecodable: the general path.
+    recordio::DecodeInto(a, "ABCDEFGHIJKLMNOPQRS", 19, 1252);
+    EXPECT_EQ(a.raw(), QStringLiteral("ABCDEFGHIJKLMNOP"));
+    const QByteArray gbk = platform::EncodeCp(QString::fromUtf8("中文"), 936);
+    recordio::DecodeInto(a, gbk.constData(), gbk.size(), 936);
+    EXPECT_EQ(a.raw(), QString::fromUtf8("中文") + QString(14, ' '));
+}
