@@ -234,8 +234,8 @@ void FillLists(DataSet& d) {
         t.Used = 1;
         t.ToneA = 800.5 + l;
         t.ToneB = l % 2 ? 0.0 : 950.0;
-        t.Option = uint8_t(l % 3);
-        t.Name = QStringLiteral("Decode ") + Num(l, 2);
+        t.Response = uint8_t(l % 3);
+        t.EntryName = QStringLiteral("Decode ") + Num(l, 2);
     }
     for (int i = 0; i < kEMGCodeCount; i += 50) {
         EMGCodeInfo& k = d.EMGCodeTable[i];
@@ -281,18 +281,18 @@ void FillSettings(DataSet& d) {
     for (FiveToneCode* c : {&f.PttIdBegin, &f.PttIdEnd}) {
         c->Standard = uint8_t(c == &f.PttIdBegin ? 3 : 15);
         c->Code = QStringLiteral("E61E1E1");
-        c->Length = 7;
+        c->CodeLength = 7;
         c->ToneTime = 40;
-        c->Name = QStringLiteral("PTT");
+        c->CodeName = QStringLiteral("PTT");
     }
     for (int j = 0; j < 100; ++j) {
         FiveToneCode& c = f.Codes[size_t(j)];
         c.Used = j % 7 == 0 ? 1 : 0;
         c.Standard = uint8_t(j % 16);
         c.Code = QStringLiteral("1E3") + Num(j, 2);
-        c.Length = 5;
+        c.CodeLength = 5;
         c.ToneTime = uint8_t(30 + j % 71);
-        c.Name = QStringLiteral("T") + Num(j, 3);
+        c.CodeName = QStringLiteral("T") + Num(j, 3);
     }
 
     DTMFSet& m = s.DTMFSet;
@@ -302,70 +302,77 @@ void FillSettings(DataSet& d) {
         m.Codes[size_t(i)].Length = int16_t(i % 5 == 4 ? 0 : 16 - i);
     }
     int special = 0;
-    for (DTMFCode* c : {&m.Special1, &m.Special2, &m.Special3, &m.Special4}) {
+    for (DTMFCode* c : {&m.PttIdBeginCode, &m.PttIdEndCode, &m.RemoteKillCode, &m.RemoteStunCode}) {
         c->Code = QStringLiteral("9E") + QString::number(special);
         c->Length = 3;
         ++special;
     }
-    m.OwnNumber = "135";
+    m.OwnId = "135";
 
     TwoToneSet& t = s.TwoToneSet;
     VaryAll(t);
-    t.Tone1 = 321.7;
-    t.Tone2 = 928.1;
+    t.DecodeToneA = 321.7;
+    t.DecodeToneB = 928.1;
     for (int k = 0; k < 24; ++k) {
         TwoToneCode& c = t.Codes[size_t(k)];
         c.Used = k % 5 == 0 ? 1 : 0;
         c.ToneA = 1000.0 + k * 10.5;
         c.ToneB = k % 2 ? 0.0 : 1500.5;
-        c.Name = QStringLiteral("2T") + Num(k, 2);
+        c.CodeName = QStringLiteral("2T") + Num(k, 2);
     }
 
     OptionSet& o = s.OptionSet;
     VaryAll(o);
-    o.ReportId1 = 16777215;
-    o.ReportId2 = 1234567;
-    o.ReportId3 = 7654321;
+    o.GpsReportId = 16777215;
+    o.RecordReportId = 1234567;
+    o.StatusReportId = 7654321;
     o.PowerOnPassword = "1357";
     o.BluetoothName = "BT-58A";
-    for (size_t i = 16; i < o.Options63to101.size(); ++i) o.Options63to101[i] = uint8_t(i % 2);
+    // the announcement flags are single bits
+    o.AnnBtPairing = o.AnnBtConnect = o.AnnRoamKeyStart = o.AnnRoamFail = o.AnnBtSwitch = o.AnnPowerSwitch = 0;
+    o.AnnReverse = o.AnnZoneSwitch = o.AnnRepeaterCheck = o.AnnSceneMode = o.AnnGpsReport = o.AnnRecordReport = 0;
+    o.AnnBtPttPairing = o.AnnBtPttConnect = o.AnnRoamTimerStart = o.AnnRoamSuccess = o.AnnLoneWorker = 1;
+    o.AnnOffNetwork = o.AnnVox = o.AnnMicSwitch = o.AnnRecordSwitch = o.AnnMicQuality = o.AnnSmsReport = 1;
 
     AlertSet& a = s.AlertSet;
     VaryAll(a);
-    a.Reserved = {3, 0, 4, 0, 1, 0, 1, 0};  // lone-worker times, response, receive alarm
+    a.LoneWorkerResponseTime = 3;
+    a.LoneWorkerPreAlarmTime = 4;
+    a.LoneWorkerResponse = 1;
+    a.ReceiveAlarm = 1;
     a.AlarmContact.Name = QString::fromUtf8("报警联系人");
     a.AlarmContact.City = QString::fromUtf8("深圳");
     a.AlarmContact.Number = 12345678;
     a.AlarmContact.CallType = 1;
     a.AlarmContact.Ring = 2;
-    a.AlarmMessage = QString::fromUtf8("紧急报警");
-    a.StunMessage = QStringLiteral("stun");
-    a.KillMessage = QStringLiteral("kill");
-    a.WakeUpMessage = QStringLiteral("wake up");
+    a.AlarmText = QString::fromUtf8("紧急报警");
+    a.StunText = QStringLiteral("stun");
+    a.KillText = QStringLiteral("kill");
+    a.WakeUpText = QStringLiteral("wake up");
 
     OneKeySet& k = s.OneKeySet;
     VaryAll(k);
     for (int i = 0; i < 32; ++i) {
-        k.Status[size_t(i)].Flag = int16_t(i % 2);
-        k.Status[size_t(i)].Text = QString::fromUtf8("状态") + Num(i, 2);
+        k.StatusMessages[size_t(i)].StatusUsed = int16_t(i % 2);
+        k.StatusMessages[size_t(i)].StatusText = QString::fromUtf8("状态") + Num(i, 2);
     }
     for (int i = 0; i < 18; ++i) {
-        OneKeyInfo& key = k.Keys[size_t(i)];
-        key.Kind = int16_t(i % 3);
-        key.Target = key.Kind == 2 ? (i * 997) % kContactCount + 1 : i % 5;
+        OneKeyInfo& key = k.OneKeys[size_t(i)];
+        key.CallType = int16_t(i % 3);
+        key.CallTarget = key.CallType == 2 ? (i * 997) % kContactCount + 1 : i % 5;
     }
 
     VaryAll(d.PromptTones);
     APRSSet& p = d.APRSData;
     VaryAll(p);
-    p.Freq = 144.39;
-    p.Destination = "APZQ10";
-    p.Callsign = "BG7ABC";
-    p.Path = "WIDE1-1,WIDE2-1";
+    p.BeaconFreq = 144.39;
+    p.DestCall = "APZQ10";
+    p.OwnCall = "BG7ABC";
+    p.DigiPath = "WIDE1-1,WIDE2-1";
     p.SymbolTable = "/";
-    p.Symbol = "[";
-    p.Comment = QStringLiteral("TQ-58 beacon");
-    p.ReportNo = 4321;
+    p.SymbolCode = "[";
+    p.BeaconText = QStringLiteral("TQ-58 beacon");
+    p.UploadNumber = 4321;
 }
 
 // Bytes of every block a full write sends, in address order: per block its
