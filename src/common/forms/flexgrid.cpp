@@ -14,6 +14,18 @@ constexpr int kDefaultColTwips = 975;
 constexpr int kTextMarginPx = 3;
 
 int TwipsToPx(int twips) { return int(twips / kTwipsPerPixel + 0.5); }
+
+// The first of the scrolling items (rows or columns from `fixed` on) to show
+// so that the view of `extent` pixels ends with item `last`: as many items
+// before it as fit behind the fixed ones. size(i) is item i's size.
+template <class Size>
+int FirstFitting(int last, int fixed, int extent, Size size) {
+    int avail = extent;
+    for (int i = 0; i < fixed; ++i) avail -= size(i);
+    int first = last, used = size(last);
+    while (first > fixed && used + size(first - 1) <= avail) used += size(--first);
+    return first;
+}
 }  // namespace
 
 FlexGrid::FlexGrid(QWidget* parent) : QAbstractScrollArea(parent) {
@@ -223,23 +235,16 @@ bool FlexGrid::CellAt(const QPoint& p, int* row, int* col) const {
     return true;
 }
 
-int FlexGrid::MaxTopRow() const {
-    int fixedH = 0;
-    for (int r = 0; r < fixedRows_; ++r) fixedH += RowPx(r);
-    const int avail = viewport()->height() - fixedH;
-    int t = rows_, used = 0;
-    while (t > fixedRows_ && used + RowPx(t - 1) <= avail) used += RowPx(--t);
-    return std::max(fixedRows_, std::min(t, rows_ - 1));
+int FlexGrid::FirstRowShowing(int last) const {
+    return FirstFitting(last, fixedRows_, viewport()->height(), [this](int r) { return RowPx(r); });
 }
 
-int FlexGrid::MaxLeftCol() const {
-    int fixedW = 0;
-    for (int c = 0; c < fixedCols_; ++c) fixedW += ColPx(c);
-    const int avail = viewport()->width() - fixedW;
-    int t = cols_, used = 0;
-    while (t > fixedCols_ && used + ColPx(t - 1) <= avail) used += ColPx(--t);
-    return std::max(fixedCols_, std::min(t, cols_ - 1));
+int FlexGrid::FirstColShowing(int last) const {
+    return FirstFitting(last, fixedCols_, viewport()->width(), [this](int c) { return ColPx(c); });
 }
+
+int FlexGrid::MaxTopRow() const { return rows_ > fixedRows_ ? FirstRowShowing(rows_ - 1) : fixedRows_; }
+int FlexGrid::MaxLeftCol() const { return cols_ > fixedCols_ ? FirstColShowing(cols_ - 1) : fixedCols_; }
 
 void FlexGrid::UpdateScrollBars() {
     const int maxTop = MaxTopRow(), maxLeft = MaxLeftCol();
@@ -262,28 +267,10 @@ void FlexGrid::OnScrollBar() {
 }
 
 void FlexGrid::EnsureVisible(int row, int col) {
-    if (row >= fixedRows_) {
-        int fixedH = 0;
-        for (int r = 0; r < fixedRows_; ++r) fixedH += RowPx(r);
-        const int avail = viewport()->height() - fixedH;
-        int t = row, used = RowPx(row);
-        while (t > fixedRows_ && used + RowPx(t - 1) <= avail) used += RowPx(--t);
-        if (row < topRow_)
-            SetTopRow(row);
-        else if (topRow_ < t)
-            SetTopRow(t);
-    }
-    if (col >= fixedCols_) {
-        int fixedW = 0;
-        for (int c = 0; c < fixedCols_; ++c) fixedW += ColPx(c);
-        const int avail = viewport()->width() - fixedW;
-        int t = col, used = ColPx(col);
-        while (t > fixedCols_ && used + ColPx(t - 1) <= avail) used += ColPx(--t);
-        if (col < leftCol_)
-            SetLeftCol(col);
-        else if (leftCol_ < t)
-            SetLeftCol(t);
-    }
+    if (row >= fixedRows_ && (row < topRow_ || topRow_ < FirstRowShowing(row)))
+        SetTopRow(row < topRow_ ? row : FirstRowShowing(row));
+    if (col >= fixedCols_ && (col < leftCol_ || leftCol_ < FirstColShowing(col)))
+        SetLeftCol(col < leftCol_ ? col : FirstColShowing(col));
 }
 
 QSize FlexGrid::sizeHint() const {
@@ -373,13 +360,8 @@ void FlexGrid::keyPressEvent(QKeyEvent* e) {
     };
     const int row = std::max(row_, firstRow);
     const int col = std::max(col_, firstCol);
-    int page = 1;
-    {
-        int fixedH = 0;
-        for (int r = 0; r < fixedRows_; ++r) fixedH += RowPx(r);
-        const int rowPx = std::max(DefaultRowPx(), 1);
-        page = std::max(1, (viewport()->height() - fixedH) / rowPx - 1);
-    }
+    // A page is the rows the view holds, less one kept in sight.
+    const int page = std::max(1, verticalScrollBar()->pageStep() - 1);
     switch (e->key()) {
     case Qt::Key_Up: SetCurrentCell(std::max(row - 1, firstRow), col); return;
     case Qt::Key_Down: SetCurrentCell(std::min(row + 1, rows_ - 1), col); return;

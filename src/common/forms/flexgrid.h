@@ -113,6 +113,9 @@ private:
     int ColPx(int col) const;
     int RowPx(int row) const;
     int DefaultRowPx() const;
+    // The first row (column) to show so that the view ends with `last`.
+    int FirstRowShowing(int last) const;
+    int FirstColShowing(int last) const;
     // Largest first row (column) that still fills the view to the end.
     int MaxTopRow() const;
     int MaxLeftCol() const;
