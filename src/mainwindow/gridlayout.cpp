@@ -1,6 +1,6 @@
 #include "mainwindow/gridlayout.h"
 
-#include "data/formatters.h"
+#include "data/gridstate.h"
 
 GridSpec GetGridSpec(int grid) {
     switch (grid) {

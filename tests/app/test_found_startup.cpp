@@ -8,6 +8,8 @@
 #include "common/featureflags.h"
 #include "common/langtext.h"
 #include "common/language.h"
+#include "data/datafile.h"
+#include "mainwindow/mwstate.h"
 #include "platform/locale.h"
 #include "platform/profile.h"
 #include "radiolink/commstate.h"
@@ -206,6 +208,7 @@ TEST(FoundStartup, VersionFlagsAndPortCheck) {
     Main();
     EXPECT_EQ(IsVista, 1);
     EXPECT_EQ(WinMajorVersion, 6);
+    EXPECT_EQ(DataFileEnv.winMajorVersion, 6);  // handed to the data file
     EXPECT_EQ(ComPortNo, 200);  // taken unchecked on 6.0
     EXPECT_EQ(env.setting("comPort"), "200");
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "data/band.h"
-#include "data/formatters.h"
+#include "common/formatters.h"
 #include "data/freqrules.h"
 #include "testenv.h"
 

@@ -3,7 +3,7 @@
 #include "data/band.h"
 #include "data/chtemplate.h"
 #include "data/dataset.h"
-#include "data/formatters.h"
+#include "common/formatters.h"
 #include "data/serialize.h"
 #include "testenv.h"
 

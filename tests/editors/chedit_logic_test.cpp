@@ -3,12 +3,13 @@
 #include <cmath>
 
 #include "chedit_fixture.h"
+#include "common/formatters.h"
 #include "common/textnum.h"
-#include "data/formatters.h"
 #include "editors/contactpicker.h"
 #include "editors/scanmember.h"
 
 using chfix::ChEditTest;
+using namespace testdata;
 
 namespace {
 

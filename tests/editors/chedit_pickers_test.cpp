@@ -5,6 +5,7 @@
 #include "editors/scanmember.h"
 
 using chfix::ChEditTest;
+using namespace testdata;
 
 namespace {
 

@@ -10,6 +10,7 @@
 namespace {
 
 using edfix::EditorTest;
+using namespace testdata;
 
 class ContactTest : public EditorTest {
 protected:

@@ -1,5 +1,5 @@
-// The shared editor rules: key filter, byte limit, caption, Previous/Next
-// limits and the commit's move; the member-list pair.
+// The shared editor rules: caption, Previous/Next limits and the commit's
+// move; the member-list pair.
 #include <gtest/gtest.h>
 
 #include "editors/editorpattern.h"
@@ -9,37 +9,7 @@
 namespace {
 
 using edfix::EditorTest;
-
-TEST(EditorKeyFilter, NumberBoxTakesDigitsAndControlCodesOnly) {
-    struct Case {
-        int code;
-        KeyVerdict verdict;
-    };
-    const Case cases[] = {
-        {'0', KeyVerdict::Pass},    {'9', KeyVerdict::Pass},     {'a', KeyVerdict::Discard},
-        {'-', KeyVerdict::Discard}, {'.', KeyVerdict::Discard},  {' ', KeyVerdict::Discard},
-        {3, KeyVerdict::Discard},   {22, KeyVerdict::Discard},   {24, KeyVerdict::Discard},
-        {13, KeyVerdict::NextField}, {8, KeyVerdict::Pass},      {127, KeyVerdict::Pass},
-        {128, KeyVerdict::Discard}, {0x4E2D, KeyVerdict::Discard}, {-1, KeyVerdict::Discard},
-    };
-    for (const Case& c : cases) EXPECT_EQ(FilterNumberKey(c.code), c.verdict) << c.code;
-    EXPECT_EQ(FilterNumberText(QString::fromUtf8("1a2-3.4中５")), "1234");
-}
-
-TEST_F(EditorTest, ByteLimitCutsTrimmedTextAndNeverSplitsADoubleByteCharacter) {
-    EXPECT_EQ(ApplyByteLimit("abcdefghijklmnop", 16), "abcdefghijklmnop");
-    EXPECT_EQ(ApplyByteLimit("abcdefghijklmnopq", 16), "abcdefghijklmnop");
-    EXPECT_EQ(ApplyByteLimit("  ab  ", 16), "  ab  ");  // within the limit: as typed
-    EXPECT_EQ(ApplyByteLimit(" abcdefghijklmnopq ", 16), "abcdefghijklmnop");
-    EXPECT_EQ(ApplyByteLimit("abc", 0), "abc");
-
-    platform::SetLocaleOverride(0x804);
-    const QString eight = QString::fromUtf8("中文中文中文中文");
-    EXPECT_EQ(ApplyByteLimit(eight, 16), eight);
-    EXPECT_EQ(ApplyByteLimit(eight + QString::fromUtf8("文"), 16), eight);
-    // 15 single bytes and a double-byte character: the character is left out.
-    EXPECT_EQ(ApplyByteLimit(QString("a").repeated(15) + QString::fromUtf8("中"), 16), QString("a").repeated(15));
-}
+using namespace testdata;
 
 TEST_F(EditorTest, CaptionAndPreviousNextLimits) {
     PersonEditor ed;

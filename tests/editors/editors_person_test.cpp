@@ -7,6 +7,7 @@
 namespace {
 
 using edfix::EditorTest;
+using namespace testdata;
 
 TEST_F(EditorTest, RadioIdLeavingTheBoxNormalisesTheNumber) {
     PersonEditor ed;

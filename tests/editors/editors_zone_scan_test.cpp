@@ -9,6 +9,7 @@
 namespace {
 
 using edfix::EditorTest;
+using namespace testdata;
 
 int FindRow(const ListRows& rows, int channelNo) {
     for (size_t i = 0; i < rows.size(); ++i)

@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 
 #include "common/langtext.h"
-#include "data/formatters.h"
+#include "data/gridstate.h"
 #include "mainwindow/gridlayout.h"
 #include "mainwindow/mainframe.h"
 #include "radiolink/commstate.h"

@@ -14,8 +14,7 @@
 #include <QTreeWidget>
 
 #include "../chedit_fixture.h"
-#include "common/textnum.h"
-#include "data/formatters.h"
+#include "common/formatters.h"
 #include "editors/forms/frm_ch_scanlist.h"
 #include "editors/forms/frm_contact_sel.h"
 #include "editors/forms/frm_x_ch.h"
@@ -24,6 +23,7 @@
 #include <QAction>
 
 using chfix::ChEditTest;
+using namespace testdata;
 
 namespace {
 

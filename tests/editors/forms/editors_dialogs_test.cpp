@@ -23,6 +23,7 @@
 namespace {
 
 using edfix::EditorTest;
+using namespace testdata;
 
 void ShowAndFocus(QDialog& f, QWidget* box) {
     f.show();

@@ -11,7 +11,6 @@
 #include <QTest>
 #include <set>
 
-#include "app/appstate.h"
 #include "common/featureflags.h"
 #include "common/language.h"
 #include "data/band.h"
@@ -22,6 +21,7 @@
 #include "mainwindow/commands.h"
 #include "mainwindow/forms/frmmain.h"
 #include "mainwindow/forms/gridmodel.h"
+#include "mainwindow/mwstate.h"
 #include "platform/locale.h"
 #include "radiolink/commstate.h"
 #include "testenv.h"
@@ -33,20 +33,13 @@ protected:
     void SetUp() override {
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.path());
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir.path());
-        platform::SetLocaleOverride(0x409);
-        LocaleIdText = "409";
-        WinMajorVersion = 10;
-        SoftLanguageTag.clear();
         home.writeLanguage("english.ini",
                            "[OTHER]\n99106=WRITE?\n99112=NEW?\n99116=Data files\n99125=IS EMPTY\n12001=IDS\n"
                            "12002=ZONES\n29401=Copy\n29402=Cut\n29403=Paste\n29404=Delete\n[MSG]\n9001=SAVE-FIRST?\n");
         SetLanguage(1);
         InitExtFlags.fill(0);
         for (int& f : ViewFlags) f = 1;
-        InitModelAndBand();
-        InitAllData();
-        ResetGridState();
-        TransferType = 0;
+        testenv::FreshProgramState();
         RadioJobStarter = [this](int job) {
             jobs.push_back(job);
             return true;

@@ -16,7 +16,6 @@
 #include <QToolBar>
 #include <QTreeWidget>
 
-#include "app/appstate.h"
 #include "common/featureflags.h"
 #include "common/langtext.h"
 #include "common/language.h"
@@ -26,6 +25,7 @@
 #include "mainwindow/forms/frmabout.h"
 #include "mainwindow/forms/frmmain.h"
 #include "mainwindow/forms/gridmodel.h"
+#include "mainwindow/mwstate.h"
 #include "radiolink/commstate.h"
 #include "testenv.h"
 
