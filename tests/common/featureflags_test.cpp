@@ -1,68 +1,13 @@
+// The feature flags of "Init.EXT" and the tool-mode choice.
 #include <gtest/gtest.h>
 
 #include <QFile>
 
 #include "common/featureflags.h"
-#include "common/langtext.h"
-#include "common/language.h"
-#include "platform/codepage.h"
 #include "platform/profile.h"
 #include "testenv.h"
 
-namespace {
-struct LanguageGuard {
-    ~LanguageGuard() { SetLanguage(1); }
-};
-}  // namespace
-
-TEST(FoundLangText, CapsAt254BytesWithoutSplittingCharacters) {
-    testenv::TempHome home;
-    LanguageGuard g;
-    const QString cjk150 = QString::fromUtf8("中").repeated(150);
-    home.writeLanguage("english.ini", "[OTHER]\n1=" + QString(300, 'x') + "\n");
-    home.writeLanguage("chinese.ini", "[OTHER]\n1=" + cjk150 + "\n2=A" + cjk150 + "\n");
-    SetLanguage(1);
-    EXPECT_EQ(GetLangText(1), QString(254, 'x'));
-    EXPECT_EQ(GetLangText(99999), "");
-    EXPECT_EQ(GetLangText(1, "MSG"), "");
-    SetLanguage(2);
-    EXPECT_EQ(GetLangText(1), cjk150.left(127));
-    // Byte 255 would be the second half of a character: it is dropped whole.
-    EXPECT_EQ(GetLangText(2), "A" + cjk150.left(126));
-    SetLanguage(3);  // no such file
-    EXPECT_EQ(GetLangText(1), "");
-}
-
-TEST(FoundLangText, SeesEditsThatKeepSizeAndTime) {
-    testenv::TempHome home;
-    LanguageGuard g;
-    SetLanguage(1);
-    home.writeLanguage("english.ini", "[OTHER]\n7=Alpha\n");
-    EXPECT_EQ(GetLangText(7), "Alpha");
-    home.writeLanguage("english.ini", "[OTHER]\n7=Omega\n");  // same size, same second
-    EXPECT_EQ(GetLangText(7), "Omega");
-}
-
-TEST(FoundLanguageChoice, CommitSwitchesFileAndRunsHook) {
-    testenv::TempHome home;
-    LanguageGuard g;
-    SetLanguage(1);
-    home.writeLanguage("english.ini", "[OTHER]\n1501=English\n1502=Simplified\n1503=Language\n1504=Traditional\n");
-    int calls = 0;
-    OnLanguageChanged = [&] { ++calls; };
-    LanguageChoice c;
-    EXPECT_EQ(c.Entries(), QStringList({"English", "Simplified", "Traditional"}));
-    EXPECT_EQ(c.CurrentEntry(), 0);
-    c.Commit(1);
-    EXPECT_EQ(LanguageNo, 2);
-    EXPECT_EQ(LanguageFile, "\\language\\chinese.ini");
-    c.Commit(2);
-    EXPECT_EQ(LanguageFile, "\\language\\Tchinese.ini");
-    EXPECT_EQ(calls, 2);
-    OnLanguageChanged = nullptr;
-}
-
-TEST(FoundInitExt, ReadsMissingShortAndDamagedFiles) {
+TEST(InitExt, ReadsMissingShortAndDamagedFiles) {
     testenv::TempHome home;
     InitExtFlags.fill(7);
     ReadInitExt();
@@ -80,7 +25,7 @@ TEST(FoundInitExt, ReadsMissingShortAndDamagedFiles) {
     EXPECT_EQ(InitExtFlags, (std::array<unsigned char, 100>{}));
 }
 
-TEST(FoundInitExt, DialogsWriteAllHundredBytesKeepingTheRest) {
+TEST(InitExt, DialogsWriteAllHundredBytesKeepingTheRest) {
     testenv::TempHome home;
     QByteArray file(100, '\0');
     for (int i = 11; i < 100; ++i) file[i] = char(200 + (i % 50));
@@ -105,7 +50,7 @@ TEST(FoundInitExt, DialogsWriteAllHundredBytesKeepingTheRest) {
     EXPECT_EQ(out.mid(11, 49), file.mid(11, 49));
 }
 
-TEST(FoundToolMode, OkStoresTheBoxStateCancelNothing) {
+TEST(ToolMode, OkStoresTheBoxStateCancelNothing) {
     testenv::TempHome home;
     home.write("language/mysetup.ini", "[language]\r\nSkin=3\r\nSameName=1\r\n");
     SameName = 1;

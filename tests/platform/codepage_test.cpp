@@ -1,6 +1,7 @@
 // The code-page codec answers from lookup tables filled on first use; these
 // tests hold it against a plain iconv conversion of the same input, over every
-// single character and byte pair and over random mixed texts.
+// single character and byte pair and over random mixed texts, and check its
+// handling of bad input.
 #include <gtest/gtest.h>
 #include <iconv.h>
 
@@ -132,3 +133,17 @@ TEST_P(CodePageTables, MixedTextsMatchIconvBothWays) {
 INSTANTIATE_TEST_SUITE_P(AllCodePages, CodePageTables, ::testing::Values(936, 950, 1252));
 
 }  // namespace
+
+TEST(CodePage, RoundTripsAndReplacesBadInput) {
+    const QString cjk = QString::fromUtf8("中文名称");
+    EXPECT_EQ(platform::EncodeCp(cjk, 936).size(), 8);
+    EXPECT_EQ(platform::DecodeCp(platform::EncodeCp(cjk, 936), 936), cjk);
+    EXPECT_EQ(platform::DecodeCp(platform::EncodeCp(QString::fromUtf8("繁體"), 950), 950), QString::fromUtf8("繁體"));
+    // A lone lead byte at the end and an invalid pair decode to replacement characters.
+    QString bad = platform::DecodeCp(QByteArray("AB\x81", 3), 936);
+    EXPECT_TRUE(bad.startsWith("AB"));
+    EXPECT_EQ(bad.size(), 3);
+    // Characters with no mapping become '?'.
+    EXPECT_EQ(platform::EncodeCp(QString::fromUtf8("a中"), 1252), QByteArray("a?"));
+    EXPECT_EQ(platform::CpLeftChars(QString::fromUtf8("中文字"), 5, 936), QString::fromUtf8("中文"));
+}
