@@ -1,10 +1,9 @@
-// The contact, address-book and message editors.
+// The contact editor: default names, the number rule, call types, hidden
+// items and the contact upkeep.
 #include <gtest/gtest.h>
 
 #include "common/featureflags.h"
-#include "editors/cbeditor.h"
 #include "editors/contacteditor.h"
-#include "editors/smseditor.h"
 #include "editors_fixture.h"
 
 namespace {
@@ -137,88 +136,6 @@ TEST_F(ContactTest, ContactSaveRunsTheContactUpkeep) {
     ed.NameText = "First";
     ASSERT_EQ(ed.Commit(MoveRequest::Close), CommitOutcome::Closed);
     EXPECT_EQ(Data.CHTable[0].Contact, 3);  // the only contact in use
-}
-
-TEST_F(EditorTest, AddressBookKeepsTheNumberAsTyped) {
-    CBInfo& twelve = Data.CBTable[1];
-    twelve.Used = 1;
-    twelve.Digits = QString("12") + QChar(0);
-    twelve.DigitCount = 2;
-    twelve.Name = "Twelve";
-    Open(4, 1);
-    CBEditor ed;
-    ed.Load();
-    ed.NumberText = "0012";
-    ASSERT_EQ(ed.Commit(MoveRequest::Close), CommitOutcome::Closed);  // differs from "12"
-    EXPECT_EQ(Data.CBTable[0].DigitCount, 4);
-    EXPECT_EQ(RTrimNul(Data.CBTable[0].Digits), "0012");
-
-    Open(4, 3);  // a second entry with an empty name
-    ed.Load();
-    ed.NumberText = "12345678901234";
-    EXPECT_EQ(ed.Commit(MoveRequest::Close), CommitOutcome::Refused);
-    EXPECT_EQ(ui.texts(), QStringList{"T99000"});
-    ed.NameText = "Fourteen";
-    ASSERT_EQ(ed.Commit(MoveRequest::Close), CommitOutcome::Closed);
-    EXPECT_EQ(Data.CBTable[2].Digits.raw(), "12345678901234");  // no room for the NUL
-    ed.Load();
-    EXPECT_EQ(ed.NumberText, "12345678901234");
-
-    ed.NumberText = "0012";
-    EXPECT_EQ(ed.Commit(MoveRequest::Close), CommitOutcome::Refused);
-    EXPECT_EQ(ui.texts().last(), "T99001");
-
-    ed.NumberText = "";  // clearing the number: unused, data kept
-    ASSERT_EQ(ed.Commit(MoveRequest::Close), CommitOutcome::Closed);
-    EXPECT_EQ(Data.CBTable[2].Used, 0);
-    EXPECT_EQ(RTrimNul(Data.CBTable[2].Name), "Fourteen");
-}
-
-TEST_F(EditorTest, PresetMessageStoresOrGoesUnused) {
-    SMSInfo& m = Data.SMSTable[0];
-    m.Used = 1;
-    m.Number = 77;
-    m.Code1 = 1;
-    m.Code2 = 2;
-    m.Text = "old";
-    Open(12, 1);
-    SmsEditor ed(12);
-    ed.Load();
-    EXPECT_EQ(ed.Caption(), "Preset---1");
-    EXPECT_FALSE(ed.ReadOnly());
-    ed.ContentText = "Hello\r\nthere";
-    ASSERT_EQ(ed.Commit(MoveRequest::Close), CommitOutcome::Closed);
-    EXPECT_EQ(RTrimNul(m.Text), "Hello\r\nthere");
-    EXPECT_EQ(m.Number, 0);
-    EXPECT_EQ(m.Code1, 0);
-    EXPECT_EQ(m.Code2, 0);
-
-    ed.ContentText = "  \r\n \r\n  ";
-    ASSERT_EQ(ed.Commit(MoveRequest::Close), CommitOutcome::Closed);
-    EXPECT_EQ(m.Used, 0);
-    EXPECT_EQ(RTrimNul(m.Text), "Hello\r\nthere");
-}
-
-TEST_F(EditorTest, MessageBoxesAreOnlyBrowsed) {
-    Data.SMSBox1Table[0].Used = 1;
-    Data.SMSBox1Table[0].Text = "in";
-    Data.SMSBox1Table[0].Code1 = 1;
-    const DataSet before = Data;
-    Open(9, 1);
-    SmsEditor ed(9);
-    ed.Load();
-    EXPECT_TRUE(ed.ReadOnly());
-    EXPECT_EQ(ed.Caption(), "Inbox---1");
-    EXPECT_EQ(ed.ContentText, "in");
-    EXPECT_EQ(ed.StatusSel, 1);
-    EXPECT_TRUE(ed.StatusVisible);
-    ed.ContentText = "changed";
-    ASSERT_EQ(ed.Commit(MoveRequest::Next), CommitOutcome::Moved);
-    ASSERT_EQ(ed.Commit(MoveRequest::Previous), CommitOutcome::Moved);
-    EXPECT_TRUE(Data == before);
-    Open(9, 100);
-    ed.Load();
-    EXPECT_FALSE(ed.NextEnabled());
 }
 
 }  // namespace
