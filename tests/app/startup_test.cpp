@@ -35,7 +35,7 @@ struct StartupEnv {
 
 }  // namespace
 
-TEST(FoundStartup, LanguageChoice) {
+TEST(Startup, LanguageChoice) {
     struct Case {
         long lcid;
         const char* country;  // nullptr: no file
@@ -67,7 +67,7 @@ TEST(FoundStartup, LanguageChoice) {
     EXPECT_EQ(LocaleIdText, "404");
 }
 
-TEST(FoundStartup, FactoryMarker) {
+TEST(Startup, FactoryMarker) {
     const QByteArray marker(kFactoryMarker);
     struct Case {
         QByteArray content;
@@ -91,7 +91,7 @@ TEST(FoundStartup, FactoryMarker) {
     EXPECT_EQ(FactoryTestMode, 0);
 }
 
-TEST(FoundStartup, ViewFlags) {
+TEST(Startup, ViewFlags) {
     {
         testenv::TempHome home;
         ReadViewFlags();
@@ -116,7 +116,7 @@ TEST(FoundStartup, ViewFlags) {
     }
 }
 
-TEST(FoundStartup, UserSettingsParsing) {
+TEST(Startup, UserSettingsParsing) {
     struct Case {
         const char* ini;
         bool firstRun;
@@ -144,7 +144,7 @@ TEST(FoundStartup, UserSettingsParsing) {
     }
 }
 
-TEST(FoundStartup, FirstRunWithVariantShowsBothDialogsInOrder) {
+TEST(Startup, FirstRunWithVariantShowsBothDialogsInOrder) {
     StartupEnv env;
     platform::SetLocaleOverride(0x804);
     env.home.write("CountryData.ini", "Soft_English\r\n");
@@ -186,7 +186,7 @@ TEST(FoundStartup, FirstRunWithVariantShowsBothDialogsInOrder) {
     EXPECT_TRUE(env.ui.formsShown.isEmpty());
 }
 
-TEST(FoundStartup, WithoutVariantNoToolModeAndSameNameForcedOff) {
+TEST(Startup, WithoutVariantNoToolModeAndSameNameForcedOff) {
     StartupEnv env;
     env.home.write("language/mysetup.ini", "[language]\r\nIsFirstRun=0\r\nSameName=1\r\nCommHandle=0\r\n");
     Main();
@@ -201,7 +201,7 @@ TEST(FoundStartup, WithoutVariantNoToolModeAndSameNameForcedOff) {
     EXPECT_EQ(env.ui.formsShown, QStringList({"Frm_Annex"}));
 }
 
-TEST(FoundStartup, VersionFlagsAndPortCheck) {
+TEST(Startup, VersionFlagsAndPortCheck) {
     StartupEnv env;
     env.home.write("language/mysetup.ini", "[language]\r\nIsFirstRun=0\r\ncomPort=200\r\n");
     platform::SetOsVersionOverride(platform::OsVersion{true, 2, 6, 0});
@@ -228,7 +228,7 @@ TEST(FoundStartup, VersionFlagsAndPortCheck) {
     EXPECT_EQ(WinMajorVersion, 0);
 }
 
-TEST(FoundStartup, DamagedFilesDoNotStopStartUp) {
+TEST(Startup, DamagedFilesDoNotStopStartUp) {
     StartupEnv env;
     QByteArray junk;
     for (int i = 0; i < 2000; ++i) junk.append(char((i * 37) & 0xFF));
