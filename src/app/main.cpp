@@ -14,6 +14,7 @@ int main(int argc, char** argv) {
     platform::QtUi& ui = platform::TheQtUi();
     ui.SetTextLookup([](long id) { return GetLangText(id); });
     RegisterFoundationForms(ui);
+    InstallToneOutput();
     platform::SetUi(&ui);
 
     InstallMainWindowHooks();
