@@ -1,9 +1,5 @@
 #include "app/startup.h"
 
-#include "data/band.h"
-#include "data/defaults.h"
-#include "data/gridstate.h"
-
 #include <QFile>
 #include <QFileInfo>
 
@@ -12,14 +8,17 @@
 #include "common/langtext.h"
 #include "common/language.h"
 #include "common/textnum.h"
+#include "data/band.h"
 #include "data/datafile.h"
+#include "data/defaults.h"
+#include "data/gridstate.h"
+#include "mainwindow/mwstate.h"
 #include "platform/codepage.h"
 #include "platform/locale.h"
 #include "platform/profile.h"
 #include "platform/progfolder.h"
 #include "platform/recordfile.h"
 #include "platform/ui.h"
-#include "mainwindow/mwstate.h"
 #include "radiolink/commstate.h"
 
 namespace {
