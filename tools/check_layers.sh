@@ -73,7 +73,11 @@ function report(rule) {
     }
     from = file; sub(/\/.*/, "", from)
     to = target; sub(/\/.*/, "", to)
-    if (!(from in known)) next
+    if (!(from in known)) {
+        if (!(from in unknown)) report("src/" from "/ is no module of the layer order: add it to tools/check_layers.sh")
+        unknown[from] = 1
+        next
+    }
     if (!(to in known)) next
 
     if (isForm(target) && !isForm(file)) {
