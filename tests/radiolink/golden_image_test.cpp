@@ -471,7 +471,7 @@ class GoldenImageTest : public ::testing::Test {
 protected:
     void SetUp() override {
         platform::SetLocaleOverride(0x804);  // code page 936: the Chinese names are stored as such
-        DataFileEnvironmentProvider = [] { return DataFileEnvironment{QStringLiteral("804"), 10, QString()}; };
+        DataFileEnv = DataFileEnvironment{QStringLiteral("804"), 10, QString()};
         InitModelAndBand();
         Data = DataSet();
         InitAllData();
@@ -489,7 +489,7 @@ protected:
         InstallImageDataHooks();
     }
     void TearDown() override {
-        DataFileEnvironmentProvider = nullptr;
+        DataFileEnv = DataFileEnvironment{};
         platform::SetLocaleOverride(std::nullopt);
         InitExtFlags.fill(0);
         InitModelAndBand();
