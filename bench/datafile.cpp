@@ -9,7 +9,6 @@
 #include <QTemporaryDir>
 #include <cstdio>
 
-#include "app/appstate.h"
 #include "data/band.h"
 #include "data/datafile.h"
 #include "data/dataset.h"
@@ -66,8 +65,7 @@ int main(int argc, char** argv) {
     QTemporaryDir dir;
     platform::SetProgramFolder(dir.path());
     platform::SetLocaleOverride(0x804);
-    LocaleIdText = "804";
-    WinMajorVersion = 10;
+    DataFileEnv = DataFileEnvironment{"804", 10, ""};
     InitModelAndBand();
     InitAllData();
     FillEverything();
