@@ -58,6 +58,15 @@ void FillEverything() {
     for (GCallInfo& g : Data.GCallTable) g.Used = 1;
 }
 
+// Gives every table of the data set records of its own, as a change does.
+void OwnTables(DataSet& d) {
+    const auto own = [](auto&... tables) { (tables.begin(), ...); };
+    own(d.CHTable, d.PersonTable, d.ZoneTable, d.ScanTable, d.CBTable, d.ContactTable, d.CallRecTable6,
+        d.CallRecTable7, d.CallRecTable, d.SMSBox1Table, d.SMSBox2Table, d.SMSBox3Table, d.SMSTable, d.RecordTable,
+        d.RecordAudioTable, d.GCallTable, d.EMGCode1Table, d.AutoRepFreqTable, d.TwoToneDecode, d.EMGCodeTable,
+        d.WanderCHTable, d.RomaZoneTable);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -107,9 +116,21 @@ int main(int argc, char** argv) {
         .Print()
         .PrintRatio(0, 1);
 
+    // The modified test on the working data as it is after a load: every
+    // table copied (as after a change), the texts still shared with the file
+    // image; then read on its own, so that every text is compared character
+    // by character; then right after a load, where the tables are shared.
     std::printf("modified test\n");
     bool modified = false;
-    bench::Rounds({{"IsDataModified", [&] { modified = IsDataModified() || modified; }}}, 15, 20).Run().Print();
+    DataSet own;
+    loaded = ParseDataFile(bytes, own, DataFileReadOptions()).status == DataFileStatus::Ok && loaded;
+    const auto compare = [&] { modified = IsDataModified() || modified; };
+    bench::Rounds({{"IsDataModified, tables copied", compare, [&] { LoadDataFile(); OwnTables(Data); }},
+                   {"IsDataModified, nothing shared", compare, [&] { Data = own; OwnTables(Data); }},
+                   {"IsDataModified, after a load", compare, [&] { LoadDataFile(); }}},
+                  15, 20)
+        .Run()
+        .Print();
 
     if (!saved || !loaded || modified || read == 0) {
         std::printf("unexpected: saved %d, loaded %d, modified %d\n", saved, loaded, modified);

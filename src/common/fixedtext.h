@@ -5,6 +5,8 @@
 // image, list file), each with its own code page.
 #include <QString>
 #include <QStringView>
+#include <cstdint>
+#include <cstring>
 #include <utility>
 
 namespace fixedtext_detail {
@@ -65,7 +67,8 @@ public:
     // own first.
     char16_t* overwrite() {
         if (!text_.isDetached() || text_.size() != N) text_ = QString(N, Qt::Uninitialized);
-        return reinterpret_cast<char16_t*>(text_.data());
+        // Held alone: writing through the constant data changes nothing else.
+        return const_cast<char16_t*>(reinterpret_cast<const char16_t*>(text_.constData()));
     }
 
     // The whole field, padding and NULs included.
@@ -73,13 +76,28 @@ public:
     operator const QString&() const { return text_; }  // NOLINT
     QChar at(int i) const { return text_.at(i); }
 
-    bool operator==(const FixedText& o) const { return SameStorage(o) || text_ == o.text_; }
+    // The same characters, exactly as QString compares them.
+    bool operator==(const FixedText& o) const { return SameStorage(o) || SameChars(o); }
     bool operator!=(const FixedText& o) const { return !(*this == o); }
 
 private:
     // Every field holds exactly N characters, so the same first character
     // means the same text.
     bool SameStorage(const FixedText& o) const { return text_.constData() == o.text_.constData(); }
+    // Compared inline over the field's known length.
+    bool SameChars(const FixedText& o) const {
+        if (text_.size() != N || o.text_.size() != N) return text_ == o.text_;
+        const char* a = reinterpret_cast<const char*>(text_.constData());
+        const char* b = reinterpret_cast<const char*>(o.text_.constData());
+        size_t n = N * sizeof(QChar);
+        for (; n >= 8; n -= 8, a += 8, b += 8) {
+            uint64_t x, y;
+            std::memcpy(&x, a, 8);
+            std::memcpy(&y, b, 8);
+            if (x != y) return false;
+        }
+        return std::memcmp(a, b, n) == 0;
+    }
 
     void assign(const QString& s) {
         if (s.size() >= N) {

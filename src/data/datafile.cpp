@@ -138,24 +138,27 @@ template <class T, int N, class Extra>
 bool RestoreTable(Table<T, N>& t, int count, int& blankFrom, Extra extra) {
     if (count < 0 || count > N) return false;
     const auto rows = t.begin();
+    using Number = decltype(rows[0].EntryNo);
     int last = -1;
     for (int i = 0; i < count; ++i) {
         const int64_t e = rows[i].EntryNo;
         const int64_t slot = e > 0 ? e - 1 : i;
         if (slot >= N || slot <= last) return false;
         last = static_cast<int>(slot);
+        if (slot == i && e != i + 1) rows[i].EntryNo = static_cast<Number>(i + 1);  // stays: numbered here
     }
     BlankEntries<T>(rows, count, std::clamp(blankFrom, count, N));
+    // The records that move keep their entry number, which names their slot;
+    // the entries they leave become blank and numbered.
     for (int i = count - 1; i >= 0; --i) {
         const int64_t e = rows[i].EntryNo;
-        if (e > 0 && e != i + 1) {
+        if (e != i + 1) {
             const int to = static_cast<int>(e - 1);
-            rows[to] = std::move(rows[i]);  // already numbered e = to + 1
+            rows[to] = std::move(rows[i]);
             extra(i, to);
-            BlankEntries<T>(rows, i, i + 1);  // the vacated entry: no stale copy
+            BlankEntries<T>(rows, i, i + 1);
         }
     }
-    for (int i = 0; i < count; ++i) rows[i].EntryNo = static_cast<decltype(rows[i].EntryNo)>(i + 1);
     blankFrom = last + 1;
     return true;
 }
@@ -595,6 +598,7 @@ DataFileReadResult ParseDataFile(const QByteArray& bytes, DataSet& d, const Data
 
     RecordCountArray nothingKnown = NothingKnownBlank();
     RecordCountArray& blankFrom = opt.blankFrom ? *opt.blankFrom : nothingKnown;
+    if (res.oldFormat) blankFrom[SlotChannels] = kChannelCount;  // the conversion set every entry
     if (!RestoreRecordSlots(d, counts, blankFrom) || !MemberCountsFit(d)) return fail(DataFileStatus::BadContent);
     return res;
 }

@@ -226,18 +226,12 @@ bool SameUsedEntry(const R& a, const R& b) {
 
 template <class T, int N>
 bool SameUsedTable(const Table<T, N>& a, const Table<T, N>& b) {
-    if (a.SharesRecords(b)) return true;
-    for (int i = 0; i < N; ++i)
-        if (!SameUsedEntry(a[i], b[i])) return false;
-    return true;
+    return a.SharesRecords(b) || std::equal(a.begin(), a.end(), b.begin(), SameUsedEntry<T>);
 }
 
 template <class T, int N>
 bool SameTable(const Table<T, N>& a, const Table<T, N>& b) {
-    if (a.SharesRecords(b)) return true;
-    for (int i = 0; i < N; ++i)
-        if (!SameEntry(a[i], b[i])) return false;
-    return true;
+    return a.SharesRecords(b) || std::equal(a.begin(), a.end(), b.begin(), SameEntry<T>);
 }
 
 bool SameTable(const Table<double, kAutoRepFreqCount>& a, const Table<double, kAutoRepFreqCount>& b) {
@@ -250,10 +244,10 @@ bool SameTable(const Table<double, kAutoRepFreqCount>& a, const Table<double, kA
 bool SameRecordings(const DataSet& a, const DataSet& b) {
     if (a.RecordTable.SharesRecords(b.RecordTable) && a.RecordAudioTable.SharesRecords(b.RecordAudioTable))
         return true;
+    const auto ra = a.RecordTable.begin(), rb = b.RecordTable.begin();
     for (int i = 0; i < kRecordCount; ++i) {
-        const RecordInfo& ra = a.RecordTable[i];
-        if (!SameUsedEntry(ra, b.RecordTable[i])) return false;
-        if (ra.Used > 0 && !SameEntry(a.RecordAudioTable[i], b.RecordAudioTable[i])) return false;
+        if (!SameUsedEntry(ra[i], rb[i])) return false;
+        if (ra[i].Used > 0 && !SameEntry(a.RecordAudioTable[i], b.RecordAudioTable[i])) return false;
     }
     return true;
 }

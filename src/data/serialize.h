@@ -10,6 +10,7 @@
 // Reading is bounds-checked: a record that needs more bytes than are left
 // fails as a whole and leaves the destination unchanged.
 #include <QByteArray>
+#include <QtEndian>
 #include <QString>
 #include <array>
 #include <algorithm>
@@ -113,13 +114,13 @@ public:
         if (Need(1)) v = static_cast<uint8_t>(data_[pos_++]);
     }
     void operator()(int16_t& v) {
-        if (Need(2)) v = static_cast<int16_t>(static_cast<uint16_t>(GetLE(2)));
+        if (Need(2)) v = static_cast<int16_t>(GetLE<uint16_t>());
     }
     void operator()(int32_t& v) {
-        if (Need(4)) v = static_cast<int32_t>(static_cast<uint32_t>(GetLE(4)));
+        if (Need(4)) v = static_cast<int32_t>(GetLE<uint32_t>());
     }
     void operator()(double& v) {
-        if (Need(8)) v = std::bit_cast<double>(GetLE(8));
+        if (Need(8)) v = std::bit_cast<double>(GetLE<uint64_t>());
     }
     template <int N>
     void operator()(FixedText<N>& t) {
@@ -161,11 +162,12 @@ private:
         }
         return true;
     }
-    uint64_t GetLE(int n) {
-        uint64_t v = 0;
-        for (int i = 0; i < n; ++i) v |= uint64_t(static_cast<uint8_t>(data_[pos_ + i])) << (8 * i);
-        pos_ += n;
-        return v;
+    template <class U>
+    U GetLE() {
+        U v;
+        std::memcpy(&v, data_ + pos_, sizeof v);
+        pos_ += sizeof v;
+        return qFromLittleEndian(v);
     }
 
     const char* data_;

@@ -152,15 +152,29 @@ struct FastTables {
     std::atomic<uint32_t> enc[0x10000];
     std::atomic<uint32_t> single[0x100];
     std::atomic<uint32_t> pair[0x10000];  // lead byte * 256 + trail byte
+    // The decoder's fast path: the unit of each pair learnt to be a plain
+    // character, 0 for every other pair. Half the size of pair, so more of
+    // it stays in the cache.
+    std::atomic<uint16_t> pairUnit[0x10000];
 };
 
-FastTables& Tables(int slot) {
-    // Each lives for the whole run.
-    switch (slot) {
-        case 0: { static FastTables* t = new FastTables(); return *t; }
-        case 1: { static FastTables* t = new FastTables(); return *t; }
-        default: { static FastTables* t = new FastTables(); return *t; }
+// The tables of each code page, made on first use; each lives for the whole
+// run. Looked up once per text, so the lookup is one load.
+std::atomic<FastTables*> AllTables[3];
+
+[[gnu::noinline]] FastTables& MakeTables(int slot) {
+    auto* made = new FastTables();
+    FastTables* none = nullptr;
+    if (!AllTables[slot].compare_exchange_strong(none, made, std::memory_order_acq_rel)) {
+        delete made;  // another thread was first
+        return *none;
     }
+    return *made;
+}
+
+FastTables& Tables(int slot) {
+    FastTables* t = AllTables[slot].load(std::memory_order_acquire);
+    return t ? *t : MakeTables(slot);
 }
 
 // What iconv makes of one BMP character on its own.
@@ -274,35 +288,65 @@ bool TableEncode(QStringView text, int codePage, QByteArray& out) {
     return true;
 }
 
+// One character decoded through the tables in full, learning what they do
+// not know yet: the bytes it took, or -1 when it needs iconv's own handling.
+[[gnu::noinline]] qsizetype DecodeStep(FastTables& t, const unsigned char* p, const unsigned char* end,
+                                       int codePage, char16_t& unit) {
+    const uint32_t s = SingleEntry(t, p[0], codePage);
+    if (s & kChar) {
+        unit = char16_t(s & 0xFFFF);
+        return 1;
+    }
+    if (s & kLead) {
+        const uint32_t e = p + 1 < end ? PairEntry(t, p[0], p[1], codePage) : kBadByte;
+        if (e & kChar) {
+            t.pairUnit[unsigned(p[0]) << 8 | p[1]].store(uint16_t(e & 0xFFFF), std::memory_order_relaxed);
+            unit = char16_t(e & 0xFFFF);
+            return 2;
+        }
+        if (e & kBadByte) {
+            unit = char16_t(0xFFFD);
+            return 1;
+        }
+        return -1;
+    }
+    if (s & kBadByte) {
+        unit = char16_t(0xFFFD);
+        return 1;
+    }
+    return -1;
+}
+
 // Decodes through the tables into out (room for size units); the count of
 // units, or -1 when a sequence needs iconv's own handling.
-qsizetype TableDecode(const char* data, qsizetype size, int codePage, char16_t* out) {
+[[gnu::always_inline]] inline qsizetype TableDecode(const char* data, qsizetype size, int codePage,
+                                                    char16_t* out) {
     FastTables& t = Tables(Slot(codePage));
     char16_t* o = out;
     const auto* p = reinterpret_cast<const unsigned char*>(data);
-    qsizetype i = 0;
-    while (i < size) {
-        const uint32_t s = SingleEntry(t, p[i], codePage);
+    const auto* const end = p + size;
+    while (p < end) {
+        // The plain single bytes and pairs straight from the tables ...
+        const uint32_t s = t.single[*p].load(std::memory_order_relaxed);
         if (s & kChar) {
             *o++ = char16_t(s & 0xFFFF);
-            ++i;
-        } else if (s & kLead) {
-            const uint32_t e = i + 1 < size ? PairEntry(t, p[i], p[i + 1], codePage) : kBadByte;
-            if (e & kChar) {
-                *o++ = char16_t(e & 0xFFFF);
-                i += 2;
-            } else if (e & kBadByte) {
-                *o++ = char16_t(0xFFFD);
-                ++i;
-            } else {
-                return -1;
-            }
-        } else if (s & kBadByte) {
-            *o++ = char16_t(0xFFFD);
-            ++i;
-        } else {
-            return -1;
+            ++p;
+            continue;
         }
+        if ((s & kLead) && p + 1 < end) {
+            const uint16_t u = t.pairUnit[unsigned(p[0]) << 8 | p[1]].load(std::memory_order_relaxed);
+            if (u != 0) {
+                *o++ = u;
+                p += 2;
+                continue;
+            }
+        }
+        // ... everything else (first sight, invalid bytes) the long way.
+        char16_t unit = 0;
+        const qsizetype step = DecodeStep(t, p, end, codePage, unit);
+        if (step < 0) return -1;
+        *o++ = unit;
+        p += step;
     }
     return o - out;
 }
@@ -341,14 +385,7 @@ void AppendEncodedCp(QByteArray& out, QStringView text, int codePage) {
 
 qsizetype DecodeCpInto(const char* data, qsizetype size, int codePage, char16_t* out) {
     if (size <= 0) return 0;
-    if (codePage == 65001) return -1;
-    // Every supported code page keeps ASCII as it is, and an ASCII byte never
-    // starts a pair, so the tables take over at the first other byte.
-    qsizetype i = 0;
-    for (; i < size && static_cast<unsigned char>(data[i]) < 0x80; ++i) out[i] = char16_t(data[i]);
-    if (i == size) return size;
-    const qsizetype rest = TableDecode(data + i, size - i, codePage, out + i);
-    return rest < 0 ? -1 : i + rest;
+    return codePage == 65001 ? -1 : TableDecode(data, size, codePage, out);
 }
 
 QString DecodeCpPadded(const char* data, qsizetype size, int codePage, qsizetype width) {

@@ -31,6 +31,30 @@ void ExpectSame(const DataSet& got, const DataSet& want) {
         }
 }
 
+// An old-format file with one channel in slot 3: its conversion writes every
+// channel entry, not only the ones read.
+QByteArray OldFormatFile() {
+    const int cp = platform::SystemAnsiCodePage();
+    SettingsBlockV100 settings;
+    settings.ModelId = "R204KV";
+    settings.DataVersion = "V100";
+    CHInfoV100 ch;
+    ch.EntryNo = 3;
+    ch.Used = 1;
+    ch.Name = "OLD";
+    QByteArray counts(400, '\0');
+    counts[0] = 1;
+    recordio::ByteWriter tail(cp);
+    const DataSet blank;
+    for (const EMGCode1Info& e : blank.EMGCode1Table) tail(e);
+    for (double f : blank.AutoRepFreqTable) tail(f);
+    for (const TwoToneDecodeInfo& t : blank.TwoToneDecode) tail(t);
+    tail(blank.PromptTones);
+    tail(blank.APRSData);
+    return QByteArray("V1000GBK    ") + SerializeRecord(settings, cp) + counts + SerializeRecord(ch, cp) +
+           QByteArray("\x01\x00\x00\x00\x00", 5) + tail.bytes();
+}
+
 class DataFileRereadTest : public DataFileTest {
 protected:
     // "big": many records at scattered slots (so a load moves them), long
@@ -84,7 +108,8 @@ TEST_F(DataFileRereadTest, ReadingOverAnOldDataSetGivesWhatAFreshOneGets) {
     RecordCountArray blankFrom = NothingKnownBlank();
     DataFileReadOptions opt;
     opt.blankFrom = &blankFrom;
-    for (const QByteArray* file : {&big, &small, &big, &big, &small}) {
+    QByteArray old = OldFormatFile();
+    for (const QByteArray* file : {&big, &small, &big, &big, &old, &small, &old, &big}) {
         ASSERT_EQ(ParseDataFile(*file, target, opt).status, DataFileStatus::Ok);
         ExpectSame(target, Fresh(*file));
     }
