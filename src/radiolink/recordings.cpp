@@ -336,9 +336,17 @@ QByteArray RequestPlayRecord(std::int32_t row, const QDateTime& now) {
 
 bool IsLastCommandRecording(const QByteArray& lastFrame) { return lastFrame == BuildRecordModeInFrame(); }
 
+namespace {
+bool IsPlayFrame(const QByteArray& f) { return f.size() == 8 && f[0] == 'Z' && Byte(f, 7) == 0x06; }
+}  // namespace
+
+PlayReplyResult ParsePlayReply(const QByteArray& lastFrame) {
+    return IsPlayFrame(lastFrame) ? ParsePlayReply(lastFrame, QDateTime::currentDateTime()) : PlayReplyResult();
+}
+
 PlayReplyResult ParsePlayReply(const QByteArray& lastFrame, const QDateTime& now) {
     PlayReplyResult r;
-    if (lastFrame.size() != 8 || lastFrame[0] != 'Z' || Byte(lastFrame, 7) != 0x06) return r;
+    if (!IsPlayFrame(lastFrame)) return r;
     r.handled = true;
     auto& s = RecordPlayState;
     switch (Byte(lastFrame, 5)) {

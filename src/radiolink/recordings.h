@@ -134,7 +134,11 @@ struct PlayReplyResult {
     bool handled = false;
     QByteArray next;
 };
-PlayReplyResult ParsePlayReply(const QByteArray& lastFrame, const QDateTime& now = QDateTime::currentDateTime());
+PlayReplyResult ParsePlayReply(const QByteArray& lastFrame, const QDateTime& now);
+// The same at the time of the call. Every acknowledged frame of a job comes
+// here, so the clock (and with it the time-zone file) is read only for the
+// reply to a play frame, once for the whole step.
+PlayReplyResult ParsePlayReply(const QByteArray& lastFrame);
 
 // The link reply to "recording", or to "END" while job 6 runs: closes the port,
 // returns the job type to 0 and tells the list window (err 0). False when the

@@ -274,6 +274,16 @@ TEST_F(RecordFixture, PlayStopsARunningRecordingFirst) {
     EXPECT_EQ(RequestPlayRecord(1, t0.addSecs(16)), BuildPlayRecordFrame(0, 1));
 
     EXPECT_FALSE(ParsePlayReply(BuildRecordModeInFrame(), t0).handled);
+
+    // At the time of the call: the acknowledgement of any other frame is
+    // left alone; a play frame's takes the clock.
+    const QDateTime end = RecordPlayState.EndTime;
+    EXPECT_FALSE(ParsePlayReply(QByteArray("W\x01\x02\x03\x04\x05\x06\x06")).handled);
+    EXPECT_EQ(RecordPlayState.EndTime, end);
+    const QDateTime before = QDateTime::currentDateTime();
+    EXPECT_TRUE(ParsePlayReply(RequestPlayRecord(2, t0.addSecs(100))).handled);
+    EXPECT_GE(RecordPlayState.StartTime, before);
+    EXPECT_LE(RecordPlayState.StartTime, QDateTime::currentDateTime());
 }
 
 TEST_F(RecordFixture, PlayModeButtonsFollowTheExchanges) {
