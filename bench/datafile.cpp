@@ -17,6 +17,7 @@
 #include "platform/locale.h"
 #include "platform/progfolder.h"
 #include "rounds.h"
+#include "tables.h"
 
 namespace {
 
@@ -56,15 +57,6 @@ void FillEverything() {
     Data.RecordTable[0].Used = 1;
     Data.RecordAudioTable[0].Audio = QByteArray(4000, 'a');
     for (GCallInfo& g : Data.GCallTable) g.Used = 1;
-}
-
-// Gives every table of the data set records of its own, as a change does.
-void OwnTables(DataSet& d) {
-    const auto own = [](auto&... tables) { (tables.begin(), ...); };
-    own(d.CHTable, d.PersonTable, d.ZoneTable, d.ScanTable, d.CBTable, d.ContactTable, d.CallRecTable6,
-        d.CallRecTable7, d.CallRecTable, d.SMSBox1Table, d.SMSBox2Table, d.SMSBox3Table, d.SMSTable, d.RecordTable,
-        d.RecordAudioTable, d.GCallTable, d.EMGCode1Table, d.AutoRepFreqTable, d.TwoToneDecode, d.EMGCodeTable,
-        d.WanderCHTable, d.RomaZoneTable);
 }
 
 }  // namespace
@@ -125,8 +117,8 @@ int main(int argc, char** argv) {
     DataSet own;
     loaded = ParseDataFile(bytes, own, DataFileReadOptions()).status == DataFileStatus::Ok && loaded;
     const auto compare = [&] { modified = IsDataModified() || modified; };
-    bench::Rounds({{"IsDataModified, tables copied", compare, [&] { LoadDataFile(); OwnTables(Data); }},
-                   {"IsDataModified, nothing shared", compare, [&] { Data = own; OwnTables(Data); }},
+    bench::Rounds({{"IsDataModified, tables copied", compare, [&] { LoadDataFile(); bench::OwnTables(Data); }},
+                   {"IsDataModified, nothing shared", compare, [&] { Data = own; bench::OwnTables(Data); }},
                    {"IsDataModified, after a load", compare, [&] { LoadDataFile(); }}},
                   15, 20)
         .Run()

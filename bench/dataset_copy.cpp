@@ -1,44 +1,49 @@
-// Times the whole-data-set operations: building new data, copying the working
-// data to the file image, comparing the two, and serialising every contact.
+// The whole-data-set operations: building new data, copying the working data
+// to the file image (tables shared until changed; the old image is dropped),
+// the first change of every table after such a copy (each table gets records
+// of its own), comparing two data sets that share nothing, and serialising
+// every contact.
 #include <QCoreApplication>
-#include <chrono>
 #include <cstdio>
 
 #include "data/band.h"
 #include "data/dataset.h"
 #include "data/defaults.h"
 #include "data/serialize.h"
-
-namespace {
-
-template <class F>
-double Millis(F&& f, int rounds) {
-    const auto t0 = std::chrono::steady_clock::now();
-    for (int i = 0; i < rounds; ++i) f();
-    const auto t1 = std::chrono::steady_clock::now();
-    return std::chrono::duration<double, std::milli>(t1 - t0).count() / rounds;
-}
-
-}  // namespace
+#include "rounds.h"
+#include "tables.h"
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     InitModelAndBand();
-    const int rounds = 10;
-    std::printf("InitAllData:          %8.2f ms\n", Millis([] { InitAllData(); }, rounds));
-    for (int i = 0; i < kContactCount; ++i) {
-        Data.ContactTable[i].Used = 1;
-        Data.ContactTable[i].Name = QStringLiteral("Contact %1").arg(i + 1);
-    }
-    std::printf("copy Data->FileImage: %8.2f ms\n", Millis([] { FileImage = Data; }, rounds));
+    // Filled twice from scratch: two equal data sets that share nothing.
+    const auto fill = [] {
+        Data = DataSet();
+        InitAllData();
+        for (int i = 0; i < kContactCount; ++i) {
+            Data.ContactTable[i].Used = 1;
+            Data.ContactTable[i].Name = QStringLiteral("Contact %1").arg(i + 1);
+        }
+        return Data;
+    };
+    const DataSet separate = fill();
+    const DataSet filled = fill();
+
     bool same = false;
-    std::printf("compare:              %8.2f ms\n", Millis([&] { same = FileImage == Data; }, rounds));
     qsizetype bytes = 0;
-    std::printf("serialise contacts:   %8.2f ms\n", Millis([&] {
-                    recordio::ByteWriter w(1252);
-                    for (const ContactInfo& c : Data.ContactTable) w(c);
-                    bytes = w.bytes().size();
-                }, rounds));
-    std::printf("(equal %d, %lld contact bytes)\n", same ? 1 : 0, static_cast<long long>(bytes));
-    return 0;
+    bench::Rounds({{"InitAllData", [] { InitAllData(); }},
+                   {"copy Data->FileImage, old dropped", [] { FileImage = Data; }, [&] { Data = filled; }},
+                   {"first change of each table", [] { bench::OwnTables(Data); },
+                    [&] { Data = filled; FileImage = Data; }},
+                   {"compare, nothing shared", [&] { same = separate == filled; }},
+                   {"serialise contacts", [&] {
+                        recordio::ByteWriter w(1252);
+                        for (const ContactInfo& c : filled.ContactTable) w(c);
+                        bytes = w.bytes().size();
+                    }}},
+                  9)
+        .Run()
+        .Print();
+    std::printf("  (equal %d, %lld contact bytes)\n", same ? 1 : 0, static_cast<long long>(bytes));
+    return same ? 0 : 1;
 }

@@ -1,7 +1,9 @@
 // Whole write and whole read of a full data set (every list full, 10000
 // contacts) against the simulated radio, beside a minimal client that sends
 // the same frames in the same order with plain write() and read() calls.
-// Prints frames per second of each and the ratio.
+// Every run talks to a simulated radio of its own in the same state: empty
+// for the writes, holding the written image for the reads. Prints the frames
+// per second of each and the ratios.
 #include <fcntl.h>
 #include <poll.h>
 #include <termios.h>
@@ -11,6 +13,8 @@
 #include <QTemporaryDir>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <memory>
 
 #include "data/dataset.h"
 #include "data/defaults.h"
@@ -19,12 +23,11 @@
 #include "radiolink/commstate.h"
 #include "radiolink/imagebuild.h"
 #include "radiosim.h"
+#include "rounds.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-double Seconds(Clock::time_point a) { return std::chrono::duration<double>(Clock::now() - a).count(); }
 
 int ReplyLength(const QByteArray& f) {
     if (f == "PROGRAM") return 3;
@@ -67,14 +70,9 @@ double MinimalClient(const QString& device, const std::vector<QByteArray>& frame
             return -1;
         }
     }
-    const double s = Seconds(start);
+    const double s = std::chrono::duration<double>(Clock::now() - start).count();
     close(fd);
     return s;
-}
-
-void Report(const char* what, size_t frames, double program, double minimal) {
-    std::printf("%s: %zu frames; program %.2f s (%.0f frames/s); minimal client %.2f s (%.0f frames/s); ratio %.2f\n",
-                what, frames, program, frames / program, minimal, frames / minimal, program / minimal);
 }
 
 }  // namespace
@@ -83,39 +81,62 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QTemporaryDir home;
     qputenv("TQ58_HOME", home.path().toLocal8Bit());
-    radiosim::RadioSim sim;
-    if (!sim.Open(home.path(), 5)) {
-        std::fprintf(stderr, "cannot open the simulated radio\n");
-        return 1;
-    }
-    sim.Start();
     ComPortNo = 5;
     InstallImageDataHooks();
-    InitAllData();
-    testenv::FillFullData();
+    const QString image = home.path() + "/full.img";
 
-    auto start = Clock::now();
-    const bool wrote = StartRadioJob(2);
-    const double writeSecs = Seconds(start);
-    const std::vector<QByteArray> writeFrames = sim.Frames();
-    sim.ClearFrames();
+    // A simulated radio for one run: empty, or holding the written image.
+    std::unique_ptr<radiosim::RadioSim> sim;
+    const auto freshRadio = [&](bool withImage) {
+        sim.reset();
+        sim = std::make_unique<radiosim::RadioSim>();
+        if (!sim->Open(home.path(), ComPortNo) || (withImage && !sim->LoadImage(image))) {
+            std::fprintf(stderr, "cannot open the simulated radio\n");
+            std::exit(1);
+        }
+        sim->Start();
+    };
+    const auto fullData = [] {
+        Data = DataSet();
+        InitAllData();
+        testenv::FillFullData();
+    };
+    const auto newData = [] {
+        Data = DataSet();
+        InitAllData();
+    };
 
-    Data = DataSet();
-    InitAllData();
-    start = Clock::now();
-    const bool read = StartRadioJob(1);
-    const double readSecs = Seconds(start);
-    const std::vector<QByteArray> readFrames = sim.Frames();
-    sim.ClearFrames();
-    if (!wrote || !read) {
-        std::fprintf(stderr, "the jobs failed (write %d, read %d)\n", wrote, read);
+    // The frames each job sends, for the minimal client.
+    fullData();
+    freshRadio(false);
+    bool ok = StartRadioJob(2);
+    const std::vector<QByteArray> writeFrames = sim->Frames();
+    ok = sim->SaveImage(image) && ok;
+    newData();
+    freshRadio(true);
+    ok = StartRadioJob(1) && ok;
+    const std::vector<QByteArray> readFrames = sim->Frames();
+    if (!ok) {
+        std::fprintf(stderr, "the jobs failed\n");
         return 1;
     }
 
-    const double minWrite = MinimalClient(sim.DevicePath(), writeFrames);
-    const double minRead = MinimalClient(sim.DevicePath(), readFrames);
-    Report("full write", writeFrames.size(), writeSecs, minWrite);
-    Report("full read", readFrames.size(), readSecs, minRead);
-    sim.Stop();
-    return 0;
+    const auto minimal = [&](const std::vector<QByteArray>& frames) {
+        ok = MinimalClient(sim->DevicePath(), frames) >= 0 && ok;
+    };
+    bench::Rounds rounds({{"program write", [&] { ok = StartRadioJob(2) && ok; }, [&] { fullData(); freshRadio(false); }},
+                          {"minimal client write", [&] { minimal(writeFrames); }, [&] { freshRadio(false); }},
+                          {"program read", [&] { ok = StartRadioJob(1) && ok; }, [&] { newData(); freshRadio(true); }},
+                          {"minimal client read", [&] { minimal(readFrames); }, [&] { freshRadio(true); }}},
+                         7);
+    rounds.Run().Print().PrintRatio(0, 1).PrintRatio(2, 3);
+    std::printf("  write: %zu frames, program %.0f frames/s, minimal client %.0f frames/s\n", writeFrames.size(),
+                1000.0 * double(writeFrames.size()) / rounds.Of(0).median,
+                1000.0 * double(writeFrames.size()) / rounds.Of(1).median);
+    std::printf("  read:  %zu frames, program %.0f frames/s, minimal client %.0f frames/s\n", readFrames.size(),
+                1000.0 * double(readFrames.size()) / rounds.Of(2).median,
+                1000.0 * double(readFrames.size()) / rounds.Of(3).median);
+    sim.reset();
+    if (!ok) std::printf("a job or a client run FAILED\n");
+    return ok ? 0 : 1;
 }

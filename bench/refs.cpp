@@ -1,16 +1,15 @@
-// Times the reference upkeep after a contact is deleted from a full data set
+// The reference upkeep after a contact is deleted from a full data set
 // (10000 group contacts, 250 group lists of 64 members that all hold the
 // deleted contact, 256 channels naming it), and the number test over 10000
-// contacts.
+// contacts. Each deletion starts from the same tables, put back untimed.
 #include <QCoreApplication>
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
-#include <vector>
 
 #include "data/clipboard.h"
 #include "data/dataset.h"
 #include "data/lookups.h"
+#include "rounds.h"
+#include "tables.h"
 
 namespace {
 
@@ -43,42 +42,34 @@ void BuildData() {
     }
 }
 
-double Millis(std::chrono::steady_clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
-
 }  // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     BuildData();
-    const auto channels = Data.CHTable;
-    const auto lists = Data.GCallTable;
-    const ContactInfo victim = Data.ContactTable[kVictim];
+    const DataSet before = Data;
 
-    const int rounds = 50;
-    std::vector<double> times;
-    for (int r = 0; r < rounds; ++r) {
-        Data.CHTable = channels;
-        Data.GCallTable = lists;
-        Data.ContactTable[kVictim] = victim;
-        const auto t0 = std::chrono::steady_clock::now();
-        DeleteGridRow(5, kVictim + 1);
-        times.push_back(Millis(std::chrono::steady_clock::now() - t0));
+    bool upkept = true, unique = false;
+    bench::Rounds({{"delete contact + upkeep",
+                    [&] {
+                        DeleteGridRow(5, kVictim + 1);
+                        upkept = upkept && Data.GCallTable[0].Count == kGCallMemberCount - 1 &&
+                                 Data.CHTable[0].Contact != kVictim;
+                    },
+                    // The tables back, each with records of its own (the
+                    // first change after a copy is timed elsewhere).
+                    [&] {
+                        Data = before;
+                        bench::OwnTables(Data);
+                    }},
+                   // No such number: the whole table is walked.
+                   {"IsNumberUnique, 10000 contacts", [&] { unique = IsNumberUnique(-1, 5, "99", 1); }}},
+                  15)
+        .Run()
+        .Print();
+    if (!upkept || !unique) {
+        std::printf("unexpected result of the upkeep or the number test\n");
+        return 1;
     }
-    std::sort(times.begin(), times.end());
-    std::printf("delete contact + upkeep: median %7.3f ms, worst %7.3f ms (%d rounds)\n", times[rounds / 2],
-                times.back(), rounds);
-    if (Data.GCallTable[0].Count != kGCallMemberCount - 1 || Data.CHTable[0].Contact == kVictim)
-        std::printf("  unexpected result of the upkeep\n");
-
-    times.clear();
-    bool unique = false;
-    for (int r = 0; r < rounds; ++r) {
-        const auto t0 = std::chrono::steady_clock::now();
-        unique = IsNumberUnique(-1, 5, "99", 1);  // no such number: the whole table is walked
-        times.push_back(Millis(std::chrono::steady_clock::now() - t0));
-    }
-    std::sort(times.begin(), times.end());
-    std::printf("IsNumberUnique, 10000 contacts: median %7.3f ms, worst %7.3f ms (%s)\n", times[rounds / 2],
-                times.back(), unique ? "unique" : "clash");
     return 0;
 }

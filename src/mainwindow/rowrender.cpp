@@ -16,6 +16,10 @@ QString CodeKeyTextForGrid(long key) {
 
 namespace {
 
+// Rows are only read, through a constant view of the working data: drawing a
+// grid never gives a table shared with the file image records of its own.
+const DataSet& Shown = Data;
+
 // Name lookups of the renderer: the trimmed name of a record in use, "" for a
 // record not in use or an index outside its table.
 template <class TableT>
@@ -23,15 +27,15 @@ bool InUse(const TableT& t, long i) {
     return i >= 0 && i < TableT::size() && t[static_cast<int>(i)].Used > 0;
 }
 
-QString ContactNameOf(long i) { return InUse(Data.ContactTable, i) ? RTrimNul(Data.ContactTable[int(i)].Name) : QString(); }
-QString RadioIdNameOf(long i) { return InUse(Data.PersonTable, i) ? RTrimNul(Data.PersonTable[int(i)].Name) : QString(); }
+QString ContactNameOf(long i) { return InUse(Shown.ContactTable, i) ? RTrimNul(Shown.ContactTable[int(i)].Name) : QString(); }
+QString RadioIdNameOf(long i) { return InUse(Shown.PersonTable, i) ? RTrimNul(Shown.PersonTable[int(i)].Name) : QString(); }
 
 // A scan list's priority-channel value: 0 none, 1 the selected channel,
 // n >= 2 the name of channel n - 2 ("" when that channel is not in use).
 QString ScanSlotText(int value) {
     if (value == 0) return GetLangText(2430);
     if (value == 1) return GetLangText(10320);
-    return InUse(Data.CHTable, value - 2) ? RTrimNul(Data.CHTable[value - 2].Name) : QString();
+    return InUse(Shown.CHTable, value - 2) ? RTrimNul(Shown.CHTable[value - 2].Name) : QString();
 }
 
 QString Num(long v) { return QString::number(v); }
@@ -40,7 +44,7 @@ QString Coded(long base, long value) { return GetLangText(base + value); }
 }  // namespace
 
 void RenderChannelRow(int, int i, QStringList& o) {
-    const CHInfo& c = Data.CHTable[i];
+    const CHInfo& c = Shown.CHTable[i];
     o[0] = FormatFreq(c.RxFreq);
     o[1] = GetTxFreqStr(c.RxFreq, c.OffsetDir, c.Offset);
     o[2] = Coded(10053, c.ChType);
@@ -55,19 +59,19 @@ void RenderChannelRow(int, int i, QStringList& o) {
 }
 
 void RenderRadioIdRow(int, int i, QStringList& o) {
-    const PersonInfo& p = Data.PersonTable[i];
+    const PersonInfo& p = Shown.PersonTable[i];
     o[0] = Num(p.RadioId);
     o[2] = RTrimNul(p.Name);
 }
 
 void RenderZoneRow(int, int i, QStringList& o) {
-    const ZoneInfo& z = Data.ZoneTable[i];
+    const ZoneInfo& z = Shown.ZoneTable[i];
     o[2] = RTrimNul(z.Name);
     o[3] = Num(z.Members.Count);
 }
 
 void RenderScanListRow(int, int i, QStringList& o) {
-    const ScanInfo& s = Data.ScanTable[i];
+    const ScanInfo& s = Shown.ScanTable[i];
     o[0] = RTrimNul(s.Name);
     o[1] = Num(s.Members.Count);
     o[2] = Coded(2430, s.Options.ScanMode);
@@ -77,13 +81,13 @@ void RenderScanListRow(int, int i, QStringList& o) {
 }
 
 void RenderAddressBookRow(int, int i, QStringList& o) {
-    const CBInfo& b = Data.CBTable[i];
+    const CBInfo& b = Shown.CBTable[i];
     o[0] = RTrimNul(b.Digits).left(b.DigitCount < 0 ? 0 : b.DigitCount);
     o[1] = RTrimNul(b.Name);
 }
 
 void RenderContactRow(int, int i, QStringList& o) {
-    const ContactInfo& c = Data.ContactTable[i];
+    const ContactInfo& c = Shown.ContactTable[i];
     o[0] = Num(c.Number);
     o[1] = Coded(10553, (c.Ring > 1 && InitExtFlags[8] == 0) ? 0 : c.Ring);
     o[2] = RTrimNul(c.Name);
@@ -96,13 +100,13 @@ void RenderContactRow(int, int i, QStringList& o) {
 }
 
 void RenderRoamZoneRow(int, int i, QStringList& o) {
-    const RomaZoneInfo& z = Data.RomaZoneTable[i];
+    const RomaZoneInfo& z = Shown.RomaZoneTable[i];
     o[0] = RTrimNul(z.Name);
     o[1] = Num(z.Members.Count);
 }
 
 void RenderRoamChannelRow(int, int i, QStringList& o) {
-    const WanderCHInfo& w = Data.WanderCHTable[i];
+    const WanderCHInfo& w = Shown.WanderCHTable[i];
     o[0] = FormatFreq(w.RxFreq);
     o[1] = FormatFreq(w.TxFreq);
     o[2] = RoamColorCodeText(w.ColourCode);
@@ -111,7 +115,7 @@ void RenderRoamChannelRow(int, int i, QStringList& o) {
 }
 
 void RenderCallRecordRow(int, int i, QStringList& o) {
-    const CallRecInfo& r = Data.CallRecTable[i];
+    const CallRecInfo& r = Shown.CallRecTable[i];
     o[0] = Num(r.CallId);
     const auto& d = r.DateTime;
     o[1] = FormatDateTime(d[0], d[1], d[2], d[3], d[4], d[5]);
@@ -133,7 +137,7 @@ void RenderMessageRow(int grid, int i, QStringList& o) {
 }
 
 void RenderGroupListRow(int, int i, QStringList& o) {
-    const GCallInfo& g = Data.GCallTable[i];
+    const GCallInfo& g = Shown.GCallTable[i];
     o[0] = RTrimNul(g.Name);
     o[1] = Num(g.Count);
     QString names;
@@ -142,15 +146,15 @@ void RenderGroupListRow(int, int i, QStringList& o) {
 }
 
 void RenderEncryptionCodeRow(int, int i, QStringList& o) {
-    const EMGCode1Info& e = Data.EMGCode1Table[i];
+    const EMGCode1Info& e = Shown.EMGCode1Table[i];
     o[0] = HexPad(e.Code, 4);
     o[1] = CodeKeyTextForGrid(e.Key);
 }
 
-void RenderRepeaterOffsetRow(int, int i, QStringList& o) { o[0] = FormatOffsetMHz(Data.AutoRepFreqTable[i]); }
+void RenderRepeaterOffsetRow(int, int i, QStringList& o) { o[0] = FormatOffsetMHz(Shown.AutoRepFreqTable[i]); }
 
 void RenderEncryptionKeyRow(int, int i, QStringList& o) {
-    const EMGCodeInfo& e = Data.EMGCodeTable[i];
+    const EMGCodeInfo& e = Shown.EMGCodeTable[i];
     o[0] = e.KeyId == 0 ? GetLangText(39006) : Num(e.KeyId);
     o[1] = e.Key.raw();  // shown exactly as stored
 }
