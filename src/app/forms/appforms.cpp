@@ -9,18 +9,17 @@
 
 namespace {
 template <typename Form>
-int RunModal() {
-    Form f;
-    return f.exec() == QDialog::Accepted ? 1 : 0;
+QDialog* Make(QWidget* owner) {
+    return new Form(owner);
 }
 }  // namespace
 
 void RegisterFoundationForms(platform::QtUi& ui) {
-    ui.RegisterForm(QStringLiteral("Frm_ToolMode"), RunModal<Frm_ToolMode>);
-    ui.RegisterForm(QStringLiteral("Frm_Annex"), RunModal<Frm_Annex>);
-    ui.RegisterForm(QStringLiteral("Frm_Extended"), RunModal<Frm_Extended>);
-    ui.RegisterForm(QStringLiteral("FrmLanguage"), RunModal<FrmLanguage>);
-    ui.RegisterForm(QStringLiteral("FrmModel"), [] { return FrmModel::ShowModal(); });
+    ui.RegisterForm(QStringLiteral("Frm_ToolMode"), Make<Frm_ToolMode>);
+    ui.RegisterForm(QStringLiteral("Frm_Annex"), Make<Frm_Annex>);
+    ui.RegisterForm(QStringLiteral("Frm_Extended"), Make<Frm_Extended>);
+    ui.RegisterForm(QStringLiteral("FrmLanguage"), Make<FrmLanguage>);
+    ui.RegisterForm(QStringLiteral("FrmModel"), Make<FrmModel>);
     RegisterEditorForms(ui);
     RegisterChannelEditorForms(ui);
 }

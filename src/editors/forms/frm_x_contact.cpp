@@ -61,12 +61,6 @@ Frm_X_Contact::Frm_X_Contact(QWidget* parent) : EditorBase(parent) {
     for (int i = 2; i < 6; ++i) setTabOrder(Text1[i], Text1[i + 1]);
 }
 
-int Frm_X_Contact::ShowModal() {
-    Frm_X_Contact f;
-    f.FormLoad();
-    return f.exec() == QDialog::Accepted ? 1 : 0;
-}
-
 void Frm_X_Contact::InitCaption() {
     for (int i = 0; i < 7; ++i) PlaceLabel(Label1[i], Text1[i]);
     for (int j = 0; j < 2; ++j) PlaceLabel(Label2[j], Combo1[j]);

@@ -12,7 +12,6 @@ class QLineEdit;
 class Frm_X_Contact : public EditorBase {
 public:
     explicit Frm_X_Contact(QWidget* parent = nullptr);
-    static int ShowModal();
 
     // 0 number, 1 name, 2 city, 3 callsign, 4 state, 5 country, 6 remarks.
     std::array<QLineEdit*, 7> Text1{};

@@ -628,11 +628,17 @@ bool frmMain::eventFilter(QObject* watched, QEvent* e) {
 void frmMain::RestoreGeometry() {
     const QScreen* scr = QApplication::primaryScreen();
     const QRect avail = scr ? scr->availableGeometry() : QRect(0, 0, 1024, 768);
+    const double t = kTwipsPerPixel;
     QSettings s(MainSettingsApplication(), MainSettingsApplication());
-    const MainGeometry g =
-        ReadMainGeometry(s, avail.width() * double(kTwipsPerPixel), avail.height() * double(kTwipsPerPixel));
-    move(int(g.left / kTwipsPerPixel), int(g.top / kTwipsPerPixel));
-    resize(std::max(int(g.width / kTwipsPerPixel), Px(kMinWindowWidth)), std::max(int(g.height / kTwipsPerPixel), 100));
+    const MainGeometry saved = ReadMainGeometry(s, avail.width() * t, avail.height() * t);
+    // The frame is not known before the window is shown: a title bar and thin
+    // borders stand for it.
+    const int title = std::max(style()->pixelMetric(QStyle::PM_TitleBarHeight), 30);
+    const FrameExtents frame{4 * t, (title + 4) * t, 4 * t, 4 * t};
+    const MainGeometry area{avail.left() * t, avail.top() * t, avail.width() * t, avail.height() * t};
+    const MainGeometry g = FitMainGeometry(saved, area, frame, kMinWindowWidth);
+    move(int(g.left / t), int(g.top / t));
+    resize(std::max(int(g.width / t), Px(kMinWindowWidth)), std::max(int(g.height / t), 100));
 }
 
 void frmMain::closeEvent(QCloseEvent* e) {

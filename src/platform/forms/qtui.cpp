@@ -2,9 +2,12 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
+#include <algorithm>
 
 #include "common/langtext.h"
 
@@ -52,7 +55,7 @@ QMessageBox::Icon IconOf(MsgIcon i) {
 }  // namespace
 
 MsgAnswer QtUi::Message(const QString& text, MsgButtons buttons, MsgIcon icon, const QString& title) {
-    QMessageBox box(parent_ ? parent_ : QApplication::activeWindow());
+    QMessageBox box(DialogOwner());
     box.setIcon(IconOf(icon));
     box.setText(text);
     box.setWindowTitle(title.isEmpty() ? GetLangText(1) : title);
@@ -79,20 +82,44 @@ MsgAnswer QtUi::Message(const QString& text, MsgButtons buttons, MsgIcon icon, c
 }
 
 QString QtUi::OpenFileName(const QString& title, const QString& startPath, const QString& filter) {
-    return QFileDialog::getOpenFileName(parent_, title, startPath, filter);
+    return QFileDialog::getOpenFileName(DialogOwner(), title, startPath, filter);
 }
 
 QString QtUi::SaveFileName(const QString& title, const QString& proposedPath, const QString& filter) {
-    return QFileDialog::getSaveFileName(parent_, title, proposedPath, filter);
+    return QFileDialog::getSaveFileName(DialogOwner(), title, proposedPath, filter);
 }
 
 int QtUi::ShowForm(const QString& name) {
-    auto it = forms_.find(name);
-    if (it == forms_.end() || !*it) return -1;
-    return (*it)();
+    if (!HasForm(name)) return -1;
+    return RunForm(CreateForm(name, DialogOwner()));
 }
 
-void QtUi::RegisterForm(const QString& name, std::function<int()> show) { forms_.insert(name, std::move(show)); }
+void QtUi::RegisterForm(const QString& name, FormFactory create) { forms_.insert(name, std::move(create)); }
+
+QStringList QtUi::FormNames() const {
+    QStringList names = forms_.keys();
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+QDialog* QtUi::CreateForm(const QString& name, QWidget* owner) const {
+    auto it = forms_.find(name);
+    if (it == forms_.end() || !*it) return nullptr;
+    return (*it)(owner);
+}
+
+QWidget* QtUi::DialogOwner() const {
+    if (QWidget* top = QApplication::activeModalWidget()) return top;
+    return parent_;
+}
+
+int RunForm(QDialog* form) {
+    if (!form) return -1;
+    QPointer<QDialog> guard(form);
+    const int result = form->exec() == QDialog::Accepted ? 1 : 0;
+    delete guard.data();
+    return result;
+}
 
 QtUi& TheQtUi() {
     static QtUi ui;

@@ -3,33 +3,51 @@
 // button texts, file dialogs, and a registry of named modal forms.
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 #include "platform/ui.h"
 
+class QDialog;
 class QWidget;
 
 namespace platform {
+
+// Builds a named form, unshown but filled and ready to run, as a window owned
+// by `owner` (nullptr: a window of its own).
+using FormFactory = std::function<QDialog*(QWidget* owner)>;
 
 class QtUi : public UiServices {
 public:
     MsgAnswer Message(const QString& text, MsgButtons buttons, MsgIcon icon, const QString& title) override;
     QString OpenFileName(const QString& title, const QString& startPath, const QString& filter) override;
     QString SaveFileName(const QString& title, const QString& proposedPath, const QString& filter) override;
+    // Builds the form with DialogOwner() as its owner, runs it modally and
+    // returns 1 when it was accepted, 0 otherwise.
     int ShowForm(const QString& name) override;
 
-    // Makes form `name` known to ShowForm; show runs it modally and returns 1
-    // when it was accepted, 0 otherwise.
-    void RegisterForm(const QString& name, std::function<int()> show);
+    // Makes form `name` known to ShowForm.
+    void RegisterForm(const QString& name, FormFactory create);
     bool HasForm(const QString& name) const { return forms_.contains(name); }
+    // Every registered name, sorted.
+    QStringList FormNames() const;
+    // The form built unshown; nullptr for an unknown name. The caller owns it.
+    QDialog* CreateForm(const QString& name, QWidget* owner) const;
 
-    // The window that dialogs are centred on (the main window once it exists).
+    // The main window, once it exists.
     void SetParentWindow(QWidget* w) { parent_ = w; }
+    // The window that a dialog or message box opened now belongs to: the
+    // modal window on top (the one that opened it), else the main window.
+    QWidget* DialogOwner() const;
 
 private:
-    QHash<QString, std::function<int()>> forms_;
+    QHash<QString, FormFactory> forms_;
     QWidget* parent_ = nullptr;
 };
+
+// Runs a built form modally and deletes it: 1 when it was accepted, 0
+// otherwise, -1 for no form.
+int RunForm(QDialog* form);
 
 // The one instance the program installs.
 QtUi& TheQtUi();
