@@ -9,8 +9,6 @@
 #include <QPushButton>
 #include <algorithm>
 
-#include "common/langtext.h"
-
 namespace platform {
 namespace {
 
@@ -58,11 +56,11 @@ MsgAnswer QtUi::Message(const QString& text, MsgButtons buttons, MsgIcon icon, c
     QMessageBox box(DialogOwner());
     box.setIcon(IconOf(icon));
     box.setText(text);
-    box.setWindowTitle(title.isEmpty() ? GetLangText(1) : title);
+    box.setWindowTitle(title.isEmpty() ? Text(1) : title);
     const QList<ButtonSpec> specs = ButtonsOf(buttons);
     QList<QPair<QAbstractButton*, MsgAnswer>> made;
     for (const ButtonSpec& s : specs) {
-        QString caption = GetLangText(s.textId);
+        QString caption = Text(s.textId);
         if (caption.isEmpty()) caption = QLatin1String(s.fallback);
         made.push_back({box.addButton(caption, s.role), s.answer});
     }

@@ -40,9 +40,19 @@ public:
     // modal window on top (the one that opened it), else the main window.
     QWidget* DialogOwner() const;
 
+    // Where message boxes take their texts: the caption (text 1) when a
+    // message has no title, and the button texts (OK 90000, Cancel 90001,
+    // Yes 90010, No 90011, Retry 90012, Abort 90013, Ignore 90014). Without
+    // one, or for an empty text, the buttons say "OK", "Cancel" ... and the
+    // caption stays empty.
+    void SetTextLookup(std::function<QString(long id)> lookup) { texts_ = std::move(lookup); }
+
 private:
     QHash<QString, FormFactory> forms_;
     QWidget* parent_ = nullptr;
+    std::function<QString(long)> texts_;
+
+    QString Text(long id) const { return texts_ ? texts_(id) : QString(); }
 };
 
 // Runs a built form modally and deletes it: 1 when it was accepted, 0
