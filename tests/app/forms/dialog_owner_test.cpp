@@ -96,7 +96,7 @@ TEST(DialogOwner, EditorMessageBelongsToTheEditor) {
 // The read progress window asking whether to retry a radio that stopped
 // answering, then the job's failure message.
 TEST(DialogOwner, RetryQuestionBelongsToTheProgressWindow) {
-    testenv::SimLink link(0.05);
+    testenv::SimLink link(testenv::kFaultScale);
     ASSERT_TRUE(link.ok);
     QtServices services;
     link.sim.AddFault({radiosim::FaultKind::NoReply, 'R', -1, 3});
