@@ -135,7 +135,12 @@ void EditorBase::DoCommit(MoveRequest request) {
     }
 }
 
-void EditorBase::PlaceLabel(QLabel* label, QWidget* box) { AlignLabelLeftOf(label, box, kLabelGapTwips); }
+void EditorBase::PlaceLabel(QLabel* label, QWidget* box) {
+    AlignLabelLeftOf(label, box, kLabelGapTwips);
+    // On the box's line: as tall as its text, centred on the box.
+    const int h = label->sizeHint().height();
+    label->setGeometry(label->x(), box->y() + (box->height() - h) / 2, label->width(), h);
+}
 
 QTreeWidget* MakeChannelListView(QWidget* parent, bool withUpDown) {
     auto* lv = new QTreeWidget(parent);
@@ -163,6 +168,9 @@ void ShowRows(QTreeWidget* lv, const ListRows& rows, int sel) {
         it->setText(2, r.SortText);
         it->setData(2, kListKeyRole, r.SortKey);
     }
+    // The number column holds its header and its numbers, whatever the font.
+    lv->resizeColumnToContents(0);
+    if (lv->columnWidth(0) < 60) lv->setColumnWidth(0, 60);
     if (sel >= 0 && sel < lv->topLevelItemCount()) {
         QTreeWidgetItem* it = lv->topLevelItem(sel);
         lv->setCurrentItem(it);

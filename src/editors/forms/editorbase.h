@@ -56,7 +56,8 @@ protected:
     void RunRule(const std::function<void()>& fn);
     bool Filling() const { return filling_; }
 
-    // Label at the left of box, 100 twips apart, after its text is set.
+    // Label at the left of box, 100 twips apart and on the box's line, after
+    // its text is set.
     static void PlaceLabel(QLabel* label, QWidget* box);
 
 private:

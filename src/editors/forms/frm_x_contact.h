@@ -29,5 +29,11 @@ protected:
     void PushControls() override;
 
 private:
+    static constexpr int kFormWidth = 400, kBoxLeft = 150, kBoxWidth = 200, kRowHeight = 24;
+    static int RowTop(int row) { return 16 + 32 * row; }
+    // The optional texts that are shown, one row each below the ring setting,
+    // with their labels; the buttons below the last row.
+    void LayoutRows();
+
     ContactEditor editor_;
 };

@@ -375,10 +375,18 @@ void frmMain::SetGridWidths(int g) {
     spec.widths = GridColumnWidths(g, InitExtFlags.data());
     v->setColumnWidth(0, Px(kLabelColumnWidth));
     v->setColumnHidden(0, false);
+    // A shown column is at least as wide as its header caption: a language's
+    // text can need more than the width the grid was designed with.
+    const QFontMetrics fm(v->horizontalHeader()->font());
+    const int pad = 2 * v->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, v->horizontalHeader()) + 2;
     for (int c = 1; c <= spec.cols - 2; ++c) {
         const int w = spec.widths[c - 1];
         v->setColumnHidden(c, w == 0);
-        if (w > 0) v->setColumnWidth(c, Px(w));
+        if (w == 0) continue;
+        int caption = 0;
+        for (const QString& line : models_[g]->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString().split(QLatin1Char('\n')))
+            caption = std::max(caption, fm.horizontalAdvance(line) + pad);
+        v->setColumnWidth(c, std::max(Px(w), caption));
     }
     FitLastColumn(g);
 }
@@ -387,10 +395,11 @@ void frmMain::ApplyContactColumns() { SetGridWidths(5); }
 
 void frmMain::FitLastColumn(int g) {
     QTableView* v = MSFlexGrid1[g];
-    GridSpec spec = GetGridSpec(g);
-    spec.widths = GridColumnWidths(g, InitExtFlags.data());
-    int sum = kLabelColumnWidth;
-    for (int w : spec.widths) sum += w;
+    const GridSpec spec = GetGridSpec(g);
+    // The columns as they are shown, some wider than designed.
+    int sum = 0;
+    for (int c = 0; c <= spec.cols - 2; ++c)
+        if (!v->isColumnHidden(c)) sum += v->columnWidth(c) * kTwipsPerPixel;
     const int last = LastColumnWidth(stack_->width() * kTwipsPerPixel, sum);
     v->setColumnHidden(spec.cols - 1, last == 0);
     if (last > 0) v->setColumnWidth(spec.cols - 1, Px(last));

@@ -3,7 +3,11 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QEvent>
 #include <QFileDialog>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QSpacerItem>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -50,6 +54,23 @@ QMessageBox::Icon IconOf(MsgIcon i) {
     }
 }
 
+// Widens a window that opens narrower than its title needs, as far as the
+// window may grow; its own layout keeps deciding its least size.
+class TitleRoom : public QObject {
+public:
+    explicit TitleRoom(QObject* parent) : QObject(parent) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() == QEvent::Show) {
+            auto* w = static_cast<QWidget*>(watched);
+            const int need = std::min(WidthForTitle(w->windowTitle()), w->maximumWidth());
+            if (w->width() < need) w->resize(need, w->height());
+        }
+        return false;
+    }
+};
+
 }  // namespace
 
 MsgAnswer QtUi::Message(const QString& text, MsgButtons buttons, MsgIcon icon, const QString& title) {
@@ -72,6 +93,10 @@ MsgAnswer QtUi::Message(const QString& text, MsgButtons buttons, MsgIcon icon, c
         }
     }
     if (made.size() == 1) box.setEscapeButton(made.first().first);
+    // A short text makes a narrow box; keep it wide enough for its title.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(WidthForTitle(box.windowTitle()), 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                      grid->rowCount(), 0, 1, grid->columnCount());
     box.exec();
     QAbstractButton* clicked = box.clickedButton();
     for (const auto& m : made)
@@ -103,12 +128,23 @@ QStringList QtUi::FormNames() const {
 QDialog* QtUi::CreateForm(const QString& name, QWidget* owner) const {
     auto it = forms_.find(name);
     if (it == forms_.end() || !*it) return nullptr;
-    return (*it)(owner);
+    QDialog* form = (*it)(owner);
+    if (form) form->installEventFilter(new TitleRoom(form));
+    return form;
 }
 
 QWidget* QtUi::DialogOwner() const {
     if (QWidget* top = QApplication::activeModalWidget()) return top;
     return parent_;
+}
+
+int WidthForTitle(const QString& title) {
+    // The icon and the minimise, maximise and close buttons of a title bar,
+    // with the margins between them.
+    constexpr int kTitleBarRoom = 140;
+    QFont f = QApplication::font();
+    f.setBold(true);
+    return QFontMetrics(f).horizontalAdvance(title) + kTitleBarRoom;
 }
 
 int RunForm(QDialog* form) {

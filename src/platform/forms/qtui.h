@@ -31,7 +31,8 @@ public:
     bool HasForm(const QString& name) const { return forms_.contains(name); }
     // Every registered name, sorted.
     QStringList FormNames() const;
-    // The form built unshown; nullptr for an unknown name. The caller owns it.
+    // The form built unshown, at least as wide as its title needs; nullptr
+    // for an unknown name. The caller owns it.
     QDialog* CreateForm(const QString& name, QWidget* owner) const;
 
     // The main window, once it exists.
@@ -54,6 +55,11 @@ private:
 
     QString Text(long id) const { return texts_ ? texts_(id) : QString(); }
 };
+
+// The width a window needs for its title bar to show `title` whole: the
+// title in a bold face of the program's font, with room for the window's
+// icon and its buttons.
+int WidthForTitle(const QString& title);
 
 // Runs a built form modally and deletes it: 1 when it was accepted, 0
 // otherwise, -1 for no form.

@@ -11,6 +11,7 @@
 
 #include "app/forms/appforms.h"
 #include "data/dataset.h"
+#include "data/forms/frm_showprogress.h"
 #include "data/gridstate.h"
 #include "editors/forms/frm_x_person.h"
 #include "platform/forms/qtui.h"
@@ -30,10 +31,13 @@ struct QtServices {
         qt.SetParentWindow(&main);
         platform::SetUi(&qt);
     }
-    ~QtServices() { platform::SetUi(previous); }
+    ~QtServices() {
+        qt.SetParentWindow(nullptr);
+        platform::SetUi(previous);
+    }
     platform::UiServices* previous = &platform::Ui();
     QWidget main;
-    platform::QtUi qt;
+    platform::QtUi& qt = platform::TheQtUi();
 };
 
 // Watches the window on top: `act` runs once for each new dialog of the form
@@ -91,6 +95,16 @@ TEST(DialogOwner, EditorMessageBelongsToTheEditor) {
     EXPECT_EQ(services.qt.ShowForm("Frm_X_Person"), 0);
     EXPECT_EQ(watch.formOwners, QStringList{"Frm_X_Person in main"});
     EXPECT_EQ(watch.boxOwners, QStringList{"Frm_X_Person"});
+}
+
+// The progress window of a file operation.
+TEST(DialogOwner, FileProgressBelongsToTheMainWindow) {
+    QtServices services;
+    ProgressWindowView view;
+    view.Open("Saving");
+    ASSERT_NE(view.form(), nullptr);
+    EXPECT_EQ(view.form()->parentWidget(), &services.main);
+    view.Close();
 }
 
 // The read progress window asking whether to retry a radio that stopped
