@@ -91,9 +91,12 @@ class QTreeWidget;
 // "ChannelSort" (zero width) and, for the member list, "ChannelUpDown" (zero
 // width).
 QTreeWidget* MakeChannelListView(QWidget* parent, bool withUpDown);
-// Shows rows (number, name, sort text, and the keys as item data) with row
-// sel selected (-1 none).
-void ShowRows(QTreeWidget* lv, const ListRows& rows, int sel);
+// Shows rows (column 0 the text, 1 the name, 2 the sort text, the keys as
+// item data) with row sel current and selected (-1 none); with chosen given,
+// row sel is only current and the rows chosen are the selected ones.
+void ShowRows(QTreeWidget* lv, const ListRows& rows, int sel, const std::vector<int>* chosen = nullptr);
+// Reads the selections of a pair's two list views into it.
+void PullMemberPair(QTreeWidget* avail, QTreeWidget* members, MemberPair& pair);
 // The selected row (0-based), -1 when none.
 int SelectedRow(QTreeWidget* lv);
 
