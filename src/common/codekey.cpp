@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "common/formatters.h"
 #include "common/textnum.h"
 
 namespace {

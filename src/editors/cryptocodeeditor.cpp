@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/codekey.h"
+#include "common/formatters.h"
 #include "common/textnum.h"
 #include "data/dataset.h"
 

@@ -4,7 +4,7 @@
 
 #include "common/textnum.h"
 #include "data/dataset.h"
-#include "data/formatters.h"
+#include "common/formatters.h"
 
 namespace {
 constexpr long kMsgOffsetTooSmall = 99023;

@@ -3,7 +3,7 @@
 #include "common/langtext.h"
 #include "common/textnum.h"
 #include "data/dataset.h"
-#include "data/formatters.h"
+#include "common/formatters.h"
 #include "data/freqrules.h"
 #include "data/lookups.h"
 #include "data/names.h"

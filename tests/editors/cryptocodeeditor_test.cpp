@@ -9,6 +9,7 @@
 namespace {
 
 using edfix::ListEditorTest;
+using namespace testdata;
 
 TEST_F(ListEditorTest, CodeRangeRule) {
     struct Case {

@@ -8,6 +8,7 @@
 namespace {
 
 using edfix::ListEditorTest;
+using namespace testdata;
 
 TEST_F(ListEditorTest, KeyFrameLimitsAndItems) {
     CryptoKeyEditor ed;

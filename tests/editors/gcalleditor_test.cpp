@@ -8,6 +8,7 @@
 namespace {
 
 using edfix::ListEditorTest;
+using namespace testdata;
 
 int RowOf(const ListRows& rows, const QString& name) {
     for (size_t i = 0; i < rows.size(); ++i)

@@ -22,34 +22,8 @@ protected:
         for (EMGCode1Info& c : Data.EMGCode1Table) c.Code = c.Key = 65535;
     }
 
-    static ContactInfo& GroupContact(int i, const QString& name, int number) { return Contact(i, name, number, 1); }
-    static GCallInfo& GroupList(int g, const QString& name, std::initializer_list<int> members) {
-        GCallInfo& list = Data.GCallTable[g];
-        list.Used = 1;
-        list.Name = name;
-        list.Members.fill(-1);
-        int p = 0;
-        for (int m : members) list.Members[static_cast<size_t>(p++)] = m;
-        list.Count = static_cast<int16_t>(p);
-        return list;
-    }
-    static WanderCHInfo& RoamChannel(int i, const QString& name, double rx = 435, double tx = 436) {
-        WanderCHInfo& c = Data.WanderCHTable[i];
-        c.Used = 1;
-        c.Name = name;
-        c.RxFreq = rx;
-        c.TxFreq = tx;
-        return c;
-    }
-    static RomaZoneInfo& RoamZone(int z, const QString& name, std::initializer_list<int> members) {
-        RomaZoneInfo& zone = Data.RomaZoneTable[z];
-        zone.Used = 1;
-        zone.Name = name;
-        zone.Members.Members.fill(-1);
-        int p = 0;
-        for (int m : members) zone.Members.Members[static_cast<size_t>(p++)] = static_cast<int16_t>(m);
-        zone.Members.Count = static_cast<int16_t>(p);
-        return zone;
+    static ContactInfo& GroupContact(int i, const QString& name, int number) {
+        return testdata::Contact(i, name, number, 1);
     }
     // The texts of column 0 (the item texts) of rows.
     static QStringList Texts(const ListRows& rows) {

@@ -7,6 +7,7 @@
 namespace {
 
 using edfix::ListEditorTest;
+using namespace testdata;
 
 TEST_F(ListEditorTest, OffsetStoreRules) {
     struct Case {

@@ -2,12 +2,14 @@
 // the store in their order and the frequency rules of the UHF band.
 #include <gtest/gtest.h>
 
+#include "common/formatters.h"
 #include "editors/roamcheditor.h"
 #include "listeditor_fixture.h"
 
 namespace {
 
 using edfix::ListEditorTest;
+using namespace testdata;
 
 struct Entry {
     const char* rx;

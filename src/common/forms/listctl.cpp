@@ -8,8 +8,8 @@
 #include <cmath>
 
 #include "common/langtext.h"
+#include "common/formatters.h"
 #include "common/listorder.h"
-#include "common/textnum.h"
 
 namespace {
 
