@@ -28,6 +28,10 @@ public:
     // The range rule: "&H" followed by hexadecimal digits gives the value,
     // brought into 1..65535, as four digits; anything else "0000".
     static QString Check_Encrypt(const QString& text);
+    // Both boxes: hexadecimal digits, "a".."f" raised, the clipboard keys
+    // refused. The key box's length limit follows KeyMaxLength.
+    static BoxFilter IdFilter() { return HexFilter(kIdMaxLength); }
+    static BoxFilter KeyFilter() { return HexFilter(); }
 
     void IdLostFocus();
     void KeyGotFocus();

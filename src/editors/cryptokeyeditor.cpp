@@ -6,32 +6,9 @@
 namespace {
 constexpr long kTextNone = 20050;
 constexpr long kMsgIdUsed = 21700;
-
-QChar RaisedHex(QChar c) {
-    if (c >= QLatin1Char('a') && c <= QLatin1Char('f')) return c.toUpper();
-    if ((c >= QLatin1Char('0') && c <= QLatin1Char('9')) || (c >= QLatin1Char('A') && c <= QLatin1Char('F'))) return c;
-    return QChar();
-}
 }  // namespace
 
 CryptoKeyEditor::CryptoKeyEditor() : RecordEditor(kGrid, kEMGCodeCount, 21600) {}
-
-int CryptoKeyEditor::FilterHexKey(int code) {
-    if (code == 24 || code == 22 || code == 3) return 0;
-    if (code == 13) return 13;
-    if (code < 0 || code > 127) return 0;
-    if (code >= 32 && code <= 126) return RaisedHex(QChar(code)).unicode();
-    return code;
-}
-
-QString CryptoKeyEditor::FilterHexText(const QString& text) {
-    QString out;
-    for (const QChar c : text) {
-        const QChar r = RaisedHex(c);
-        if (!r.isNull()) out.append(r);
-    }
-    return out;
-}
 
 void CryptoKeyEditor::ShowRecord() {
     KeyIdItems.clear();

@@ -27,15 +27,9 @@ public:
     // rule skips).
     void KeyIdChosen(int index);
 
-    // The key box's filter: Ctrl+X, Ctrl+V and Ctrl+C are discarded; Enter
-    // moves on; codes above 127 are discarded; of the printable codes only
-    // hexadecimal digits pass, "a".."f" raised to "A".."F" (the returned
-    // code); control codes pass. Returns 0 for a discarded code and 13 for
-    // Enter.
-    static int FilterHexKey(int code);
-    // What the key box keeps of a pasted or dropped text: its hexadecimal
-    // digits, raised.
-    static QString FilterHexText(const QString& text);
+    // The key box: hexadecimal digits, "a".."f" raised, the clipboard keys
+    // refused.
+    static BoxFilter KeyFilter() { return HexFilter(kKeyMaxLength); }
 
 protected:
     void ShowRecord() override;

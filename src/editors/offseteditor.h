@@ -17,6 +17,10 @@ public:
 
     QString OffsetText;  // Text1(0)
 
+    // Digits and "."; the clipboard keys refused (a minus sign cannot be
+    // typed; a negative offset is shown and kept).
+    static BoxFilter OffsetFilter() { return DecimalFilter(kMaxLength); }
+
     // The offset a text stores, with the message it shows (0 none).
     struct Stored {
         double mhz = 0;

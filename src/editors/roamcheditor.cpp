@@ -16,37 +16,20 @@ constexpr long kMsgTxNotNumber = 99123;
 constexpr long kMsgSameFreq = 99124;
 constexpr int kColourAny = 16;
 constexpr int kSlotAny = 2;
-
-bool IsFreqChar(QChar c) { return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('.'); }
 }  // namespace
 
 RoamChannelEditor::RoamChannelEditor() : RecordEditor(kGrid, kWanderCHCount, 21900) {}
 
-KeyVerdict RoamChannelEditor::FilterFreqKey(int code) {
-    if (code == 13) return KeyVerdict::NextField;
-    if (code < 0 || code > 127) return KeyVerdict::Discard;
-    if (code >= 32 && code <= 126) return IsFreqChar(QChar(code)) ? KeyVerdict::Pass : KeyVerdict::Discard;
-    return KeyVerdict::Pass;
+BoxFilter RoamChannelEditor::FreqFilter() {
+    BoxFilter f = DecimalFilter(kFreqMaxLength);
+    f.clipboardKeys = true;
+    return f;
 }
 
-KeyVerdict RoamChannelEditor::FilterNameKey(int code) {
-    if (code == 13) return KeyVerdict::NextField;
-    if (code < 0 || code > 127) return KeyVerdict::Discard;
-    return KeyVerdict::Pass;
-}
-
-QString RoamChannelEditor::FilterFreqText(const QString& text) {
-    QString out;
-    for (const QChar c : text)
-        if (IsFreqChar(c)) out.append(c);
-    return out;
-}
-
-QString RoamChannelEditor::FilterNameText(const QString& text) {
-    QString out;
-    for (const QChar c : text)
-        if (c.unicode() <= 127) out.append(c);
-    return out;
+BoxFilter RoamChannelEditor::NameFilter() {
+    BoxFilter f;  // every printable code
+    f.clipboardKeys = true;
+    return f;
 }
 
 void RoamChannelEditor::ShowRecord() {

@@ -32,15 +32,11 @@ public:
     // The box that takes the focus after a refused store; -1 none.
     int FocusBox = -1;
 
-    // The key filters of the frequency boxes and of the name box: Enter
-    // moves on; codes outside 0..127 are discarded; a frequency box takes
-    // of the printable codes only "0".."9" and "."; control codes pass.
-    static KeyVerdict FilterFreqKey(int code);
-    static KeyVerdict FilterNameKey(int code);
-    // What the boxes keep of a pasted or dropped text: the characters their
-    // key filter lets through.
-    static QString FilterFreqText(const QString& text);
-    static QString FilterNameText(const QString& text);
+    // The filters of the frequency boxes (digits and ".") and of the name
+    // box (every code 0..127); in both the clipboard keys work, and a paste
+    // keeps what the alphabet takes.
+    static BoxFilter FreqFilter();
+    static BoxFilter NameFilter();
 
 protected:
     void ShowRecord() override;

@@ -53,13 +53,11 @@ TEST_F(ListEditorTest, KeyIdHeldByAnotherRecordGoesBackToNone) {
 }
 
 TEST_F(ListEditorTest, KeyBoxFilter) {
-    for (int c : {int('g'), int('Z'), int(' '), 22, 3, 24, 200}) EXPECT_EQ(CryptoKeyEditor::FilterHexKey(c), 0) << c;
-    EXPECT_EQ(CryptoKeyEditor::FilterHexKey('a'), 'A');
-    EXPECT_EQ(CryptoKeyEditor::FilterHexKey('f'), 'F');
-    EXPECT_EQ(CryptoKeyEditor::FilterHexKey('9'), '9');
-    EXPECT_EQ(CryptoKeyEditor::FilterHexKey(8), 8);
-    EXPECT_EQ(CryptoKeyEditor::FilterHexKey(13), 13);
-    EXPECT_EQ(CryptoKeyEditor::FilterHexText("0x1g-aF zz"), "01AF");
+    const BoxFilter f = CryptoKeyEditor::KeyFilter();
+    for (int c : {int('g'), int('Z'), int(' '), 22, 3, 24, 200}) EXPECT_EQ(FilterKey(f, c), KeyVerdict::Discard) << c;
+    for (int c : {int('a'), int('F'), int('9'), 8}) EXPECT_EQ(FilterKey(f, c), KeyVerdict::Pass) << c;
+    EXPECT_EQ(FilterText(f, "0x1g-aF zz"), "01AF");
+    EXPECT_EQ(f.maxLength, 64);
 }
 
 TEST_F(ListEditorTest, KeyStoreTrimsAndCounts) {

@@ -30,17 +30,19 @@ protected:
     RoamChannelEditor ed;
 };
 
-TEST_F(RoamChannelTest, KeyFilters) {
+TEST_F(RoamChannelTest, KeyFiltersLetTheClipboardKeysPass) {
     using K = KeyVerdict;
-    for (char c : QByteArray("0123456789.")) EXPECT_EQ(RoamChannelEditor::FilterFreqKey(c), K::Pass) << c;
-    for (int c : {int('a'), int('Z'), int(' '), int('-'), int('+'), 200}) EXPECT_EQ(RoamChannelEditor::FilterFreqKey(c), K::Discard) << c;
-    for (int c : {8, 22, 3, 24, 127}) EXPECT_EQ(RoamChannelEditor::FilterFreqKey(c), K::Pass) << c;  // control codes
-    EXPECT_EQ(RoamChannelEditor::FilterFreqKey(13), K::NextField);
-    for (int c : {int('a'), int(' '), int('|'), 22, 127}) EXPECT_EQ(RoamChannelEditor::FilterNameKey(c), K::Pass) << c;
-    for (int c : {128, 0x4E00, -1}) EXPECT_EQ(RoamChannelEditor::FilterNameKey(c), K::Discard) << c;
-    EXPECT_EQ(RoamChannelEditor::FilterNameKey(13), K::NextField);
-    EXPECT_EQ(RoamChannelEditor::FilterFreqText("12a.b"), "12.");
-    EXPECT_EQ(RoamChannelEditor::FilterNameText(QString::fromUtf8("ab中c")), "abc");
+    const BoxFilter freq = RoamChannelEditor::FreqFilter();
+    const BoxFilter name = RoamChannelEditor::NameFilter();
+    for (char c : QByteArray("0123456789.")) EXPECT_EQ(FilterKey(freq, c), K::Pass) << c;
+    for (int c : {int('a'), int('Z'), int(' '), int('-'), int('+'), 200}) EXPECT_EQ(FilterKey(freq, c), K::Discard) << c;
+    for (int c : {8, 22, 3, 24, 127}) EXPECT_EQ(FilterKey(freq, c), K::Pass) << c;  // control codes
+    EXPECT_EQ(FilterKey(freq, 13), K::NextField);
+    for (int c : {int('a'), int(' '), int('|'), 22, 127}) EXPECT_EQ(FilterKey(name, c), K::Pass) << c;
+    for (int c : {128, 0x4E00, -1}) EXPECT_EQ(FilterKey(name, c), K::Discard) << c;
+    EXPECT_EQ(FilterKey(name, 13), K::NextField);
+    EXPECT_EQ(FilterText(freq, "12a.b"), "12.");
+    EXPECT_EQ(FilterText(name, QString::fromUtf8("ab中c")), "abc");
 }
 
 TEST_F(RoamChannelTest, UnusedRecordAndFrameLimits) {
