@@ -3,6 +3,7 @@
 // roaming and encryption editors, the UHF band 400 - 480 MHz, and the table
 // entry numbers new data has.
 #include "data/band.h"
+#include "data/picklists.h"
 #include "editors_fixture.h"
 
 namespace edfix {

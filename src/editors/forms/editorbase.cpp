@@ -138,6 +138,23 @@ void EditorBase::DoCommit(MoveRequest request) {
 
 void EditorBase::PlaceLabel(QLabel* label, QWidget* box) { AlignLabelLeftOf(label, box, kLabelGapTwips); }
 
+void SetComboItems(QComboBox* combo, const QStringList& items, int sel) {
+    const QSignalBlocker block(combo);
+    QStringList now;
+    for (int i = 0; i < combo->count(); ++i) now << combo->itemText(i);
+    if (now != items) {
+        combo->clear();
+        combo->addItems(items);
+    }
+    combo->setCurrentIndex(sel >= 0 && sel < combo->count() ? sel : -1);
+}
+
+void SetBoxTextQuietly(QLineEdit* box, const QString& text) {
+    if (box->text() == text) return;
+    const QSignalBlocker block(box);
+    box->setText(text);
+}
+
 QTreeWidget* MakeChannelListView(QWidget* parent, bool withUpDown) {
     auto* lv = new QTreeWidget(parent);
     QStringList headers = {QStringLiteral("ChannelID"), QStringLiteral("ChannelName"), QStringLiteral("ChannelSort")};

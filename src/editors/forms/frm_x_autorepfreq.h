@@ -1,0 +1,30 @@
+#pragma once
+// The repeater offset editor dialog over RepeaterOffsetEditor: one offset
+// box. No command of the main window opens it.
+#include <array>
+
+#include "editors/forms/editorbase.h"
+#include "editors/offseteditor.h"
+
+class QLabel;
+class QLineEdit;
+
+class Frm_X_AutoRepFreq : public EditorBase {
+public:
+    explicit Frm_X_AutoRepFreq(QWidget* parent = nullptr);
+    static int ShowModal();
+
+    std::array<QLabel*, 1> Label1{};
+    std::array<QLineEdit*, 1> Text1{};
+
+    RepeaterOffsetEditor& Editor() { return editor_; }
+
+protected:
+    RecordEditor& Logic() override { return editor_; }
+    void InitCaption() override;
+    void PullControls() override;
+    void PushControls() override;
+
+private:
+    RepeaterOffsetEditor editor_;
+};
