@@ -12,6 +12,7 @@ Frm_X_AutoRepFreq::Frm_X_AutoRepFreq(QWidget* parent) : EditorBase(parent) {
     Text1[0] = new QLineEdit(this);
     Text1[0]->setObjectName(QStringLiteral("Text1_0"));
     Text1[0]->setGeometry(200, 16, 120, 24);
+    Label1[0]->setGeometry(0, 16, 150, 24);
     MakeFilteredBox(Text1[0], RepeaterOffsetEditor::OffsetFilter());
     setFixedSize(400, 100);
     PlaceButtons(60, 400);

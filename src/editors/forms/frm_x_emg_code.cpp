@@ -17,6 +17,7 @@ Frm_X_EMG_Code::Frm_X_EMG_Code(QWidget* parent) : EditorBase(parent) {
     ComboBox1 = new QComboBox(this);
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
     ComboBox1->setGeometry(90, 16, 120, 24);
+    Label1[0]->setGeometry(0, 16, 60, 24);
     ComboBox1->setMaxVisibleItems(16);
     // Typed characters would pick an item by its first letters: the id is
     // only chosen from the list.
@@ -28,6 +29,7 @@ Frm_X_EMG_Code::Frm_X_EMG_Code(QWidget* parent) : EditorBase(parent) {
     txtText1[0] = new QLineEdit(this);
     txtText1[0]->setObjectName(QStringLiteral("txtText1_0"));
     txtText1[0]->setGeometry(90, 52, 500, 24);
+    Label1[1]->setGeometry(0, 52, 60, 24);
     MakeFilteredBox(txtText1[0], CryptoKeyEditor::KeyFilter());
     setFixedSize(610, 130);
     PlaceButtons(92, 610);

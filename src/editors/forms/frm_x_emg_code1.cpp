@@ -13,6 +13,7 @@ Frm_X_EMG_Code1::Frm_X_EMG_Code1(QWidget* parent) : EditorBase(parent) {
         Text1[i] = new QLineEdit(this);
         Text1[i]->setObjectName(QStringLiteral("Text1_%1").arg(i));
         Text1[i]->setGeometry(90, 16 + 36 * i, i == 0 ? 80 : 280, 24);
+        Label1[i]->setGeometry(0, 16 + 36 * i, 60, 24);
     }
     MakeFilteredBox(Text1[0], CryptoCodeEditor::IdFilter(),
                     {nullptr, [this] { RunRule([this] { editor_.IdLostFocus(); }); }});

@@ -22,6 +22,7 @@ Frm_X_GCall::Frm_X_GCall(QWidget* parent) : EditorBase(parent) {
     Text1 = new QLineEdit(this);
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setGeometry(150, 14, 300, 24);
+    Label1->setGeometry(0, 14, 100, 24);
     Text1->setMaxLength(GCallEditor::kNameMaxLength);
     MakeSelectOnFocus(Text1);
     MakeByteLimited(Text1, GCallEditor::kNameMaxLength);
@@ -36,7 +37,7 @@ Frm_X_GCall::Frm_X_GCall(QWidget* parent) : EditorBase(parent) {
         lv->setRootIsDecorated(false);
         lv->setSelectionMode(QAbstractItemView::SingleSelection);
         lv->setGeometry(20 + 350 * i, 72, 250, 300);
-        lv->setColumnWidth(0, 150);
+        lv->setColumnWidth(0, 140);
         lv->header()->setSectionsClickable(false);
         ListView1[i] = lv;
     }

@@ -16,6 +16,7 @@ Frm_X_WanderCH::Frm_X_WanderCH(QWidget* parent) : EditorBase(parent) {
         TextBox1[i] = new QLineEdit(this);
         TextBox1[i]->setObjectName(QStringLiteral("TextBox1_%1").arg(i));
         TextBox1[i]->setGeometry(190, 16 + 34 * textRow[i], 170, 24);
+        Label1[i]->setGeometry(0, 16 + 34 * textRow[i], 100, 24);
     }
     for (int i = 0; i < 2; ++i) MakeFilteredBox(TextBox1[i], RoamChannelEditor::FreqFilter());
     MakeFilteredBox(TextBox1[2], RoamChannelEditor::NameFilter());
@@ -27,6 +28,7 @@ Frm_X_WanderCH::Frm_X_WanderCH(QWidget* parent) : EditorBase(parent) {
         Combo1[j] = new QComboBox(this);
         Combo1[j]->setObjectName(QStringLiteral("Combo1_%1").arg(j));
         Combo1[j]->setGeometry(190, 16 + 34 * (2 + j), 170, 24);
+        Label2[j]->setGeometry(0, 16 + 34 * (2 + j), 100, 24);
     }
     setTabOrder(TextBox1[0], TextBox1[1]);
     setTabOrder(TextBox1[1], Combo1[0]);
