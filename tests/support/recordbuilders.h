@@ -12,6 +12,15 @@
 
 namespace testdata {
 
+// Members of a zone or roaming zone, the other slots empty (-1).
+template <int N>
+inline void SetMembers(MemberList<N>& list, std::initializer_list<int> members) {
+    list.Members.fill(-1);
+    int p = 0;
+    for (int m : members) list.Members[static_cast<size_t>(p++)] = static_cast<int16_t>(m);
+    list.Count = static_cast<int16_t>(p);
+}
+
 // A used channel at index i: its entry number, type and name, in no scan list
 // and with no relinked contact.
 inline CHInfo& Channel(int i, const QString& name, int type = 0) {
@@ -32,12 +41,9 @@ inline ZoneInfo& Zone(int z, const QString& name, std::initializer_list<int> mem
     zone.EntryNo = static_cast<int16_t>(z + 1);
     zone.Used = 1;
     zone.Name = name;
-    zone.Members.Members.fill(-1);
-    int p = 0;
-    for (int m : members) zone.Members.Members[p++] = static_cast<int16_t>(m);
-    zone.Members.Count = static_cast<int16_t>(p);
-    zone.ChannelA = p > 0 ? zone.Members.Members[0] : 0;
-    zone.ChannelB = p > 1 ? zone.Members.Members[1] : zone.ChannelA;
+    SetMembers(zone.Members, members);
+    zone.ChannelA = zone.Members.Count > 0 ? zone.Members.Members[0] : 0;
+    zone.ChannelB = zone.Members.Count > 1 ? zone.Members.Members[1] : zone.ChannelA;
     return zone;
 }
 
@@ -99,10 +105,7 @@ inline RomaZoneInfo& RoamZone(int z, const QString& name, std::initializer_list<
     zone.EntryNo = static_cast<int16_t>(z + 1);
     zone.Used = 1;
     zone.Name = name;
-    zone.Members.Members.fill(-1);
-    int p = 0;
-    for (int m : members) zone.Members.Members[p++] = static_cast<int16_t>(m);
-    zone.Members.Count = static_cast<int16_t>(p);
+    SetMembers(zone.Members, members);
     return zone;
 }
 

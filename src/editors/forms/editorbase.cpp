@@ -136,6 +136,15 @@ void EditorBase::DoCommit(MoveRequest request) {
     }
 }
 
+void EditorBase::ConnectMemberButtons(const MemberControls& controls, MemberPair& pair) {
+    MemberPair* p = &pair;
+    connect(controls.CommandIn, &QPushButton::clicked, this, [this, p] { RunRule([p] { p->In(); }); });
+    connect(controls.CommandOut, &QPushButton::clicked, this, [this, p] { RunRule([p] { p->Out(); }); });
+    for (int i = 0; i < 6; ++i)
+        connect(controls.Command_Order[static_cast<size_t>(i)], &QPushButton::clicked, this,
+                [this, p, i] { RunRule([p, i] { p->Order(i); }); });
+}
+
 void EditorBase::PlaceLabel(QLabel* label, QWidget* box) { AlignLabelLeftOf(label, box, kLabelGapTwips); }
 
 void SetComboItems(QComboBox* combo, const QStringList& items, int sel) {

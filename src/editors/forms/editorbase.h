@@ -20,6 +20,8 @@ class QPlainTextEdit;
 class QPushButton;
 class QTimer;
 
+struct MemberControls;
+
 class EditorBase : public QDialog {
 public:
     explicit EditorBase(QWidget* parent = nullptr);
@@ -58,12 +60,34 @@ protected:
 
     // Label at the left of box, 100 twips apart, after its text is set.
     static void PlaceLabel(QLabel* label, QWidget* box);
+    // ">>", "<<" and the six order buttons run the pair's moves.
+    void ConnectMemberButtons(const MemberControls& controls, MemberPair& pair);
 
 private:
     void DoCommit(MoveRequest request);
     MoveRequest pending_ = MoveRequest::Close;
     bool filling_ = false;
     bool useTimer_ = false;
+};
+
+// A dialog over one editor of type EditorT: holds the editor, hands it to
+// the pattern, and shows itself modally for the record EditRecordNo(grid).
+template <class Form, class EditorT>
+class EditorForm : public EditorBase {
+public:
+    explicit EditorForm(QWidget* parent = nullptr) : EditorBase(parent) {}
+    // Creates the dialog, loads its record and shows it modally; 1 when it
+    // was closed by OK.
+    static int ShowModal() {
+        Form f;
+        f.FormLoad();
+        return f.exec() == QDialog::Accepted ? 1 : 0;
+    }
+    EditorT& Editor() { return editor_; }
+
+protected:
+    RecordEditor& Logic() override { return editor_; }
+    EditorT editor_;
 };
 
 class QComboBox;

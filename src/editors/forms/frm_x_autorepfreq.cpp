@@ -5,7 +5,7 @@
 
 #include "common/forms/formlang.h"
 
-Frm_X_AutoRepFreq::Frm_X_AutoRepFreq(QWidget* parent) : EditorBase(parent) {
+Frm_X_AutoRepFreq::Frm_X_AutoRepFreq(QWidget* parent) : EditorForm(parent) {
     setObjectName(QStringLiteral("Frm_X_AutoRepFreq"));
     Label1[0] = new QLabel(this);
     SetLangTag(Label1[0], 21801);
@@ -16,12 +16,6 @@ Frm_X_AutoRepFreq::Frm_X_AutoRepFreq(QWidget* parent) : EditorBase(parent) {
     MakeFilteredBox(Text1[0], RepeaterOffsetEditor::OffsetFilter());
     setFixedSize(400, 100);
     PlaceButtons(60, 400);
-}
-
-int Frm_X_AutoRepFreq::ShowModal() {
-    Frm_X_AutoRepFreq f;
-    f.FormLoad();
-    return f.exec() == QDialog::Accepted ? 1 : 0;
 }
 
 void Frm_X_AutoRepFreq::InitCaption() { PlaceLabel(Label1[0], Text1[0]); }

@@ -9,22 +9,15 @@
 class QLabel;
 class QLineEdit;
 
-class Frm_X_AutoRepFreq : public EditorBase {
+class Frm_X_AutoRepFreq : public EditorForm<Frm_X_AutoRepFreq, RepeaterOffsetEditor> {
 public:
     explicit Frm_X_AutoRepFreq(QWidget* parent = nullptr);
-    static int ShowModal();
 
     std::array<QLabel*, 1> Label1{};
     std::array<QLineEdit*, 1> Text1{};
 
-    RepeaterOffsetEditor& Editor() { return editor_; }
-
 protected:
-    RecordEditor& Logic() override { return editor_; }
     void InitCaption() override;
     void PullControls() override;
     void PushControls() override;
-
-private:
-    RepeaterOffsetEditor editor_;
 };

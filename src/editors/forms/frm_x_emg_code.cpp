@@ -8,7 +8,7 @@
 
 #include "common/forms/formlang.h"
 
-Frm_X_EMG_Code::Frm_X_EMG_Code(QWidget* parent) : EditorBase(parent) {
+Frm_X_EMG_Code::Frm_X_EMG_Code(QWidget* parent) : EditorForm(parent) {
     setObjectName(QStringLiteral("Frm_X_EMG_Code"));
     for (int i = 0; i < 2; ++i) {
         Label1[i] = new QLabel(this);
@@ -33,12 +33,6 @@ Frm_X_EMG_Code::Frm_X_EMG_Code(QWidget* parent) : EditorBase(parent) {
     MakeFilteredBox(txtText1[0], CryptoKeyEditor::KeyFilter());
     setFixedSize(610, 130);
     PlaceButtons(92, 610);
-}
-
-int Frm_X_EMG_Code::ShowModal() {
-    Frm_X_EMG_Code f;
-    f.FormLoad();
-    return f.exec() == QDialog::Accepted ? 1 : 0;
 }
 
 bool Frm_X_EMG_Code::eventFilter(QObject* watched, QEvent* event) {

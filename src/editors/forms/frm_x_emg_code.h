@@ -11,24 +11,17 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 
-class Frm_X_EMG_Code : public EditorBase {
+class Frm_X_EMG_Code : public EditorForm<Frm_X_EMG_Code, CryptoKeyEditor> {
 public:
     explicit Frm_X_EMG_Code(QWidget* parent = nullptr);
-    static int ShowModal();
 
     std::array<QLabel*, 2> Label1{};
     QComboBox* ComboBox1 = nullptr;
     std::array<QLineEdit*, 1> txtText1{};
 
-    CryptoKeyEditor& Editor() { return editor_; }
-
 protected:
-    RecordEditor& Logic() override { return editor_; }
     void InitCaption() override;
     void PullControls() override;
     void PushControls() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    CryptoKeyEditor editor_;
 };

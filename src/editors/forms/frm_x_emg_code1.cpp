@@ -5,7 +5,7 @@
 
 #include "common/forms/formlang.h"
 
-Frm_X_EMG_Code1::Frm_X_EMG_Code1(QWidget* parent) : EditorBase(parent) {
+Frm_X_EMG_Code1::Frm_X_EMG_Code1(QWidget* parent) : EditorForm(parent) {
     setObjectName(QStringLiteral("Frm_X_EMG_Code1"));
     for (int i = 0; i < 2; ++i) {
         Label1[i] = new QLabel(this);
@@ -22,12 +22,6 @@ Frm_X_EMG_Code1::Frm_X_EMG_Code1(QWidget* parent) : EditorBase(parent) {
                      [this] { RunRule([this] { editor_.KeyLostFocus(); }); }});
     setFixedSize(420, 130);
     PlaceButtons(92, 420);
-}
-
-int Frm_X_EMG_Code1::ShowModal() {
-    Frm_X_EMG_Code1 f;
-    f.FormLoad();
-    return f.exec() == QDialog::Accepted ? 1 : 0;
 }
 
 void Frm_X_EMG_Code1::InitCaption() {

@@ -9,22 +9,15 @@
 class QLabel;
 class QLineEdit;
 
-class Frm_X_EMG_Code1 : public EditorBase {
+class Frm_X_EMG_Code1 : public EditorForm<Frm_X_EMG_Code1, CryptoCodeEditor> {
 public:
     explicit Frm_X_EMG_Code1(QWidget* parent = nullptr);
-    static int ShowModal();
 
     std::array<QLabel*, 2> Label1{};
     std::array<QLineEdit*, 2> Text1{};  // id, key
 
-    CryptoCodeEditor& Editor() { return editor_; }
-
 protected:
-    RecordEditor& Logic() override { return editor_; }
     void InitCaption() override;
     void PullControls() override;
     void PushControls() override;
-
-private:
-    CryptoCodeEditor editor_;
 };

@@ -15,7 +15,7 @@ constexpr long kHeaderName = 10503;
 constexpr long kHeaderNumber = 10501;
 }  // namespace
 
-Frm_X_GCall::Frm_X_GCall(QWidget* parent) : EditorBase(parent) {
+Frm_X_GCall::Frm_X_GCall(QWidget* parent) : EditorForm(parent) {
     setObjectName(QStringLiteral("Frm_X_GCall"));
     Label1 = new QLabel(this);
     SetLangTag(Label1, 21503);
@@ -63,12 +63,6 @@ Frm_X_GCall::Frm_X_GCall(QWidget* parent) : EditorBase(parent) {
     setTabOrder(CommandOut, ListView1[1]);
     setFixedSize(640, 430);
     PlaceButtons(390, 640);
-}
-
-int Frm_X_GCall::ShowModal() {
-    Frm_X_GCall f;
-    f.FormLoad();
-    return f.exec() == QDialog::Accepted ? 1 : 0;
 }
 
 void Frm_X_GCall::InitCaption() {

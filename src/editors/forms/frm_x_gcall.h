@@ -13,10 +13,9 @@ class QLineEdit;
 class QTimer;
 class QTreeWidget;
 
-class Frm_X_GCall : public EditorBase {
+class Frm_X_GCall : public EditorForm<Frm_X_GCall, GCallEditor> {
 public:
     explicit Frm_X_GCall(QWidget* parent = nullptr);
-    static int ShowModal();
 
     QLabel* Label1 = nullptr;
     QLineEdit* Text1 = nullptr;
@@ -26,14 +25,8 @@ public:
     QPushButton* CommandOut = nullptr;
     QTimer* Timer_Unload = nullptr;
 
-    GCallEditor& Editor() { return editor_; }
-
 protected:
-    RecordEditor& Logic() override { return editor_; }
     void InitCaption() override;
     void PullControls() override;
     void PushControls() override;
-
-private:
-    GCallEditor editor_;
 };

@@ -13,7 +13,7 @@ constexpr long kHeaderNumber = 10700;
 constexpr long kHeaderName = 10705;
 }  // namespace
 
-Frm_X_RomaZone::Frm_X_RomaZone(QWidget* parent) : EditorBase(parent) {
+Frm_X_RomaZone::Frm_X_RomaZone(QWidget* parent) : EditorForm(parent) {
     setObjectName(QStringLiteral("Frm_X_RomaZone"));
     Label1[0] = new QLabel(this);
     SetLangTag(Label1[0], 20610);
@@ -29,20 +29,10 @@ Frm_X_RomaZone::Frm_X_RomaZone(QWidget* parent) : EditorBase(parent) {
     Members.ListView1[0]->setSelectionMode(QAbstractItemView::ExtendedSelection);
     SetLangTag(Members.Label3[0], 20601);
     SetLangTag(Members.Label3[1], 20602);
-    connect(Members.CommandIn, &QPushButton::clicked, this, [this] { RunRule([this] { editor_.Lists.In(); }); });
-    connect(Members.CommandOut, &QPushButton::clicked, this, [this] { RunRule([this] { editor_.Lists.Out(); }); });
-    for (int i = 0; i < 6; ++i)
-        connect(Members.Command_Order[i], &QPushButton::clicked, this,
-                [this, i] { RunRule([this, i] { editor_.Lists.Order(i); }); });
+    ConnectMemberButtons(Members, editor_.Lists);
 
     setFixedSize(620, 420);
     PlaceButtons(380, 620);
-}
-
-int Frm_X_RomaZone::ShowModal() {
-    Frm_X_RomaZone f;
-    f.FormLoad();
-    return f.exec() == QDialog::Accepted ? 1 : 0;
 }
 
 void Frm_X_RomaZone::InitCaption() {

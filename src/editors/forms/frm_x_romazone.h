@@ -10,23 +10,16 @@
 class QLabel;
 class QLineEdit;
 
-class Frm_X_RomaZone : public EditorBase {
+class Frm_X_RomaZone : public EditorForm<Frm_X_RomaZone, RoamZoneEditor> {
 public:
     explicit Frm_X_RomaZone(QWidget* parent = nullptr);
-    static int ShowModal();
 
     std::array<QLabel*, 1> Label1{};
     std::array<QLineEdit*, 1> TextBox1{};
     MemberControls Members;
 
-    RoamZoneEditor& Editor() { return editor_; }
-
 protected:
-    RecordEditor& Logic() override { return editor_; }
     void InitCaption() override;
     void PullControls() override;
     void PushControls() override;
-
-private:
-    RoamZoneEditor editor_;
 };

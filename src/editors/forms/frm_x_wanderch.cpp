@@ -6,7 +6,7 @@
 
 #include "common/forms/formlang.h"
 
-Frm_X_WanderCH::Frm_X_WanderCH(QWidget* parent) : EditorBase(parent) {
+Frm_X_WanderCH::Frm_X_WanderCH(QWidget* parent) : EditorForm(parent) {
     setObjectName(QStringLiteral("Frm_X_WanderCH"));
     // Rows from the top: receive, transmit, colour code, time slot, name.
     const int textRow[3] = {0, 1, 4};
@@ -36,12 +36,6 @@ Frm_X_WanderCH::Frm_X_WanderCH(QWidget* parent) : EditorBase(parent) {
     setTabOrder(Combo1[1], TextBox1[2]);
     setFixedSize(400, 230);
     PlaceButtons(190, 400);
-}
-
-int Frm_X_WanderCH::ShowModal() {
-    Frm_X_WanderCH f;
-    f.FormLoad();
-    return f.exec() == QDialog::Accepted ? 1 : 0;
 }
 
 void Frm_X_WanderCH::InitCaption() {

@@ -11,24 +11,17 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 
-class Frm_X_WanderCH : public EditorBase {
+class Frm_X_WanderCH : public EditorForm<Frm_X_WanderCH, RoamChannelEditor> {
 public:
     explicit Frm_X_WanderCH(QWidget* parent = nullptr);
-    static int ShowModal();
 
     std::array<QLabel*, 3> Label1{};
     std::array<QLineEdit*, 3> TextBox1{};  // receive, transmit, name
     std::array<QLabel*, 2> Label2{};
     std::array<QComboBox*, 2> Combo1{};    // colour code, time slot
 
-    RoamChannelEditor& Editor() { return editor_; }
-
 protected:
-    RecordEditor& Logic() override { return editor_; }
     void InitCaption() override;
     void PullControls() override;
     void PushControls() override;
-
-private:
-    RoamChannelEditor editor_;
 };
