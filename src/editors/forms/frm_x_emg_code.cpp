@@ -39,7 +39,8 @@ bool Frm_X_EMG_Code::eventFilter(QObject* watched, QEvent* event) {
     if ((watched == ComboBox1 || watched == ComboBox1->view()) && event->type() == QEvent::KeyPress) {
         const auto* k = static_cast<QKeyEvent*>(event);
         const QString text = k->text();
-        if (!text.isEmpty() && text.at(0).unicode() >= 32 && !(k->modifiers() & Qt::ControlModifier)) return true;
+        // Space still opens the list.
+        if (!text.isEmpty() && text.at(0).unicode() > 32 && !(k->modifiers() & Qt::ControlModifier)) return true;
     }
     return EditorBase::eventFilter(watched, event);
 }
