@@ -51,6 +51,7 @@
 #include "mainwindow/forms/frmabout.h"
 #include "mainwindow/forms/frmmain.h"
 #include "mainwindow/gridlayout.h"
+#include "mainwindow/gridregistry.h"
 #include "platform/forms/qtui.h"
 #include "radiolink/commhooks.h"
 #include "radiolink/commstate.h"
@@ -300,11 +301,13 @@ const std::map<QString, std::vector<Variant>>& FormSetups() {
                 open();
             };
         };
-        s["Frm_X_CH"] = {{"", editor(0), {}}, {"features on", featuresOn(editor(0)), {}}};
-        s["Frm_X_Person"] = {{"", editor(1), {}}};
-        s["Frm_X_Zone"] = {{"", editor(2), {}}};
-        s["Frm_X_Scan"] = {{"", editor(3), {}}};
-        s["Frm_X_Contact"] = {{"", editor(5), {}}, {"features on", featuresOn(editor(5)), {}}};
+        // A list editor shows record 1 of the grid that opens it.
+        for (int g = 0; g < kGridCount; ++g)
+            if (const GridDescriptor* d = FindGrid(g); d && d->editorForm)
+                s[QLatin1String(d->editorForm)].push_back({"", editor(g), {}});
+        // The feature flags add controls to these two.
+        s["Frm_X_CH"].push_back({"features on", featuresOn(editor(0)), {}});
+        s["Frm_X_Contact"].push_back({"features on", featuresOn(editor(5)), {}});
         s["Frm_X_Record"] = {{"", [] { RecordIndex = 1; }, {}}};
         // The progress window of each job; its job is not started.
         std::vector<Variant> progress;
