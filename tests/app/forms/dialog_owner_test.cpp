@@ -16,28 +16,18 @@
 #include "editors/forms/frm_x_person.h"
 #include "platform/forms/qtui.h"
 #include "radiolink/forms/radiolinkforms.h"
+#include "qtservices.h"
 #include "simlink.h"
 
 namespace {
 
-// The program's window services over a stand-in main window.
-struct QtServices {
+// The program's window services with the program's forms over a stand-in
+// main window.
+struct QtServices : testenv::QtServices {
     QtServices() {
-        main.setObjectName("main");
-        main.resize(300, 200);
-        main.show();
         RegisterFoundationForms(qt);
         RegisterRadioLinkForms(qt);
-        qt.SetParentWindow(&main);
-        platform::SetUi(&qt);
     }
-    ~QtServices() {
-        qt.SetParentWindow(nullptr);
-        platform::SetUi(previous);
-    }
-    platform::UiServices* previous = &platform::Ui();
-    QWidget main;
-    platform::QtUi& qt = platform::TheQtUi();
 };
 
 // Watches the window on top: `act` runs once for each new dialog of the form

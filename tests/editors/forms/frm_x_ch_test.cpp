@@ -22,6 +22,7 @@
 #include "editors/forms/frm_x_ch_forms.h"
 #include "mainwindow/forms/frmmain.h"
 #include "platform/forms/qtui.h"
+#include "qtservices.h"
 #include <QAction>
 
 using chfix::ChEditTest;
@@ -168,22 +169,6 @@ TEST_F(ChEditTest, DefaultChannelCommandOpensTemplateMode) {
 
 namespace {
 
-// The real window services over a stand-in main window, with the channel
-// editor's forms registered; the fixture's scripted services come back after.
-struct QtServices {
-    QtServices() {
-        main.setObjectName("main");
-        main.resize(300, 200);
-        main.show();
-        RegisterChannelEditorForms(qt);
-        qt.SetParentWindow(&main);
-        platform::SetUi(&qt);
-    }
-    ~QtServices() { platform::SetUi(previous); }
-    platform::UiServices* previous = &platform::Ui();
-    QWidget main;
-    platform::QtUi qt;
-};
 
 // Every message box shown while it lives: its text and the name of the
 // window that owns it; each is closed as it comes.
@@ -212,7 +197,8 @@ struct BoxWatch {
 // editor, which the main window owns; nothing else leaves the box.
 TEST_F(ChEditTest, FormOutOfBandWarnsOnceOwnedByTheEditor) {
     Channel(0, "A", 438.5);
-    QtServices services;
+    testenv::QtServices services;
+    RegisterChannelEditorForms(services.qt);
     BoxWatch boxes;
     QWidget* editorOwner = nullptr;
     QString rxAfterTab, rxAfterMenu;
