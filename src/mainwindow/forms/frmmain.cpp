@@ -383,8 +383,9 @@ void frmMain::SetGridWidths(int g) {
         const int w = spec.widths[c - 1];
         v->setColumnHidden(c, w == 0);
         if (w == 0) continue;
+        const QString header = models_[g]->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
         int caption = 0;
-        for (const QString& line : models_[g]->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString().split(QLatin1Char('\n')))
+        for (const QString& line : header.split(QLatin1Char('\n')))
             caption = std::max(caption, fm.horizontalAdvance(line) + pad);
         v->setColumnWidth(c, std::max(Px(w), caption));
     }

@@ -382,6 +382,8 @@ protected:
     // A fresh start in the language under test.
     void Fresh() {
         testenv::FreshProgramState();
+        InitExtFlags.fill(0);
+        TransferType = 0;
         SetLanguage(GetParam().number);
     }
 
