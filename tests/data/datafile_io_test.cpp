@@ -191,6 +191,42 @@ TEST_F(DataFileTest, FullDataSetRoundTripsUnderAChineseLocale) {
     EXPECT_EQ(ReadAll(DataFilePath), first);
 }
 
+// A name written under another code page can hold bytes this one cannot
+// decode: every byte value, alone, before a space, before a byte that cannot
+// follow a lead byte and at the field's end, survives a load and a save.
+TEST_F(DataFileTest, EveryByteOfANameSurvivesLoadAndSave) {
+    CHInfo marker;
+    marker.Name = "@@@@@@@@@@@@@@@@";
+    const qsizetype nameAt = SerializeRecord(marker).indexOf("@@@@@@@@@@@@@@@@");
+    ASSERT_GE(nameAt, 0);
+    for (long lcid : {0x409L, 0x804L}) {
+        SCOPED_TRACE(lcid);
+        platform::SetLocaleOverride(lcid);
+        InitAllData();
+        for (CHInfo& c : Data.CHTable) c.Used = 1;
+        DataFilePath = path("names.rdt");
+        ASSERT_TRUE(SaveDataFile());
+        QByteArray b = ReadAll(DataFilePath);
+        for (int ch = 0; ch < kChannelCount; ++ch) {
+            const char x = char(ch);
+            const char name[16] = {x, ' ', 'A', x, '\x7f', x, x, 'B', x, '0', x, x, x, '@', ' ', x};
+            b.replace(kSectionA + ch * RecordFileSize<CHInfo>() + nameAt, 16, QByteArray(name, 16));
+        }
+        WriteAll(DataFilePath, b);
+        ASSERT_TRUE(LoadDataFile());
+        DataFilePath = path("again.rdt");
+        ASSERT_TRUE(SaveDataFile());
+        const QByteArray again = ReadAll(DataFilePath);
+        ASSERT_EQ(again.size(), b.size());
+        for (int ch = 0; ch < kChannelCount; ++ch) {
+            const qsizetype at = kSectionA + ch * RecordFileSize<CHInfo>() + nameAt;
+            EXPECT_EQ(QString::fromLatin1(again.mid(at, 16).toHex(' ')), QString::fromLatin1(b.mid(at, 16).toHex(' ')))
+                << "byte " << ch;
+        }
+        EXPECT_TRUE(again == b);
+    }
+}
+
 TEST_F(DataFileTest, ContactsThatDoNotFitFailTheSaveAndKeepTheOldFile) {
     DataFilePath = path("keep.rdt");
     ASSERT_TRUE(SaveDataFile());

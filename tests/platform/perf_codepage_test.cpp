@@ -14,17 +14,36 @@ namespace {
 
 const char* Name(int cp) { return cp == 936 ? "CP936" : cp == 950 ? "CP950" : "CP1252"; }
 
-// Whole text through iconv; on any failure one character at a time, an
-// unconvertible one becoming '?'.
+bool Undefined1252(unsigned b) { return b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D; }
+
+// The character kept for a byte iconv cannot decode where it stands.
+char16_t KeptChar(unsigned char b, int cp) {
+    if (cp == 1252 && Undefined1252(b)) return b;
+    if (cp == 936 && b == 0x80) return 0x20AC;
+    return char16_t(0xF800 + b);
+}
+
+// The byte a kept character encodes to, or -1.
+int KeptByte(char16_t c, int cp) {
+    if (c >= 0xF880 && c <= 0xF8FF) return c - 0xF800;
+    if (cp == 1252 && Undefined1252(c)) return c;
+    if (cp == 936 && c == 0x20AC) return 0x80;
+    return -1;
+}
+
+// Whole text through iconv; on any failure, or with a kept byte in it, one
+// character at a time, an unconvertible one becoming '?'.
 QByteArray RefEncode(const QString& text, int cp) {
     if (text.isEmpty()) return {};
+    bool kept = false;
+    for (QChar c : text) kept = kept || KeptByte(c.unicode(), cp) >= 0;
     iconv_t cd = iconv_open(Name(cp), "UTF-16LE");
     QByteArray whole(text.size() * 4 + 8, '\0');
     char* ip = const_cast<char*>(reinterpret_cast<const char*>(text.utf16()));
     size_t il = size_t(text.size()) * 2;
     char* op = whole.data();
     size_t ol = size_t(whole.size());
-    if (iconv(cd, &ip, &il, &op, &ol) != size_t(-1) && il == 0) {
+    if (!kept && iconv(cd, &ip, &il, &op, &ol) != size_t(-1) && il == 0) {
         whole.truncate(op - whole.data());
         iconv_close(cd);
         return whole;
@@ -33,6 +52,11 @@ QByteArray RefEncode(const QString& text, int cp) {
     const char16_t* u = reinterpret_cast<const char16_t*>(text.utf16());
     const qsizetype n = text.size();
     for (qsizetype i = 0; i < n;) {
+        if (KeptByte(u[i], cp) >= 0) {
+            out.append(char(KeptByte(u[i], cp)));
+            ++i;
+            continue;
+        }
         const int units = (QChar::isHighSurrogate(u[i]) && i + 1 < n && QChar::isLowSurrogate(u[i + 1])) ? 2 : 1;
         char16_t src[2] = {u[i], units == 2 ? u[i + 1] : char16_t(0)};
         iconv(cd, nullptr, nullptr, nullptr, nullptr);
@@ -51,8 +75,8 @@ QByteArray RefEncode(const QString& text, int cp) {
     return out;
 }
 
-// iconv over the bytes; an invalid or cut sequence gives U+FFFD for its first
-// byte and the conversion goes on after it.
+// iconv over the bytes; an invalid or cut sequence keeps its first byte as a
+// character of its own and the conversion goes on after it.
 QString RefDecode(const QByteArray& bytes, int cp) {
     iconv_t cd = iconv_open("UTF-16LE", Name(cp));
     std::vector<char16_t> out;
@@ -70,7 +94,7 @@ QString RefDecode(const QByteArray& bytes, int cp) {
         left = il;
         if (r == size_t(-1)) {
             if (errno == E2BIG) continue;
-            out.push_back(0xFFFD);
+            out.push_back(KeptChar(static_cast<unsigned char>(*p), cp));
             ++p;
             --left;
             iconv(cd, nullptr, nullptr, nullptr, nullptr);
@@ -107,7 +131,8 @@ TEST_P(CodePageTables, MixedTextsMatchIconvBothWays) {
     std::mt19937 rng(cp);
     // ASCII, CJK, Latin-1, unmappable symbols, a BOM, lone and paired surrogates.
     const std::vector<char16_t> pool = {u'A', u' ', u'0', 0x4E2D, 0x6587, 0x9AD4, 0x7E41, 0x00E9, 0x20AC,
-                                        0x2603, 0xFEFF, 0xD83D, 0xDE00, 0x0000, 0xFFFD, 0x3000};
+                                        0x2603, 0xFEFF, 0xD83D, 0xDE00, 0x0000, 0xFFFD, 0x3000,
+                                        0x0081, 0x009D, 0xF880, 0xF8FF, 0xF848};
     for (int k = 0; k < 3000; ++k) {
         QString s;
         const int n = int(rng() % 12);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "common/fixedtext.h"
 #include "common/langtext.h"
 #include "platform/codepage.h"
@@ -14,13 +16,41 @@ TEST(CodePage, RoundTripsAndReplacesBadInput) {
     EXPECT_EQ(EncodeCp(cjk, 936).size(), 8);
     EXPECT_EQ(DecodeCp(EncodeCp(cjk, 936), 936), cjk);
     EXPECT_EQ(DecodeCp(EncodeCp(QString::fromUtf8("繁體"), 950), 950), QString::fromUtf8("繁體"));
-    // A lone lead byte at the end and an invalid pair decode to replacement characters.
+    // A lone lead byte at the end is kept as a character of its own.
     QString bad = DecodeCp(QByteArray("AB\x81", 3), 936);
     EXPECT_TRUE(bad.startsWith("AB"));
     EXPECT_EQ(bad.size(), 3);
     // Characters with no mapping become '?'.
     EXPECT_EQ(EncodeCp(QString::fromUtf8("a中"), 1252), QByteArray("a?"));
     EXPECT_EQ(CpLeftChars(QString::fromUtf8("中文字"), 5, 936), QString::fromUtf8("中文"));
+}
+
+// Bytes a code page cannot decode where they stand (undefined in 1252, 0x80
+// and 0xFF in 936, a lead byte alone or before a byte that cannot follow it)
+// come back as the same bytes.
+TEST(CodePage, EveryByteSurvivesDecodeAndEncode) {
+    struct Case {
+        int cp;
+        std::vector<QByteArray> contexts;  // "#" stands for the byte
+    };
+    const std::vector<QByteArray> all{"#", "# ", "A#", "#A", "#\x7f", "##", "x##", "#\x81"};
+    // 950 maps a few pairs to characters that encode as another pair; only
+    // contexts that form no such pair.
+    const Case cases[] = {{1252, all}, {936, all}, {950, {"#", "# ", "A#", "#A", "#\x7f"}}};
+    for (const Case& c : cases) {
+        for (int b = 0; b <= 0xFF; ++b) {
+            for (QByteArray bytes : c.contexts) {
+                bytes.replace('#', char(b));
+                EXPECT_EQ(EncodeCp(DecodeCp(bytes, c.cp), c.cp), bytes) << c.cp << ' ' << bytes.toHex().constData();
+            }
+        }
+    }
+    EXPECT_EQ(DecodeCp(QByteArray("\x81\x8d\x8f\x90\x9d"), 1252), QString::fromUtf16(u"\u0081\u008d\u008f\u0090\u009d"));
+    EXPECT_EQ(DecodeCp(QByteArray("\x80"), 936), QString::fromUtf16(u"\u20ac"));
+    EXPECT_EQ(EncodeCp(QString::fromUtf16(u"\u20ac"), 936), QByteArray("\x80"));
+    EXPECT_EQ(DecodeCp(QByteArray("\xff"), 936), QString(QChar(kRawByteBase + 0xFF)));
+    // A kept byte counts one byte wherever texts are measured.
+    EXPECT_EQ(CpByteLength(DecodeCp(QByteArray("A\x81"), 936), 936), 2);
 }
 
 TEST(FixedTextField, PadsAndCuts) {
