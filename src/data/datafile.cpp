@@ -534,6 +534,10 @@ bool SaveDataFile() {
     bool ok = BuildDataFileBytes(Data, tag, true, bytes);
     if (ok) {
         QSaveFile f(DataFilePath);
+        // Where no temporary file can be made beside it (a folder the user
+        // may not create files in), an existing writable file is written in
+        // place; a failure is still reported.
+        f.setDirectWriteFallback(true);
         ok = f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.commit();
     }
     ProgressClose();

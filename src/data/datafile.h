@@ -20,7 +20,8 @@
 // converted when read.
 //
 // Saving writes a temporary file beside the target and renames it over the
-// target only when complete. Loading reads into a fresh data set and takes
+// target only when complete; where the folder allows no new file, an existing
+// writable target is written in place. Loading reads into a fresh data set and takes
 // it over only when the whole file was read and checked.
 #include <QByteArray>
 #include <QString>

@@ -1,9 +1,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <grp.h>
+#include <pwd.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <csignal>
 #include <memory>
+#include <optional>
 #include <unistd.h>
 
 #include "data/contactpack.h"
@@ -282,24 +286,66 @@ TEST_F(DataFileTest, FailedWriteKeepsTheOldFileAndState) {
     EXPECT_FALSE(ProgressShown);
 }
 
-TEST_F(DataFileTest, SaveIntoAFolderThatIsNotWritable) {
+// Runs step as a user who is not root: in this process when the tests do not
+// run as root, else in a child process that drops to "nobody" as setpriv
+// would. The step's result, or nothing when no such user exists.
+std::optional<bool> RunAsUnprivilegedUser(const std::function<bool()>& step) {
+    if (geteuid() != 0) return step();
+    const passwd* pw = getpwnam("nobody");
+    if (!pw) return std::nullopt;
+    const uid_t uid = pw->pw_uid;
+    const gid_t gid = pw->pw_gid;
+    const pid_t child = fork();
+    if (child == 0) {
+        if (setgroups(0, nullptr) != 0 || setgid(gid) != 0 || setuid(uid) != 0) _exit(2);
+        _exit(step() ? 0 : 1);
+    }
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) > 1)
+        return std::nullopt;
+    return WEXITSTATUS(status) == 0;
+}
+
+// A folder the user may not create files in, holding a file the user may
+// write: the save cannot go through a temporary file and writes in place;
+// a file the user may not write still fails the save.
+TEST_F(DataFileTest, SaveWritesInPlaceWhereNoFileCanBeCreatedBesideIt) {
     QDir().mkpath(path("ro"));
     DataFilePath = path("ro/x.rdt");
     ASSERT_TRUE(SaveDataFile());
     const QByteArray old = ReadAll(DataFilePath);
-    QFile::setPermissions(path("ro"), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    if (QFile probe(path("ro/probe")); probe.open(QIODevice::WriteOnly)) {
-        probe.remove();
-        QFile::setPermissions(path("ro"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        GTEST_SKIP() << "folder permissions do not apply to this user";
-    }
+    const auto all = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                     QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther;
+    QFile::setPermissions(home.path(), all);
+    QFile::setPermissions(path("language"), all);
+    QFile::setPermissions(path("ro"), all & ~QFileDevice::WriteOwner);
     Data.ContactTable[0].Name = "edited";
-    ui.shown.clear();
-    EXPECT_FALSE(SaveDataFile());
-    QFile::setPermissions(path("ro"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    EXPECT_EQ(ui.texts(), QStringList({"FAILED"}));
-    EXPECT_EQ(ReadAll(DataFilePath), old);
-    EXPECT_TRUE(IsDataModified());
+    const QStringList expected[] = {{"Save File OK"}, {"FAILED"}};
+    for (const bool writable : {true, false}) {
+        SCOPED_TRACE(writable);
+        QFile::setPermissions(DataFilePath, writable ? QFileDevice::Permissions(0x6666) : QFileDevice::Permissions(0x4444));
+        const QByteArray before = ReadAll(DataFilePath);
+        ui.shown.clear();
+        const std::optional<bool> saved = RunAsUnprivilegedUser([&] {
+            // The folder must refuse new files for this to show anything.
+            if (QFile probe(path("ro/probe")); probe.open(QIODevice::WriteOnly)) return false;
+            return SaveDataFile() == writable && ui.texts() == expected[writable ? 0 : 1];
+        });
+        if (!saved) {
+            QFile::setPermissions(path("ro"), all);
+            GTEST_SKIP() << "no unprivileged user to run the save as";
+        }
+        EXPECT_TRUE(*saved);
+        if (writable)
+            EXPECT_NE(ReadAll(DataFilePath), old);
+        else
+            EXPECT_EQ(ReadAll(DataFilePath), before);
+    }
+    QFile::setPermissions(path("ro"), all);
+    EXPECT_EQ(QDir(path("ro")).entryList(QDir::Files), QStringList({"x.rdt"}));  // no temporary file left
+    Data.ContactTable[0].Name = "other";
+    ASSERT_TRUE(LoadDataFile());
+    EXPECT_EQ(Data.ContactTable[0].Name.raw().trimmed(), "edited");
 }
 
 TEST_F(DataFileTest, RecordsGoToTheSlotsTheirEntryNumbersName) {
