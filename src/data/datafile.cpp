@@ -512,6 +512,9 @@ DataFileReadResult ParseDataFile(const QByteArray& bytes, DataSet& d, const Data
         return fail(DataFileStatus::BadContent);
     }
 
+    // A file ends where its last table ends: bytes left over mean the counts
+    // do not describe the file.
+    if (r.remaining() != 0) return fail(DataFileStatus::BadContent);
     if (!RestoreRecordSlots(d, counts) || !MemberCountsFit(d)) return fail(DataFileStatus::BadContent);
     return res;
 }

@@ -379,6 +379,8 @@ TEST_F(DataFileTest, RecordsGoToTheSlotsTheirEntryNumbersName) {
 TEST_F(DataFileTest, BadFilesFailWithOneMessageAndChangeNothing) {
     Data.PersonTable[0].Used = 1;
     Data.PersonTable[1].Used = 1;
+    Data.GCallTable[0].Used = 1;
+    Data.GCallTable[1].Used = 1;
     DataFilePath = path("good.rdt");
     ASSERT_TRUE(SaveDataFile());
     const QByteArray good = ReadAll(DataFilePath);
@@ -414,6 +416,12 @@ TEST_F(DataFileTest, BadFilesFailWithOneMessageAndChangeNothing) {
         {"prefix only", [&] { return good.left(12); }, failed},
         {"257 channels", [&] { QByteArray b = good; PutLE(b, kCountsAt, 257, 4); return b; }, failed},
         {"negative count", [&] { QByteArray b = good; PutLE(b, kCountsAt + 4, -1, 4); return b; }, failed},
+        // Counts lowered: the tables after it would be read early.
+        {"person count lowered", [&] { QByteArray b = good; PutLE(b, kCountsAt + 4, 1, 4); return b; }, failed},
+        {"group list count lowered", [&] { QByteArray b = good; PutLE(b, kCountsAt + 64, 1, 4); return b; }, failed},
+        {"contact count lowered", [&] { QByteArray b = good; PutLE(b, kCountsAt + 20, GetLong(good, kCountsAt + 20) - 1, 4); return b; }, failed},
+        {"one byte appended", [&] { return good + QByteArray(1, '\0'); }, failed},
+        {"1 MB appended", [&] { return good + QByteArray(1 << 20, 'x'); }, failed},
         {"10001 contacts", [&] { QByteArray b = good; PutLE(b, kCountsAt + 20, 10001, 4); return b; }, failed},
         {"block of 900000", [&] { QByteArray b = good; PutLE(b, block, 900000, 4); b.append(QByteArray(900000, 0)); return b; }, failed},
         {"duplicate entry", [&] { QByteArray b = good; PutLE(b, persons + RecordFileSize<PersonInfo>(), 1, 2); return b; }, failed},
