@@ -124,7 +124,9 @@ bool RestoreTable(Table<T, N>& t, int count, Extra extra) {
     if (count < 0 || count > N) return false;
     int last = -1;
     for (int i = 0; i < count; ++i) {
+        // 0 keeps a record where it was read; 1..N name its slot.
         const int64_t e = t[i].EntryNo;
+        if (e < 0) return false;
         const int64_t slot = e > 0 ? e - 1 : i;
         if (slot >= N || slot <= last) return false;
         last = static_cast<int>(slot);

@@ -427,6 +427,7 @@ TEST_F(DataFileTest, BadFilesFailWithOneMessageAndChangeNothing) {
         {"duplicate entry", [&] { QByteArray b = good; PutLE(b, persons + RecordFileSize<PersonInfo>(), 1, 2); return b; }, failed},
         {"descending entries", [&] { QByteArray b = good; PutLE(b, persons, 2, 2); PutLE(b, persons + RecordFileSize<PersonInfo>(), 1, 2); return b; }, failed},
         {"entry beyond table", [&] { QByteArray b = good; PutLE(b, persons + RecordFileSize<PersonInfo>(), 251, 2); return b; }, failed},
+        {"negative entry", [&] { QByteArray b = good; PutLE(b, persons + RecordFileSize<PersonInfo>(), -1, 2); return b; }, failed},
         {"zone of 17 members", [&] { return zone17; }, failed},
         {"scan list of 33 members", [&] { return scan33; }, failed},
         {"group list of 65 members", [&] { return group65; }, failed},
