@@ -122,7 +122,8 @@ RecordCountArray CountFileTables(const DataSet& image);
 // Moves every record read into entries 0..count-1 of its table to the slot its
 // entry number names (entry number 0: where it was read), marks every other
 // entry unused and renumbers the table. False, with the data set partly
-// changed, when a table's slots are not strictly ascending inside the table.
+// changed, when a table's slots are not strictly ascending inside the table
+// or an entry number is negative.
 bool RestoreRecordSlots(DataSet& image, const RecordCountArray& counts);
 
 // Conversions of the old layout; what it does not carry gets fixed values.
