@@ -1,9 +1,9 @@
 #include "data/datafile.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <algorithm>
+#include <exception>
 #include <memory>
 #include <tuple>
 
@@ -16,6 +16,7 @@
 #include "data/fileimage.h"
 #include "data/progress.h"
 #include "data/serialize.h"
+#include "platform/filebytes.h"
 #include "platform/progfolder.h"
 #include "platform/ui.h"
 
@@ -203,11 +204,10 @@ QString SettingsVersionOf(const QByteArray& bytes, int cp) {
     return FieldTextView(DecodeAt(bytes, at, 4, cp)).toString();
 }
 
+// Only a regular file no larger than a data file can be is read: a FIFO or
+// a device named like a data file must neither block nor fill the memory.
 bool ReadFileBytes(const QString& path, QByteArray& out) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return false;
-    out = f.readAll();
-    return f.error() == QFileDevice::NoError;
+    return platform::ReadRegularFile(path, MaxDataFileSize(), out);
 }
 
 // Reads the prefix and settings block of a file; the shared first part of
@@ -253,6 +253,23 @@ int CheckModelId(const QString& modelId, const QString& version) {
     QStringView id = FieldTextView(modelId);
     while (!id.isEmpty() && id.back() == QLatin1Char(' ')) id.chop(1);
     return id == kDefaultRadioModel ? 0 : 1;
+}
+
+qint64 MaxDataFileSize() {
+    RecordAudio noAudio;
+    noAudio.Audio = QByteArray("");
+    const qint64 whole = kFilePrefixSize + RecordFileSize<SettingsBlock>() + 4 * kRecordSlots +
+                         kChannelCount * RecordFileSize<CHInfo>() + kPersonCount * RecordFileSize<PersonInfo>() +
+                         kZoneCount * RecordFileSize<ZoneInfo>() + kScanCount * RecordFileSize<ScanInfo>() +
+                         kCBCount * RecordFileSize<CBInfo>() + 4 + kPackedContactsSize +
+                         3 * kCallRecCount * RecordFileSize<CallRecInfo>() + 4 * kSMSCount * RecordFileSize<SMSInfo>() +
+                         kRecordCount * (RecordFileSize<RecordInfo>() + RecordFileSize(noAudio)) +
+                         kGCallCount * RecordFileSize<GCallInfo>() + kEMGCode1Count * RecordFileSize<EMGCode1Info>() +
+                         kAutoRepFreqCount * 8 + kTwoToneDecodeCount * RecordFileSize<TwoToneDecodeInfo>() +
+                         RecordFileSize<PromptToneInfo>() + RecordFileSize<APRSSet>() +
+                         kEMGCodeCount * RecordFileSize<EMGCodeInfo>() + kWanderCHCount * RecordFileSize<WanderCHInfo>() +
+                         kRomaZoneCount * RecordFileSize<RomaZoneInfo>();
+    return whole + kRecordingAudioRoom;
 }
 
 RecordCountArray CountFileTables(const DataSet& d) {
@@ -523,7 +540,7 @@ DataFileReadResult ParseDataFile(const QByteArray& bytes, DataSet& d, const Data
 
 // ---------------------------------------------------------------------------
 
-bool SaveDataFile() {
+static bool SaveDataFileUnguarded() {
     const QString tag =
         CurrentDataFileEnvironment().softLanguageTag == QLatin1String("Soft_English") ? kEnglishTag : kChineseTag;
     if (IsLocaleRefused(tag)) {
@@ -558,7 +575,7 @@ bool SaveDataFile() {
     return true;
 }
 
-bool LoadDataFile() {
+static bool LoadDataFileUnguarded() {
     QByteArray bytes;
     if (!ReadFileBytes(DataFilePath, bytes)) {
         ShowFailure();
@@ -598,7 +615,7 @@ bool LoadDataFile() {
     return true;
 }
 
-bool LoadDataFileFrom(const QString& path) {
+static bool LoadDataFileFromUnguarded(const QString& path) {
     QByteArray bytes;
     auto fresh = std::make_unique<DataSet>();
     DataFileReadOptions opt;
@@ -620,7 +637,7 @@ bool LoadDataFileFrom(const QString& path) {
     return true;
 }
 
-bool ReadDataFileHeader(const QString& path) {
+static bool ReadDataFileHeaderUnguarded(const QString& path) {
     QByteArray bytes;
     auto settings = std::make_unique<SettingsBlock>(Data.SettingsData);
     bool ok = ReadFileBytes(path, bytes);
@@ -632,6 +649,46 @@ bool ReadDataFileHeader(const QString& path) {
     if (ok) Data.SettingsData = *settings;
     DataToFileImage();
     return ok;
+}
+
+// No exception (a failed allocation above all) leaves a file command: it
+// fails as a failed read or write does.
+bool SaveDataFile() {
+    try {
+        return SaveDataFileUnguarded();
+    } catch (const std::exception&) {
+        ProgressClose();
+        ShowFailure();
+        return false;
+    }
+}
+
+bool LoadDataFile() {
+    try {
+        return LoadDataFileUnguarded();
+    } catch (const std::exception&) {
+        ProgressClose();
+        ShowFailure();
+        return false;
+    }
+}
+
+bool LoadDataFileFrom(const QString& path) {
+    try {
+        return LoadDataFileFromUnguarded(path);
+    } catch (const std::exception&) {
+        DataToFileImage();
+        return false;
+    }
+}
+
+bool ReadDataFileHeader(const QString& path) {
+    try {
+        return ReadDataFileHeaderUnguarded(path);
+    } catch (const std::exception&) {
+        DataToFileImage();
+        return false;
+    }
 }
 
 QString InitDataFilePath(const QString& model, int bandCode) {

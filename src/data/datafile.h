@@ -116,6 +116,13 @@ bool IsFileVersionAccepted(const QString& text, const QString& settingsVersion);
 // The version is not compared.
 int CheckModelId(const QString& modelId, const QString& version);
 
+// The largest file the readers take: every table full, the largest contact
+// block, and kRecordingAudioRoom bytes for the audio of recordings (the one
+// part whose size the layout does not bound). Anything larger is refused
+// unread.
+constexpr qint64 kRecordingAudioRoom = qint64(256) << 20;
+qint64 MaxDataFileSize();
+
 // The slot counts of a data set: its used records per slot.
 RecordCountArray CountFileTables(const DataSet& image);
 

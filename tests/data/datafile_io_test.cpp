@@ -1,9 +1,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <fcntl.h>
+#include <future>
 #include <grp.h>
 #include <pwd.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <csignal>
 #include <memory>
@@ -451,6 +454,37 @@ TEST_F(DataFileTest, BadFilesFailWithOneMessageAndChangeNothing) {
         EXPECT_EQ(ui.texts(), c.messages);
         EXPECT_FALSE(ProgressShown);
         before.ExpectUnchanged();
+    }
+}
+
+// Open reads only a regular file no larger than a data file can be: a FIFO
+// must not block it, a device not fill the memory.
+TEST_F(DataFileTest, OnlyARegularFileOfADataFilesSizeIsRead) {
+    ASSERT_EQ(mkfifo(QFile::encodeName(path("fifo.rdt")).constData(), 0600), 0);
+    QFile::link("/dev/zero", path("zero.rdt"));
+    QDir().mkpath(path("folder.rdt"));
+    {
+        QFile big(path("big.rdt"));  // sparse: takes no room on the disk
+        ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(big.resize(MaxDataFileSize() + 1));
+    }
+    Data.ContactTable[0].Name = "mine";
+    for (const char* name : {"fifo.rdt", "zero.rdt", "folder.rdt", "big.rdt"}) {
+        SCOPED_TRACE(name);
+        DataFilePath = path(name);
+        const Snapshot before;
+        ui.shown.clear();
+        auto load = std::async(std::launch::async, [] { return LoadDataFile(); });
+        if (load.wait_for(std::chrono::seconds(20)) != std::future_status::ready) {
+            // Let a blocked open go on so that the test ends.
+            ::close(::open(QFile::encodeName(path("fifo.rdt")).constData(), O_WRONLY | O_NONBLOCK));
+            ADD_FAILURE() << "the load blocked";
+        }
+        EXPECT_FALSE(load.get());
+        EXPECT_EQ(ui.texts(), QStringList({"FAILED"}));
+        before.ExpectUnchanged();
+        EXPECT_FALSE(LoadDataFileFrom(path(name)));
+        EXPECT_FALSE(ReadDataFileHeader(path(name)));
     }
 }
 
