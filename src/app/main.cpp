@@ -12,6 +12,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     platform::QtUi& ui = platform::TheQtUi();
     RegisterFoundationForms(ui);
+    InstallToneOutput();
     platform::SetUi(&ui);
 
     InstallMainWindowHooks();

@@ -5,6 +5,7 @@
 #include "data/forms/frm_model.h"
 #include "editors/forms/editorforms.h"
 #include "editors/forms/frm_x_ch_forms.h"
+#include "platform/forms/qttone.h"
 #include "platform/forms/qtui.h"
 
 namespace {
@@ -24,3 +25,5 @@ void RegisterFoundationForms(platform::QtUi& ui) {
     RegisterEditorForms(ui);
     RegisterChannelEditorForms(ui);
 }
+
+void InstallToneOutput() { platform::InstallQtToneOutput(); }

@@ -6,3 +6,6 @@ class QtUi;
 }
 
 void RegisterFoundationForms(platform::QtUi& ui);
+
+// Plays the PC-speaker tones on the sound device (silent without one).
+void InstallToneOutput();

@@ -374,7 +374,7 @@ void frmMain::ApplyTexts() {
 void frmMain::SetGridWidths(int g) {
     QTableView* v = MSFlexGrid1[g];
     GridSpec spec = GetGridSpec(g);
-    if (g == 5) spec.widths = ContactColumnWidths(InitExtFlags.data());
+    spec.widths = GridColumnWidths(g, InitExtFlags.data());
     v->setColumnWidth(0, Px(kLabelColumnWidth));
     v->setColumnHidden(0, false);
     for (int c = 1; c <= spec.cols - 2; ++c) {
@@ -390,7 +390,7 @@ void frmMain::ApplyContactColumns() { SetGridWidths(5); }
 void frmMain::FitLastColumn(int g) {
     QTableView* v = MSFlexGrid1[g];
     GridSpec spec = GetGridSpec(g);
-    if (g == 5) spec.widths = ContactColumnWidths(InitExtFlags.data());
+    spec.widths = GridColumnWidths(g, InitExtFlags.data());
     int sum = kLabelColumnWidth;
     for (int w : spec.widths) sum += w;
     const int last = LastColumnWidth(stack_->width() * kTwipsPerPixel, sum);
