@@ -1,5 +1,7 @@
 #include "app/startup.h"
 
+#include <csignal>
+
 #include "data/band.h"
 #include "data/defaults.h"
 #include "data/gridstate.h"
@@ -155,6 +157,10 @@ UserSettings ReadUserSettings() {
 
 void Main() {
     StartupHooks& hooks = StartupSteps();
+
+    // A write past the file-size limit (ulimit -f) fails like a full disk
+    // instead of ending the program with the unsaved edits.
+    std::signal(SIGXFSZ, SIG_IGN);
 
     ReadCountryData();
     InitEpmAreaFlags();
