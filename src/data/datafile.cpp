@@ -295,10 +295,13 @@ RecordCountArray CountFileTables(const DataSet& d) {
 namespace {
 
 // Member counts index fixed arrays wherever the lists are used; a count
-// larger than its list can only come from a damaged file.
+// below 0 or larger than its list can only come from a damaged file.
 bool MemberCountsFit(const DataSet& d) {
     auto fits = [](const auto& table, auto count, int capacity) {
-        return std::all_of(table.begin(), table.end(), [&](const auto& r) { return count(r) <= capacity; });
+        return std::all_of(table.begin(), table.end(), [&](const auto& r) {
+            const int n = count(r);
+            return n >= 0 && n <= capacity;
+        });
     };
     return fits(d.ZoneTable, [](const ZoneInfo& z) { return z.Members.Count; }, kZoneMemberCount) &&
            fits(d.ScanTable, [](const ScanInfo& s) { return s.Members.Count; }, kScanMemberCount) &&
