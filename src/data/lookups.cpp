@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "common/langtext.h"
+#include "common/formatters.h"
 #include "common/textnum.h"
 #include "data/dataset.h"
-#include "data/formatters.h"
 #include "data/listregistry.h"
 
 namespace {

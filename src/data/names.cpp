@@ -1,10 +1,11 @@
 #include "data/names.h"
 
 #include "data/dataset.h"
-#include "data/formatters.h"
+#include "common/formatters.h"
 #include "data/gridstate.h"
 #include "data/listregistry.h"
 #include "common/textnum.h"
+#include "data/gridstate.h"
 #include "platform/codepage.h"
 #include "platform/locale.h"
 
@@ -25,7 +26,9 @@ QString GetUniqueName(int kind, long exceptIndex, const QString& name, int maxBy
         if (digits.size() > width) width = static_cast<int>(digits.size());
         const QChar pad = width == 1 ? QLatin1Char('1') : QLatin1Char('0');
         if (s.size() < width) s.append(pad);
-        if (!numtext::IsNumericText(s.right(width))) s.append(pad);
+        bool numeric = false;
+        ToDouble(s.right(width), &numeric);
+        if (!numeric) s.append(pad);
         if (platform::CpByteLength(s, cp) > maxBytes) s.remove(0, 1);
         s = s.left(s.size() - width) + digits;
     }

@@ -6,7 +6,6 @@
 #include <QUrl>
 #include <utility>
 
-#include "app/appstate.h"
 #include "common/langtext.h"
 #include "common/textnum.h"
 #include "data/clipboard.h"
@@ -17,8 +16,10 @@
 #include "data/gridstate.h"
 #include "data/listregistry.h"
 #include "data/refs.h"
+#include "editors/chedit.h"
 #include "mainwindow/gridregistry.h"
 #include "mainwindow/mainframe.h"
+#include "mainwindow/mwstate.h"
 #include "platform/progfolder.h"
 #include "platform/ui.h"
 #include "radiolink/commlink.h"
@@ -217,6 +218,12 @@ bool MnuHelpContent_Click() {
     const QFileInfo help(HelpFilePath());
     if (!help.isFile()) return false;
     return QDesktopServices::openUrl(QUrl::fromLocalFile(help.absoluteFilePath()));
+}
+
+void MnuToolDefaultCH_Click() {
+    TemplateEditMode = -1;
+    platform::Ui().ShowForm(QStringLiteral("Frm_X_CH"));
+    TemplateEditMode = 0;
 }
 
 // ---- Grid events and row commands ------------------------------------------

@@ -1,6 +1,6 @@
 #include "mainwindow/gridlayout.h"
 
-#include "data/formatters.h"
+#include "data/gridstate.h"
 #include "mainwindow/gridregistry.h"
 
 GridSpec GetGridSpec(int grid) {

@@ -2,10 +2,10 @@
 
 #include "common/featureflags.h"
 #include "common/langtext.h"
+#include "common/formatters.h"
 #include "common/textnum.h"
 #include "data/dataset.h"
-#include "data/formatters.h"
-#include "mainwindow/formatters2.h"
+#include "mainwindow/gridlayout.h"
 #include "mainwindow/gridregistry.h"
 #include "platform/ui.h"
 
@@ -73,7 +73,7 @@ void RenderScanListRow(int, int i, QStringList& o) {
     o[2] = Coded(2430, s.Options.ScanMode);
     o[3] = ScanSlotText(s.Options.Priority1);
     o[4] = ScanSlotText(s.Options.Priority2);
-    for (int t = 0; t < 4; ++t) o[5 + t] = numtext::FormatFixed(s.Options.Timing[t] * 0.1, 1);
+    for (int t = 0; t < 4; ++t) o[5 + t] = FormatFixedHalfEven(s.Options.Timing[t] * 0.1, 1);
 }
 
 void RenderAddressBookRow(int, int i, QStringList& o) {

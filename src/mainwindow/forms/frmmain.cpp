@@ -1,6 +1,5 @@
 #include "mainwindow/forms/frmmain.h"
 
-#include "editors/chedit.h"
 
 #include <QAction>
 #include <QApplication>
@@ -26,14 +25,13 @@
 #include "mainwindow/forms/frmabout.h"
 #include "mainwindow/forms/gridmodel.h"
 #include "mainwindow/mainframe.h"
-#include "app/appstate.h"
-#include "app/startup.h"
 #include "common/featureflags.h"
 #include "common/forms/formlang.h"
 #include "common/language.h"
 #include "data/dataset.h"
 #include "data/gridstate.h"
 #include "mainwindow/commands.h"
+#include "mainwindow/mwstate.h"
 #include "radiolink/forms/radiolinkforms.h"
 #include "platform/forms/qtui.h"
 #include "platform/ui.h"
@@ -681,9 +679,6 @@ void InstallMainWindowHooks() {
     // The port settings, progress and "Check By PC Time" windows that the
     // radio commands open.
     RegisterRadioLinkForms(platform::TheQtUi());
-    StartupHooks& steps = StartupSteps();
-    steps.showMainWindow = [] { ShowMainWindow(); };
-    if (!steps.resetGridState) steps.resetGridState = [] { ResetGridState(); };
     OnLanguageChanged = [] {
         if (g_main) g_main->Form_ReLoad();
     };
