@@ -256,7 +256,7 @@ TEST(Startup, DamagedFilesDoNotStopStartUp) {
 // Under a file-size limit a save fails with its message; the program goes on.
 // The start-up and the save run in a child process that starts with the
 // signal's default action, as a fresh program does.
-TEST(FoundStartup, SaveBeyondTheFileSizeLimitFailsInsteadOfEndingTheProgram) {
+TEST(Startup, SaveBeyondTheFileSizeLimitFailsInsteadOfEndingTheProgram) {
     StartupEnv env;
     env.home.write("language/mysetup.ini", "[language]\r\nIsFirstRun=0\r\n");
     env.home.write("language/english.ini", "[OTHER]\r\n99113=FAILED\r\n");
