@@ -751,12 +751,14 @@ bool StartRadioJob(int transferType) {
         SendLinkCommand();
         return CommLastJobOk;
     }
-    LogText("初始化读取数据");
+    // Only the read logs the preparation of its image and passes.
+    const bool read = transferType == 1;
+    if (read) LogText("初始化读取数据");
     ClearImageBuffer();
-    LogText("初始化读取数据完毕");
-    LogText("初始化读取优化");
+    if (read) LogText("初始化读取数据完毕");
+    if (read) LogText("初始化读取优化");
     InitCommBlockMap(transferType);
-    LogText("初始化读取优化完毕");
+    if (read) LogText("初始化读取优化完毕");
     // The progress window starts the link-up from its timer and closes when
     // the job ends; without a window the job runs here.
     platform::Ui().ShowForm(QStringLiteral("FrmProgress"));

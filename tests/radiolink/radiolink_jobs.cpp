@@ -201,6 +201,32 @@ TEST(RadioJobs, WriteSendsExactlyTheMarkedBlocksAndThePasswordBlock) {
     ExpectIdle();
 }
 
+// The read logs the preparation of the image and of the passes; the write
+// logs no such lines.
+TEST(RadioJobs, OnlyTheReadLogsItsPreparation) {
+    const QStringList preparation = {QString::fromUtf8("初始化读取数据"), QString::fromUtf8("初始化读取数据完毕"),
+                                     QString::fromUtf8("初始化读取优化"), QString::fromUtf8("初始化读取优化完毕")};
+    for (int job : {1, 2}) {
+        SCOPED_TRACE(job);
+        SimLink link;
+        SetImageUnpacker([] {});
+        SetImageBuilder([] {
+            ImageBuilt = -1;
+            PutPasswordBlock();
+        });
+        CommLogOn = -1;
+        ClearCommLog();
+        link.ui.answer(MsgAnswer::No);  // no log viewer after the read
+        ASSERT_TRUE(StartRadioJob(job));
+        QStringList events;
+        for (long i = 0; i < CommLogCount; ++i) {
+            const QString line = CommLogLine(i);
+            if (!line.startsWith("PC ")) events << line.section(':', 0, 0);
+        }
+        for (const QString& e : preparation) EXPECT_EQ(events.contains(e), job == 1) << e.toStdString();
+    }
+}
+
 TEST(RadioJobs, AFailedImageBuildEndsTheWriteWithoutWriting) {
     SimLink link;
     SetImageBuilder([] { ImageBuilt = 0; });
