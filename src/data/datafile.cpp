@@ -653,43 +653,32 @@ static bool ReadDataFileHeaderUnguarded(const QString& path) {
 }
 
 // No exception (a failed allocation above all) leaves a file command: it
-// fails as a failed read or write does.
-bool SaveDataFile() {
+// fails as a failed read or write does, after onFailure.
+template <class Command, class OnFailure>
+static bool Guarded(Command command, OnFailure onFailure) {
     try {
-        return SaveDataFileUnguarded();
+        return command();
     } catch (const std::exception&) {
-        ProgressClose();
-        ShowFailure();
+        onFailure();
         return false;
     }
 }
 
-bool LoadDataFile() {
-    try {
-        return LoadDataFileUnguarded();
-    } catch (const std::exception&) {
-        ProgressClose();
-        ShowFailure();
-        return false;
-    }
+static void FailedWithMessage() {
+    ProgressClose();
+    ShowFailure();
 }
+
+bool SaveDataFile() { return Guarded(SaveDataFileUnguarded, FailedWithMessage); }
+
+bool LoadDataFile() { return Guarded(LoadDataFileUnguarded, FailedWithMessage); }
 
 bool LoadDataFileFrom(const QString& path) {
-    try {
-        return LoadDataFileFromUnguarded(path);
-    } catch (const std::exception&) {
-        DataToFileImage();
-        return false;
-    }
+    return Guarded([&] { return LoadDataFileFromUnguarded(path); }, DataToFileImage);
 }
 
 bool ReadDataFileHeader(const QString& path) {
-    try {
-        return ReadDataFileHeaderUnguarded(path);
-    } catch (const std::exception&) {
-        DataToFileImage();
-        return false;
-    }
+    return Guarded([&] { return ReadDataFileHeaderUnguarded(path); }, DataToFileImage);
 }
 
 QString InitDataFilePath(const QString& model, int bandCode) {

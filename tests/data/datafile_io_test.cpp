@@ -20,30 +20,6 @@
 
 namespace {
 
-QByteArray ReadAll(const QString& p) {
-    QFile f(p);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void WriteAll(const QString& p, const QByteArray& b) {
-    QFile f(p);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(b);
-}
-
-void PutLE(QByteArray& b, qsizetype at, int64_t v, int n) {
-    for (int i = 0; i < n; ++i) b[at + i] = static_cast<char>((v >> (8 * i)) & 0xFF);
-}
-
-int32_t GetLong(const QByteArray& b, qsizetype at) {
-    uint32_t v = 0;
-    for (int i = 0; i < 4; ++i) v |= uint32_t(uint8_t(b[at + i])) << (8 * i);
-    return static_cast<int32_t>(v);
-}
-
-constexpr qsizetype kCountsAt = 13026;
-constexpr qsizetype kSectionA = 13426;
-
 // Offset of the contact block's length in a file.
 qsizetype ContactBlockAt(const QByteArray& b) {
     return kSectionA + GetLong(b, kCountsAt) * RecordFileSize<CHInfo>() +
