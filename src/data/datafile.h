@@ -21,8 +21,10 @@
 //
 // Saving writes a temporary file beside the target and renames it over the
 // target only when complete; where the folder allows no new file, an existing
-// writable target is written in place. Loading reads into a fresh data set and takes
-// it over only when the whole file was read and checked.
+// writable target is written in place. Loading reads only a regular file of
+// at most MaxDataFileSize() bytes, into a fresh data set, and takes it over
+// only when the whole file was read and checked and nothing follows its last
+// table.
 #include <QByteArray>
 #include <QString>
 #include <array>
