@@ -5,6 +5,7 @@
 #include "data/forms/frm_model.h"
 #include "editors/forms/editorforms.h"
 #include "editors/forms/frm_x_ch_forms.h"
+#include "listio/forms/listioforms.h"
 #include "platform/forms/qttone.h"
 #include "platform/forms/qtui.h"
 
@@ -24,6 +25,7 @@ void RegisterFoundationForms(platform::QtUi& ui) {
     ui.RegisterForm(QStringLiteral("FrmModel"), [] { return FrmModel::ShowModal(); });
     RegisterEditorForms(ui);
     RegisterChannelEditorForms(ui);
+    RegisterListFileForms(ui);
 }
 
 void InstallToneOutput() { platform::InstallQtToneOutput(); }
