@@ -102,8 +102,9 @@ int32_t GetListItemIndex(int listType, const QString& text) {
 std::optional<int64_t> ReadIntField(const QString& text, int64_t lo, int64_t hi, bool* outOfRange) {
     if (outOfRange) *outOfRange = false;
     if (!IsNumeric(text)) return std::nullopt;
-    const double r = RoundHalfEven(ToDouble(text));
-    if (!std::isfinite(r) || r < static_cast<double>(lo) || r > static_cast<double>(hi)) {
+    bool finite = false;
+    const double r = RoundHalfEven(ToDouble(text, &finite));
+    if (!finite || r < static_cast<double>(lo) || r > static_cast<double>(hi)) {
         if (outOfRange) *outOfRange = true;
         return std::nullopt;
     }
