@@ -34,7 +34,8 @@ bool ExportToFile(int listType, const QString& path) {
     bool ok = file.open(QIODevice::WriteOnly);
     QString text;
     auto flush = [&] {
-        if (ok && file.write(EncodeListText(text)) < 0) ok = false;
+        const QByteArray bytes = EncodeListText(text);
+        if (ok && file.write(bytes) != bytes.size()) ok = false;
         text.clear();
     };
     const QString crlf = QStringLiteral("\r\n");
@@ -63,7 +64,8 @@ void ExportToFileList(const QString& indexPath, ExportTally& tally) {
         if (IsListOffered(e.ListType)) entries.push_back(e);
     const QString folder = QFileInfo(indexPath).path();
     QSaveFile index(indexPath);
-    if (!index.open(QIODevice::WriteOnly) || index.write(ListIndexBytes(entries)) < 0) {
+    const QByteArray indexBytes = ListIndexBytes(entries);
+    if (!index.open(QIODevice::WriteOnly) || index.write(indexBytes) != indexBytes.size()) {
         // Nothing is written without its index.
         index.cancelWriting();
         platform::MsgBox(QStringLiteral("ExportToFileListError"));
