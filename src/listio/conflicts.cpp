@@ -3,7 +3,7 @@
 #include <array>
 
 #include "common/featureflags.h"
-#include "common/langtext.h"
+#include "listio/valuetexts.h"
 #include "common/textnum.h"
 #include "listio/csvline.h"
 #include "platform/codepage.h"
@@ -28,8 +28,8 @@ void ResetConflictState() {
 }
 
 QString FormatConflictText(int kind, int listType, int32_t item, int32_t index, const QString& value) {
-    const QString no = GetLangText(99012);
-    return GetLangText(99006 + kind) + QLatin1Char(',') + GetLangText(29110 + listType) + QLatin1Char(':') + value +
+    const QString no = ListText(99012);
+    return ListText(99006 + kind) + QLatin1Char(',') + ListText(29110 + listType) + QLatin1Char(':') + value +
            QLatin1Char('(') + no + QString::number(item) + QLatin1Char(',') + no + QString::number(index + 1) +
            QLatin1Char(')');
 }
@@ -41,9 +41,9 @@ void AddConflictText(const QString& text) {
 QString GetConflictPrompt(int kind) {
     const QString crlf = QStringLiteral("\r\n");
     switch (kind) {
-        case 1: return GetLangText(99007);
-        case 2: return GetLangText(99008) + crlf + GetLangText(99010);
-        case 3: return GetLangText(99008) + crlf + GetLangText(99009);
+        case 1: return ListText(99007);
+        case 2: return ListText(99008) + crlf + ListText(99010);
+        case 3: return ListText(99008) + crlf + ListText(99009);
         default: return {};
     }
 }

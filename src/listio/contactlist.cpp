@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "common/featureflags.h"
-#include "common/langtext.h"
 #include "common/textnum.h"
 #include "data/dataset.h"
 #include "listio/csvline.h"
@@ -67,10 +66,10 @@ public:
 
     QString HeaderLine() const override {
         ListLineBuilder line;
-        line.Add(GetLangText(10500));
+        line.Add(ListText(10500));
         for (const Column& c : kTextColumns)
             if (Written(c)) line.Add(QLatin1String(c.english));
-        line.Add(GetLangText(10505)).Add(GetLangText(10502));
+        line.Add(ListText(10505)).Add(ListText(10502));
         return line.Line();
     }
 
@@ -100,7 +99,7 @@ public:
             {10507, kState}, {10508, kCountry}, {10509, kRemarks},  {10505, kCallType}, {10502, kRing},
         };
         for (const auto& [id, field] : kTexts)
-            if (GetLangText(id) == t) return field;
+            if (ListText(id) == t) return field;
         for (const Column& c : kTextColumns)
             if (t == QLatin1String(c.english)) return c.field;
         return -1;

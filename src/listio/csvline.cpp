@@ -10,6 +10,7 @@
 #include "platform/ui.h"
 
 ListLineBuilder& ListLineBuilder::Add(const QString& text) {
+    if (first_) line_.reserve(160);
     if (!first_) line_ += QLatin1Char(',');
     first_ = false;
     line_ += QLatin1Char('"');

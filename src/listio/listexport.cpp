@@ -7,6 +7,7 @@
 #include "listio/listindex.h"
 #include "listio/listreader.h"
 #include "listio/listunit.h"
+#include "listio/valuetexts.h"
 #include "platform/ui.h"
 
 namespace {
@@ -30,6 +31,7 @@ bool ExportToFile(int listType, const QString& path) {
         ReportExportFailure(listType, path);
         return false;
     }
+    ListTextScope texts;
     QSaveFile file(path);
     bool ok = file.open(QIODevice::WriteOnly);
     QString text;

@@ -15,6 +15,7 @@
 #include "listio/listindex.h"
 #include "listio/listreader.h"
 #include "listio/nameindex.h"
+#include "listio/valuetexts.h"
 #include "platform/ui.h"
 
 int16_t ImportDone = 0;
@@ -148,6 +149,7 @@ FileImport ImportFromFile(int listType, const QString& path) {
         ReportUnrecognised(listType, path);
         return FileImport::NotRead;
     }
+    ListTextScope texts;
     QFile file(path);
     if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
         ReportReadFailure(listType, path);

@@ -1,9 +1,30 @@
 #include "listio/valuetexts.h"
 
+#include <QHash>
 #include <span>
 
 #include "common/featureflags.h"
 #include "common/langtext.h"
+
+namespace {
+
+int g_scopes = 0;
+QHash<long, QString> g_texts;
+
+}  // namespace
+
+QString ListText(long id) {
+    if (g_scopes == 0) return GetLangText(id);
+    auto it = g_texts.constFind(id);
+    if (it == g_texts.constEnd()) it = g_texts.insert(id, GetLangText(id));
+    return *it;
+}
+
+ListTextScope::ListTextScope() { ++g_scopes; }
+
+ListTextScope::~ListTextScope() {
+    if (--g_scopes == 0) g_texts.clear();
+}
 
 namespace {
 
@@ -48,14 +69,14 @@ QString GetListFieldText(int listType, int kind, int value, int extra) {
     const ValueKind* k = FindKind(listType, kind);
     if (!k) return {};
     for (const ValueText& e : k->entries)
-        if (e.value == value && (!e.when || e.when())) return GetLangText(e.textId);
-    return GetLangText(k->otherTextId);
+        if (e.value == value && (!e.when || e.when())) return ListText(e.textId);
+    return ListText(k->otherTextId);
 }
 
 int16_t GetListFieldValue(int listType, int kind, const QString& text) {
     const ValueKind* k = FindKind(listType, kind);
     if (!k) return 0;
     for (const ValueText& e : k->entries)
-        if (GetLangText(e.textId) == text) return e.value;
+        if (ListText(e.textId) == text) return e.value;
     return k->fallback;
 }

@@ -6,6 +6,17 @@
 #include <QString>
 #include <cstdint>
 
+// Language text `id` of section "OTHER" as the list files use it. While a
+// ListTextScope lives (one export or import), each text is looked up once.
+QString ListText(long id);
+class ListTextScope {
+public:
+    ListTextScope();
+    ~ListTextScope();
+    ListTextScope(const ListTextScope&) = delete;
+    ListTextScope& operator=(const ListTextScope&) = delete;
+};
+
 // The text of a value of kind listType/kind; "" for a kind the table lacks.
 // extra is read only by kinds that say so.
 QString GetListFieldText(int listType, int kind, int value, int extra = 0);
