@@ -1,5 +1,6 @@
 #include "listio/forms/frm_conflict.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -39,16 +40,18 @@ Frm_Conflict::Frm_Conflict(QWidget* parent) : QDialog(parent) {
     for (int i = 0; i < rows.size(); ++i) MSFlexGrid1->SetTextMatrix(i + 1, 0, rows[i]);
     MSFlexGrid1->SetRedraw(true);
     resize(560, 360);
+    MSFlexGrid1->installEventFilter(this);
     InitConflictGrid();
 }
 
 void Frm_Conflict::InitConflictGrid() {
     // The one column is 300 twips narrower than the grid, its cells centred.
-    MSFlexGrid1->SetColWidth(0, std::max(0, MSFlexGrid1->viewport()->width() * kTwipsPerPixel - 300));
+    MSFlexGrid1->SetColWidth(0, std::max(0, MSFlexGrid1->width() * kTwipsPerPixel - 300));
     MSFlexGrid1->SetColAlignment(0, Qt::AlignCenter);
 }
 
-void Frm_Conflict::resizeEvent(QResizeEvent* e) {
-    QDialog::resizeEvent(e);
-    InitConflictGrid();
+bool Frm_Conflict::eventFilter(QObject* o, QEvent* e) {
+    // The column follows the grid's width.
+    if (o == MSFlexGrid1 && e->type() == QEvent::Resize) InitConflictGrid();
+    return QDialog::eventFilter(o, e);
 }

@@ -13,7 +13,7 @@ public:
     QPushButton* CommandClose = nullptr;
 
 protected:
-    void resizeEvent(QResizeEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     void InitConflictGrid();

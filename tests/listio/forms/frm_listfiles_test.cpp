@@ -154,6 +154,8 @@ TEST_F(ListDialogs, ConflictListShowsEveryText) {
     EXPECT_EQ(f.MSFlexGrid1->TextMatrix(0, 0), "Duplicates");
     EXPECT_EQ(f.MSFlexGrid1->TextMatrix(2, 0), "second");
     EXPECT_EQ(f.MSFlexGrid1->ColAlignment(0), Qt::AlignCenter);
+    QTest::qWait(0);
+    EXPECT_EQ(f.MSFlexGrid1->ColWidth(0), f.MSFlexGrid1->width() * 15 - 300);
 }
 
 }  // namespace
