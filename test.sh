@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs every test: the full
-# build (logic, widget and end-to-end tests) and a second build of the logic
-# tests with AddressSanitizer and UndefinedBehaviorSanitizer.
+# Installs what is missing, checks that the sources keep their layers, builds
+# everything and runs every test: the full build (logic, widget and end-to-end
+# tests) and a second build of the logic tests with AddressSanitizer and
+# UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/setup.sh
+./tools/check_layers.sh
 JOBS=$(nproc)
 export QT_QPA_PLATFORM=offscreen
 

@@ -8,7 +8,6 @@
 #include <cstdio>
 #include <ctime>
 
-#include "app/appstate.h"
 #include "data/band.h"
 #include "data/datafile.h"
 #include "data/dataset.h"
@@ -79,8 +78,7 @@ int main(int argc, char** argv) {
     QTemporaryDir dir;
     platform::SetProgramFolder(dir.path());
     platform::SetLocaleOverride(0x804);
-    LocaleIdText = "804";
-    WinMajorVersion = 10;
+    DataFileEnv = DataFileEnvironment{"804", 10, ""};
     InitModelAndBand();
     InitAllData();
     FillEverything();

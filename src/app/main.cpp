@@ -4,6 +4,7 @@
 
 #include "app/forms/appforms.h"
 #include "app/startup.h"
+#include "common/langtext.h"
 #include "data/forms/frm_showprogress.h"
 #include "mainwindow/forms/frmmain.h"
 #include "platform/forms/qtui.h"
@@ -11,12 +12,14 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     platform::QtUi& ui = platform::TheQtUi();
+    ui.SetTextLookup([](long id) { return GetLangText(id); });
     RegisterFoundationForms(ui);
     InstallToneOutput();
     platform::SetUi(&ui);
 
     InstallMainWindowHooks();
     InstallProgressWindow();
+    StartupSteps().showMainWindow = [] { ShowMainWindow(); };
 
     Main();
     const int rc = app.exec();

@@ -1,9 +1,5 @@
 #include "app/startup.h"
 
-#include "data/band.h"
-#include "data/defaults.h"
-#include "data/gridstate.h"
-
 #include <QFile>
 #include <QFileInfo>
 
@@ -12,6 +8,11 @@
 #include "common/langtext.h"
 #include "common/language.h"
 #include "common/textnum.h"
+#include "data/band.h"
+#include "data/datafile.h"
+#include "data/defaults.h"
+#include "data/gridstate.h"
+#include "mainwindow/mwstate.h"
 #include "platform/codepage.h"
 #include "platform/locale.h"
 #include "platform/profile.h"
@@ -153,18 +154,20 @@ UserSettings ReadUserSettings() {
     return s;
 }
 
-void Main() {
-    StartupHooks& hooks = StartupSteps();
+void ResetProgramState() {
+    const StartupHooks& steps = StartupSteps();
+    ResetLinkState();
+    SkipNewConfirm = 0;
+    if (steps.setModelAndBand) steps.setModelAndBand();
+    if (steps.resetGridState) steps.resetGridState();
+    if (steps.initAllData) steps.initAllData();
+    if (steps.initRadioInfo) steps.initRadioInfo();
+}
 
+void Main() {
     ReadCountryData();
     InitEpmAreaFlags();
     ReadInitExt();
-
-    CommLogOn = 0;
-    CommScope[0] = 0;
-    CommScope[1] = 1;
-    CommNoEcho = -1;
-    SkipNewConfirm = 0;
 
     // The user's decimal separator is only read: the program formats and
     // parses numbers with "." itself and never changes a system setting.
@@ -172,11 +175,6 @@ void Main() {
     UserDecimalSep = platform::UserDecimalSeparator();
 
     ChooseLanguage();
-    TypedPassword.clear();
-
-    RadioHwVersion = QStringLiteral("V100");
-    RadioFwVersion = QStringLiteral("1.03");
-    if (hooks.setModelAndBand) hooks.setModelAndBand();
 
     const platform::OsVersion os = platform::GetOsVersion();
     if (os.ok) {
@@ -187,21 +185,12 @@ void Main() {
         IsVista = 0;
         WinMajorVersion = 0;
     }
+    DataFileEnv = DataFileEnvironment{LocaleIdText, WinMajorVersion, SoftLanguageTag};
 
     const UserSettings settings = ReadUserSettings();
-    ComPortNo = settings.comPort;
     SameName = settings.sameName;
-    CommHandleValue = settings.commHandle;
-
-    // A handle number stored by an earlier run means nothing in this process
-    // (it may name one of our own descriptors): it is forgotten, not closed.
-    if (CommHandleValue != 0) {
-        CommHandleValue = 0;
-        CommPumpRunning = 0;
-        platform::WriteProfileString(kSection, QStringLiteral("CommHandle"), QStringLiteral("0"), UserSettingsPath());
-    }
-
-    if (IsVista != 1 && !IsComPortPresent(ComPortNo)) ComPortNo = FirstComPort();
+    // An NT 6.0 system takes the stored port unchecked.
+    TakePortSettings(settings.comPort, settings.commHandle, IsVista != 1);
 
     if (settings.firstRun) {
         SameName = 0;
@@ -209,15 +198,14 @@ void Main() {
         platform::Ui().ShowForm(QStringLiteral("Frm_Annex"));
         platform::WriteProfileString(kSection, QStringLiteral("IsFirstRun"), QStringLiteral("0"), UserSettingsPath());
     }
-    platform::WriteProfileString(kSection, QStringLiteral("comPort"), QString::number(ComPortNo), UserSettingsPath());
+    SaveComPortSetting();
 
-    if (hooks.resetGridState) hooks.resetGridState();
-    if (hooks.initAllData) hooks.initAllData();
-    if (hooks.initRadioInfo) hooks.initRadioInfo();
+    ResetProgramState();
 
     if (NoCountryData != 0) SameName = 0;
     ReadTestDataFlag();
     ReadViewFlags();
 
-    if (hooks.showMainWindow) hooks.showMainWindow();
+    const StartupHooks& steps = StartupSteps();
+    if (steps.showMainWindow) steps.showMainWindow();
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Program start-up: the country and factory-marker files, the language choice,
-// the user settings in "\language\mysetup.ini", the view flags, and Main,
-// which runs every step in order and returns after showing the main window.
+// the user settings in "\language\mysetup.ini", the view flags, the reset of
+// the program-wide state, and Main, which runs every step in order and returns
+// after showing the main window.
 #include <QString>
 #include <functional>
 
@@ -30,7 +31,7 @@ UserSettings ReadUserSettings();
 QString UserSettingsPath();
 
 // Steps of start-up that belong to other parts of the program. Each runs when
-// set; the program's entry and the data model fill them in.
+// set; the data model fills in the first four, the program's entry the last.
 struct StartupHooks {
     std::function<void()> setModelAndBand;  // RadioModel, BandText, BandCode, then ParseBandText
     std::function<void()> resetGridState;   // the main window's grid state
@@ -42,6 +43,12 @@ StartupHooks& StartupSteps();
 // The steps the program runs: model and band defaults, grid state, default
 // data set and radio-information defaults; no main window.
 StartupHooks DefaultStartupSteps();
+
+// Sets the program-wide state of a fresh start, once the language is chosen
+// and the system's view handed to the data file: the link state, the file
+// commands' flag, then the steps model and band, grid state, default data set
+// and radio-information defaults. Start-up runs it; tests start from it.
+void ResetProgramState();
 
 // The factory marker text of "TestData.ini".
 inline const char kFactoryMarker[] = "DZ7075_8021_Vkalm_WwrsdWxctYbtrk";

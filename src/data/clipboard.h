@@ -4,7 +4,9 @@
 // change needs. kind is the grid number (GridListIndex), rowNo the 1-based
 // grid row; the record touched is index rowNo - 1 of the list's table. A row
 // outside the table changes nothing. The per-list flags are ClipboardKind
-// (data/gridstate.h).
+// (data/gridstate.h); what each list does (its clipboard record, whether its
+// rows are deleted and pasted, the upkeep that follows) is its entry in the
+// list registry (data/listregistry.h).
 #include "data/records.h"
 
 // One record of each list that can be copied; the four message lists share
@@ -35,6 +37,10 @@ bool PasteGridRow(int kind, long rowNo);
 void DeleteGridRow(int kind, long rowNo);
 // Clears the flags of the four message lists.
 void ClearSmsClipboard();
+// The clipboard test of paste and of the row menu: true when a flag is set
+// for grid `kind` or for a list that shares its clipboard record (any of the
+// four message lists for a message list). False outside 0..18.
+bool ClipboardHoldsRecordFor(int kind);
 // True when contact `index` (0-based) is in use, a group contact, and no
 // other group contact is in use.
 bool IsOnlyGroupContact(long index);

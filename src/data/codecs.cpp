@@ -1,8 +1,8 @@
 #include "data/codecs.h"
 
+#include "common/formatters.h"
 #include "common/textnum.h"
 
-#include "data/formatters.h"
 #include "platform/codepage.h"
 #include "platform/locale.h"
 
@@ -67,7 +67,7 @@ std::optional<QString> BufToStr(std::span<const uint8_t> buf, long ofs, long n) 
 }
 
 QString FreqToStr8(double mhz) {
-    const auto u = numtext::RoundToInt32(mhz * 100000.0);
+    const auto u = RoundToInt32(mhz * 100000.0);
     if (!u) return QString();
     if (*u < 0) return QStringLiteral("-") + QString::number(-static_cast<qint64>(*u)).rightJustified(8, QLatin1Char('0'));
     return QString::number(*u).rightJustified(8, QLatin1Char('0'));

@@ -7,7 +7,6 @@
 #include <memory>
 #include <tuple>
 
-#include "app/appstate.h"
 #include "common/langtext.h"
 #include "data/band.h"
 #include "data/compact.h"
@@ -23,12 +22,7 @@ QString FileVersionText;
 QString FileCodePageTag;
 RecordCountArray RecordCounts{};
 
-std::function<DataFileEnvironment()> DataFileEnvironmentProvider;
-
-DataFileEnvironment CurrentDataFileEnvironment() {
-    if (DataFileEnvironmentProvider) return DataFileEnvironmentProvider();
-    return DataFileEnvironment{LocaleIdText, WinMajorVersion, SoftLanguageTag};
-}
+DataFileEnvironment DataFileEnv;
 
 namespace {
 
@@ -44,7 +38,7 @@ void ShowFailure() { platform::MsgBox(GetLangText(kSaveFailedText)); }
 
 // A "GBK" file is refused on an old system whose locale is not Chinese.
 bool IsLocaleRefused(const QString& trimmedTag) {
-    const DataFileEnvironment env = CurrentDataFileEnvironment();
+    const DataFileEnvironment& env = DataFileEnv;
     return env.localeIdText != QLatin1String("404") && env.localeIdText != QLatin1String("804") &&
            env.winMajorVersion < 6 && trimmedTag == kChineseTag;
 }
@@ -520,7 +514,7 @@ DataFileReadResult ParseDataFile(const QByteArray& bytes, DataSet& d, const Data
 
 bool SaveDataFile() {
     const QString tag =
-        CurrentDataFileEnvironment().softLanguageTag == QLatin1String("Soft_English") ? kEnglishTag : kChineseTag;
+        DataFileEnv.softLanguageTag == QLatin1String("Soft_English") ? kEnglishTag : kChineseTag;
     if (IsLocaleRefused(tag)) {
         platform::MsgBox(kUseEnglishSoftware);
         return false;

@@ -62,18 +62,17 @@ extern QString FileCodePageTag;
 // The slot counts of the last file written or read.
 extern RecordCountArray RecordCounts;
 
-// What the data file needs of the start-up environment: the system locale
-// id as hexadecimal text ("804", "404", "409"), the Windows major version and
-// the language variant tag ("Soft_English" ...).
+// What the data file needs of the system, as start-up found it: the system
+// locale id as hexadecimal text ("804", "404", "409"), the Windows major
+// version and the language variant tag ("Soft_English" ...). The defaults are
+// what this platform reports without a locale setting.
 struct DataFileEnvironment {
-    QString localeIdText;
-    int winMajorVersion = 0;
+    QString localeIdText = QStringLiteral("409");
+    int winMajorVersion = 10;
     QString softLanguageTag;
 };
-// By default these are start-up's LocaleIdText, WinMajorVersion and
-// SoftLanguageTag (app/appstate.h); tests may install another provider.
-extern std::function<DataFileEnvironment()> DataFileEnvironmentProvider;
-DataFileEnvironment CurrentDataFileEnvironment();
+// Start-up hands its findings over here before it loads any data file.
+extern DataFileEnvironment DataFileEnv;
 
 // Texts of the file commands.
 inline const QString kSaveFileOk = QStringLiteral("Save File OK");

@@ -4,7 +4,7 @@
 
 #include "common/langtext.h"
 #include "data/band.h"
-#include "data/formatters.h"
+#include "common/formatters.h"
 #include "platform/ui.h"
 
 bool InRange(double lo, double hi, double x) { return !(x < lo || x > hi); }
@@ -24,7 +24,7 @@ double NearestValue(std::span<const double> values, double x) {
 }
 
 double SnapFreq(double mhz) {
-    const auto u = numtext::RoundToInt32(mhz * 100000.0);
+    const auto u = RoundToInt32(mhz * 100000.0);
     if (!u) return mhz;
     const int r = (*u % 100000) % 5;
     if (r == 0) return mhz;
@@ -43,7 +43,8 @@ double CheckFreqInBand(double mhz, double fallback, bool warn) {
 }
 
 QString FormatFreqText(const QString& text, double fallback, bool warn) {
-    double v = 0;
-    if (numtext::IsNumericText(text, &v)) return FormatFreq(CheckFreqInBand(v, fallback, warn));
+    bool ok = false;
+    const double v = ToDouble(text, &ok);
+    if (ok) return FormatFreq(CheckFreqInBand(v, fallback, warn));
     return FormatFreq(fallback);
 }

@@ -4,9 +4,10 @@
 #include <cmath>
 
 #include "common/langtext.h"
+#include "common/formatters.h"
 #include "common/textnum.h"
 #include "data/dataset.h"
-#include "data/formatters.h"
+#include "data/listregistry.h"
 
 namespace {
 
@@ -19,40 +20,11 @@ const T* UsedAt(const Table<T, N>& table, long index) {
     return r.Used > 0 ? &r : nullptr;
 }
 
-// Index of the first record in use whose trimmed name equals name; -1.
-template <class T, int N>
-int FindByName(const Table<T, N>& table, const QString& name) {
-    const QString want = RTrimNul(name);
-    for (int i = 0; i < N; ++i) {
-        const T& r = table[i];
-        if (r.Used > 0 && RTrimNul(r.Name.raw()) == want) return i;
-    }
-    return -1;
-}
-
-template <class T, int N>
-int FirstUsed(const Table<T, N>& table) {
-    for (int i = 0; i < N; ++i)
-        if (table[i].Used > 0) return i;
-    return -1;
-}
-
-template <class T, int N>
-bool NameFree(const Table<T, N>& table, long index, const QString& want) {
-    for (int i = 0; i < N; ++i) {
-        if (i == index) continue;
-        const T& r = table[i];
-        if (r.Used > 0 && RTrimNul(r.Name.raw()) == want) return false;
-    }
-    return true;
-}
+// Index of the first record in use of list `kind` whose trimmed name equals
+// name; -1.
+int FindByName(ListKind kind, const QString& name) { return ListOf(kind).table->FindByName(Data, name); }
 
 QString ChannelTxText(const CHInfo& c) { return GetTxFreqStr(c.RxFreq, c.OffsetDir, c.Offset); }
-
-// The number text of an address-book entry: its digit field cut to its count.
-QString CBNumberText(const CBInfo& e) {
-    return RTrimNul(e.Digits.raw()).left(std::max<int>(0, e.DigitCount));
-}
 
 }  // namespace
 
@@ -119,7 +91,7 @@ QString GetGroupListName(int no) {
     return g ? RTrimNul(g->Name.raw()) : GetLangText(kTextNone);
 }
 
-int FindChannelByName(const QString& name) { return FindByName(Data.CHTable, name); }
+int FindChannelByName(const QString& name) { return FindByName(ListKind::Channels, name); }
 
 int FindChannelByNameFreq(const QString& name, double rxMHz, double txMHz) {
     const QString want = RTrimNul(name);
@@ -135,24 +107,24 @@ int FindChannelByNameFreq(const QString& name, double rxMHz, double txMHz) {
 }
 
 int FindZoneByName(const QString& name, int defaultIndex) {
-    const int i = FindByName(Data.ZoneTable, name);
+    const int i = FindByName(ListKind::Zones, name);
     return i >= 0 ? i : defaultIndex;
 }
 
 int FindScanListByName(const QString& name, int defaultIndex) {
-    const int i = FindByName(Data.ScanTable, name);
+    const int i = FindByName(ListKind::ScanLists, name);
     return i >= 0 ? i : defaultIndex;
 }
 
 int FindGroupListByName(const QString& name, int defaultNo) {
-    const int i = FindByName(Data.GCallTable, name);
+    const int i = FindByName(ListKind::GroupLists, name);
     return i >= 0 ? i + 1 : defaultNo;
 }
 
 int FindRadioIdByName(const QString& name, int defaultIndex) {
-    const int i = FindByName(Data.PersonTable, name);
+    const int i = FindByName(ListKind::RadioIds, name);
     if (i >= 0) return i;
-    const int first = FirstUsed(Data.PersonTable);
+    const int first = ListOf(ListKind::RadioIds).table->FirstUsed(Data);
     return first >= 0 ? first : defaultIndex;
 }
 
@@ -189,44 +161,17 @@ int FindZoneOfChannel(int channelIndex) {
 }
 
 bool IsNameUnique(long index, int kind, const QString& name) {
-    const QString want = RTrimNul(name);
-    switch (kind) {
-        case 0: return NameFree(Data.CHTable, index, want);
-        case 1: return NameFree(Data.PersonTable, index, want);
-        case 2: return NameFree(Data.ZoneTable, index, want);
-        case 3: return NameFree(Data.ScanTable, index, want);
-        case 4: return NameFree(Data.CBTable, index, want);
-        case 5: return NameFree(Data.ContactTable, index, want);
-        case 6: return NameFree(Data.RomaZoneTable, index, want);
-        case 7: return NameFree(Data.WanderCHTable, index, want);
-        case 15: return NameFree(Data.GCallTable, index, want);
-        default: return true;
-    }
+    const ListDescriptor* l = FindList(kind);
+    if (!l || l->names == NameRule::None) return true;
+    return l->table->NameFree(Data, name, index);
 }
 
 bool IsNumberUnique(long index, int kind, const QString& text, int callType) {
     const QString s = RTrimNul(text);
     const std::optional<int32_t> n = NumTextToInt32(s);
-    if (kind == 4) {
-        for (int i = 0; i < kCBCount; ++i) {
-            const CBInfo& e = Data.CBTable[i];
-            if (i != index && e.Used > 0 && CBNumberText(e) == s) return false;
-        }
-        return true;
-    }
-    if (!n) return false;
-    if (kind == 1) {
-        for (int i = 0; i < kPersonCount; ++i) {
-            const PersonInfo& r = Data.PersonTable[i];
-            if (i != index && r.Used > 0 && r.RadioId == *n) return false;
-        }
-    } else if (kind == 5) {
-        for (int i = 0; i < kContactCount; ++i) {
-            const ContactInfo& c = Data.ContactTable[i];
-            if (i != index && c.Used > 0 && c.CallType == callType && c.Number == *n) return false;
-        }
-    }
-    return true;
+    const ListDescriptor* l = FindList(kind);
+    if (l && l->numberFree) return l->numberFree(Data, index, s, n, callType);
+    return n.has_value();
 }
 
 bool IsChannelUnique(long index, const QString& name, const CHInfo& rec) {

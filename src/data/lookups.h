@@ -51,13 +51,16 @@ int FindZoneOfChannel(int channelIndex);
 
 // Uniqueness tests; each skips record `index` (0-based, the record being
 // stored) and returns true when nothing clashes.
-// kind: 0 channels, 1 radio IDs, 2 zones, 3 scan lists, 4 address book,
+// kind is the grid number; its list's entry in the list registry says which
+// names and numbers it keeps apart (data/listregistry.h).
+// Names: 0 channels, 1 radio IDs, 2 zones, 3 scan lists, 4 address book,
 // 5 contacts, 6 roaming zones, 7 roaming channels, 15 group lists; any
 // other kind gives true.
 bool IsNameUnique(long index, int kind, const QString& name);
-// kind 1 radio IDs, 5 contacts (a clash needs the same call type), 4 address
-// book (compared as text, need not be numeric). For kinds other than 4 a text
-// that is not numeric, or outside the 32-bit range, counts as a clash.
+// Numbers: kind 1 radio IDs, 5 contacts (a clash needs the same call type),
+// 4 address book (compared as text, need not be numeric). For kinds other
+// than 4 a text that is not numeric, or outside the 32-bit range, counts as a
+// clash.
 bool IsNumberUnique(long index, int kind, const QString& text, int callType);
 // False when another channel in use has this name and the receive and
 // transmit frequency texts of rec.

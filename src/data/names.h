@@ -4,9 +4,10 @@
 // the system ANSI code page, a double-byte character counting two).
 #include <QString>
 
-// Lists with a name test, by grid number: 0 channels, 1 radio IDs, 2 zones,
-// 3 scan lists, 5 contacts, 6 roaming zones, 7 roaming channels (16 bytes
-// each) and 15 group lists (35). True when no record of that list other than
+// Lists with a name test, by grid number (NameRule::Unique in the list
+// registry, data/listregistry.h): 0 channels, 1 radio IDs, 2 zones, 3 scan
+// lists, 5 contacts, 6 roaming zones, 7 roaming channels (16 bytes each) and
+// 15 group lists (35). True when no record of that list other than
 // index exceptIndex (0-based) is in use with the same name; names compare
 // exactly after trailing spaces are removed and the text is cut at a NUL.
 // Every other list number gives true.

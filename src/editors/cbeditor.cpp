@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/formatters.h"
 #include "common/textnum.h"
 #include "data/dataset.h"
 #include "data/lookups.h"

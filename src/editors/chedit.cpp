@@ -5,10 +5,10 @@
 
 #include "common/featureflags.h"
 #include "common/langtext.h"
+#include "common/formatters.h"
 #include "common/textnum.h"
 #include "data/chtemplate.h"
 #include "data/dataset.h"
-#include "data/formatters.h"
 #include "data/freqrules.h"
 #include "data/gridstate.h"
 #include "data/lookups.h"
@@ -17,16 +17,9 @@
 #include "data/refs.h"
 #include "editors/contactpicker.h"
 #include "editors/scanmember.h"
-#include "mainwindow/formatters2.h"
 #include "platform/ui.h"
 
 int16_t TemplateEditMode = 0;
-
-void MnuToolDefaultCH_Click() {
-    TemplateEditMode = -1;
-    platform::Ui().ShowForm(QStringLiteral("Frm_X_CH"));
-    TemplateEditMode = 0;
-}
 
 namespace {
 
@@ -334,9 +327,9 @@ void ChannelEditor::Combo1Rule(int j) {
     const auto v16 = static_cast<int16_t>(i);
     const auto v8 = static_cast<uint8_t>(std::max(i, 0));
     auto idValue = [&t]() -> int16_t {
-        double d = 0;
-        if (!numtext::IsNumericText(t, &d)) return 0;
-        return static_cast<int16_t>(RoundHalfEven(d) - 1);
+        bool ok = false;
+        const double d = ToDouble(t, &ok);
+        return ok ? static_cast<int16_t>(RoundHalfEven(d) - 1) : 0;
     };
     switch (j) {
     case 0: edit.ChType = v16; SetEnabledByType(i); break;
@@ -363,8 +356,9 @@ void ChannelEditor::Combo1Rule(int j) {
     case 18: edit.DigitalEncrypt = v8; break;
     case 19: edit.EncryptType = v16; break;
     case 20: {
-        double d = 0;
-        edit.TwoToneDecodeNo = numtext::IsNumericText(t, &d) ? static_cast<int16_t>(RoundHalfEven(d)) : 0;
+        bool ok = false;
+        const double d = ToDouble(t, &ok);
+        edit.TwoToneDecodeNo = ok ? static_cast<int16_t>(RoundHalfEven(d)) : 0;
         break;
     }
     case 21: edit.AprsReportMode = v8; SetAprsEnabled(); break;
@@ -533,16 +527,7 @@ void ChannelEditor::CheckRule(int k) {
     }
 }
 
-ChKey ChannelEditor::FilterNumberKey(int code) {
-    if (code == 24 || code == 22 || code == 3) return ChKey::Discard;
-    if (code == 13) return ChKey::NextField;
-    if (code < 0 || code > 127) return ChKey::Discard;
-    if (code >= 32 && code <= 126) {
-        const bool ok = (code >= '0' && code <= '9') || code == '.';
-        return ok ? ChKey::Pass : ChKey::Discard;
-    }
-    return ChKey::Pass;
-}
+ChKey ChannelEditor::FilterNumberKey(int code) { return FilterKey(DecimalFilter(), code); }
 
 ChKey ChannelEditor::FilterNameKey(int code) { return code == '|' ? ChKey::Discard : ChKey::Pass; }
 
@@ -576,8 +561,9 @@ void ChannelEditor::CheckFreq() {
 }
 
 QString ChannelEditor::Check_DefindCTCSS(const QString& text) {
-    double v = 0;
-    if (!numtext::IsNumericText(text, &v)) return FormatPattern(2511 / 10.0, QStringLiteral("#0.0"));
+    bool ok = false;
+    double v = ToDouble(text, &ok);
+    if (!ok) return FormatPattern(2511 / 10.0, QStringLiteral("#0.0"));
     if (v < 50) v = 50.0;
     if (v > 260) v = 260.0;
     return FormatPattern(v, QStringLiteral("#0.0"));

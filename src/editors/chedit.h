@@ -13,15 +13,12 @@
 #include <cstdint>
 #include <vector>
 
+#include "common/boxfilter.h"
 #include "data/records.h"
 
 // -1 while the main window's default-channel command shows the editor (the
 // channel template is edited), 0 otherwise.
 extern int16_t TemplateEditMode;
-
-// The main window's default-channel command: the editor shows the channel
-// template (TemplateEditMode -1 while it is open).
-void MnuToolDefaultCH_Click();
 
 // One drop-down list: its items, the selected index (-1 none) and its state.
 struct ChCombo {
@@ -40,8 +37,8 @@ struct ChCheck {
     bool visible = true;
 };
 
-// What a key typed into a text box does.
-enum class ChKey { Pass, Discard, NextField };
+// What a key typed into a text box does (the shared key filter's verdict).
+using ChKey = KeyVerdict;
 
 class ChannelEditor {
 public:
@@ -74,8 +71,8 @@ public:
     void ContactClick();
     void ScanEditClick();
 
-    // Key filters: frequency and user-tone boxes take digits and "."; the
-    // name box refuses "|".
+    // Key filters: frequency and user-tone boxes take digits and "." (the
+    // shared key filter); the name box refuses "|" and lets all else pass.
     static ChKey FilterNumberKey(int code);
     static ChKey FilterNameKey(int code);
     // The user-defined CTCSS rule: 50.0 .. 260.0 Hz, "251.1" for a text that

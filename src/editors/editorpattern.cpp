@@ -3,43 +3,12 @@
 #include <algorithm>
 
 #include "common/langtext.h"
+#include "common/formatters.h"
 #include "common/textnum.h"
-#include "data/formatters.h"
 #include "data/gridstate.h"
 #include "platform/ui.h"
 
-KeyVerdict FilterNumberKey(int code) {
-    if (code == 24 || code == 22 || code == 3) return KeyVerdict::Discard;
-    if (code == 13) return KeyVerdict::NextField;
-    if (code < 0 || code > 127) return KeyVerdict::Discard;
-    if (code >= 32 && code <= 126) return (code >= '0' && code <= '9') ? KeyVerdict::Pass : KeyVerdict::Discard;
-    return KeyVerdict::Pass;
-}
-
-QString FilterNumberText(const QString& text) {
-    QString out;
-    for (const QChar c : text)
-        if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) out.append(c);
-    return out;
-}
-
-namespace {
-QString TrimBlanks(const QString& text) {
-    int a = 0, b = static_cast<int>(text.size());
-    while (a < b && text.at(a) == QLatin1Char(' ')) ++a;
-    while (b > a && text.at(b - 1) == QLatin1Char(' ')) --b;
-    return text.mid(a, b - a);
-}
-}  // namespace
-
-QString ApplyByteLimit(const QString& text, int maxLength) {
-    if (maxLength <= 0) return text;
-    const QString trimmed = TrimBlanks(text);
-    if (!IsAnsiTooLong(trimmed, maxLength)) return text;
-    return LeftAnsi(trimmed, maxLength);
-}
-
-bool IsBlankName(const QString& text) { return TrimBlanks(RTrimNul(text)).isEmpty(); }
+bool IsBlankName(const QString& text) { return TrimNul(text).isEmpty(); }
 
 // ---------------------------------------------------------------------------
 

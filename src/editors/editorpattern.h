@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "common/boxfilter.h"
 #include "data/picklists.h"
 
 // What a button asks for once the record has been stored.
@@ -32,27 +33,8 @@ inline constexpr long kMsgNothingToAdd = 99002;
 inline constexpr long kMsgNothingToRemove = 99003;
 
 // ---------------------------------------------------------------------------
-// Box rules
+// Names
 // ---------------------------------------------------------------------------
-
-// The number-box key filter for one typed character code.
-enum class KeyVerdict { Pass, Discard, NextField };
-// Ctrl+X (24), Ctrl+V (22), Ctrl+C (3): discarded; Enter (13): discarded and
-// the focus moves on; below 0 or above 127: discarded; printable 32..126:
-// only "0".."9" pass; other control codes and 127 pass.
-KeyVerdict FilterNumberKey(int code);
-
-// What a number box keeps of a text that arrived other than by typing (a
-// paste from the context menu, a drop): only the characters that the key
-// filter lets through as printable, that is the digits "0".."9".
-QString FilterNumberText(const QString& text);
-
-// The byte limit of a name or text box: with maxLength > 0, the text with
-// leading and trailing blanks removed is measured in bytes of the system ANSI
-// code page; when it is longer than maxLength bytes the result is its first
-// maxLength bytes (never half a double-byte character). A text within the
-// limit is returned as typed, blanks included.
-QString ApplyByteLimit(const QString& text, int maxLength);
 
 // True when the name, with trailing blanks removed and cut at a NUL, is empty
 // or only blanks.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/langtext.h"
+#include "common/formatters.h"
 #include "common/textnum.h"
 #include "data/dataset.h"
 #include "data/lookups.h"

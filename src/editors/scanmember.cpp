@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "common/langtext.h"
-#include "data/formatters.h"
 #include "data/gridstate.h"
 #include "data/lookups.h"
 #include "data/dataset.h"

@@ -3,30 +3,41 @@
 #include "common/langtext.h"
 #include "common/textnum.h"
 #include "data/dataset.h"
+#include "data/listregistry.h"
 
 namespace {
-int ValidGrid(int grid) { return (grid >= 9 && grid <= 12) ? grid : SmsEditor::kPresetGrid; }
+
+using MessageTable = Table<SMSInfo, kSMSCount>;
+
+// A grid that shows a message list; the preset messages for any other.
+int ValidGrid(int grid) { return ListTableIn<MessageTable>(Data, grid) ? grid : SmsEditor::kPresetGrid; }
+
+// The first of the two status texts of a message box; 0: the status shows
+// as "0" and "1" and stays hidden.
+long StatusTextOf(int grid) {
+    static const struct {
+        ListKind list;
+        long firstText;
+    } kStatusTexts[] = {{ListKind::MessageBox1, 20950}, {ListKind::MessageBox2, 20952}};
+    for (const auto& s : kStatusTexts)
+        if (GridNumber(s.list) == grid) return s.firstText;
+    return 0;
+}
+
 }  // namespace
 
-Table<SMSInfo, kSMSCount>& SmsTableOfGrid(int grid) {
-    switch (grid) {
-    case 9: return Data.SMSBox1Table;
-    case 10: return Data.SMSBox2Table;
-    case 11: return Data.SMSBox3Table;
-    default: return Data.SMSTable;
-    }
-}
+MessageTable& SmsTableOfGrid(int grid) { return *ListTableIn<MessageTable>(Data, ValidGrid(grid)); }
 
 SmsEditor::SmsEditor(int grid) : RecordEditor(ValidGrid(grid), kSMSCount, 20891 + ValidGrid(grid)) {}
 
 void SmsEditor::ShowRecord() {
     // Items by position, so that a reload replaces them.
-    switch (Grid()) {
-    case 9: StatusItems = {GetLangText(20950), GetLangText(20951)}; break;
-    case 10: StatusItems = {GetLangText(20952), GetLangText(20953)}; break;
-    default: StatusItems = {QStringLiteral("0"), QStringLiteral("1")}; break;
-    }
-    StatusVisible = Grid() == 9 || Grid() == 10;
+    const long status = StatusTextOf(Grid());
+    if (status != 0)
+        StatusItems = {GetLangText(status), GetLangText(status + 1)};
+    else
+        StatusItems = {QStringLiteral("0"), QStringLiteral("1")};
+    StatusVisible = status != 0;
     SendTypeItems = {GetLangText(20954), GetLangText(20955), GetLangText(20956)};
     StatusSel = 0;
     SendTypeSel = 0;

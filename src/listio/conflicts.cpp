@@ -4,6 +4,7 @@
 
 #include "common/featureflags.h"
 #include "listio/valuetexts.h"
+#include "common/formatters.h"
 #include "common/textnum.h"
 #include "listio/csvline.h"
 #include "platform/codepage.h"

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/formatters.h"
 #include "common/textnum.h"
 #include "data/lookups.h"
 #include "listio/listunit.h"

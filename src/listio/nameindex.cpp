@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "common/textnum.h"
-#include "data/formatters.h"
+#include "common/formatters.h"
 
 std::span<const int> NameIndex::Find(const QString& name) const {
     if (!trim_) return {};

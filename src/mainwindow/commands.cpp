@@ -6,7 +6,6 @@
 #include <QUrl>
 #include <utility>
 
-#include "app/appstate.h"
 #include "common/langtext.h"
 #include "common/textnum.h"
 #include "data/clipboard.h"
@@ -15,9 +14,13 @@
 #include "data/dataset.h"
 #include "data/fileimage.h"
 #include "data/gridstate.h"
+#include "data/listregistry.h"
 #include "data/refs.h"
+#include "editors/chedit.h"
 #include "listio/listimport.h"
+#include "mainwindow/gridregistry.h"
 #include "mainwindow/mainframe.h"
+#include "mainwindow/mwstate.h"
 #include "platform/progfolder.h"
 #include "platform/ui.h"
 #include "radiolink/commlink.h"
@@ -35,28 +38,6 @@ namespace {
 int g_busyDepth = 0;
 
 QString Text(long id) { return GetLangText(id); }
-
-bool Used(int grid, long r) {
-    auto used = [r](const auto& table) { return r >= 0 && r < table.size() && table[r].Used > 0; };
-    switch (grid) {
-        case 0: return used(Data.CHTable);
-        case 1: return used(Data.PersonTable);
-        case 2: return used(Data.ZoneTable);
-        case 3: return used(Data.ScanTable);
-        case 4: return used(Data.CBTable);
-        case 5: return used(Data.ContactTable);
-        case 6: return used(Data.RomaZoneTable);
-        case 7: return used(Data.WanderCHTable);
-        case 8: return used(Data.CallRecTable);
-        case 9: return used(Data.SMSBox1Table);
-        case 10: return used(Data.SMSBox2Table);
-        case 11: return used(Data.SMSBox3Table);
-        case 12: return used(Data.SMSTable);
-        case 14: return used(Data.RecordTable);
-        case 15: return used(Data.GCallTable);
-        default: return false;
-    }
-}
 
 }  // namespace
 
@@ -253,23 +234,17 @@ bool MnuHelpContent_Click() {
     return QDesktopServices::openUrl(QUrl::fromLocalFile(help.absoluteFilePath()));
 }
 
+void MnuToolDefaultCH_Click() {
+    TemplateEditMode = -1;
+    platform::Ui().ShowForm(QStringLiteral("Frm_X_CH"));
+    TemplateEditMode = 0;
+}
+
 // ---- Grid events and row commands ------------------------------------------
 
 QString GridEditorForm(int grid) {
-    switch (grid) {
-        case 0: return QStringLiteral("Frm_X_CH");
-        case 1: return QStringLiteral("Frm_X_Person");
-        case 2: return QStringLiteral("Frm_X_Zone");
-        case 3: return QStringLiteral("Frm_X_Scan");
-        case 5: return QStringLiteral("Frm_X_Contact");
-        case 6: return QStringLiteral("Frm_X_RomaZone");
-        case 7: return QStringLiteral("Frm_X_WanderCH");
-        case 14: return QStringLiteral("Frm_X_Record");
-        case 15: return QStringLiteral("Frm_X_GCall");
-        case 16: return QStringLiteral("Frm_X_EMG_Code1");
-        case 19: return QStringLiteral("Frm_X_EMG_Code");
-        default: return QString();
-    }
+    const GridDescriptor* g = FindGrid(grid);
+    return g && g->editorForm ? QString::fromLatin1(g->editorForm) : QString();
 }
 
 void OpenGridEditor(int grid, long row, int col) {
@@ -284,39 +259,24 @@ void OpenGridEditor(int grid, long row, int col) {
 }
 
 ListEditMenuState SetListEditMenu(int grid, long row) {
-    ListEditMenuState s;
+    const GridDescriptor* g = FindGrid(grid);
+    if (!g) return {};
+    const ListDescriptor& l = ListOf(g->kind);
     const long r = row - 1;
-    const bool used = Used(grid, r);
-    bool paste = false;
-    if (grid >= 9 && grid <= 12)
-        paste = ClipboardKind[9] || ClipboardKind[10] || ClipboardKind[11] || ClipboardKind[12];
-    else if (grid >= 0 && grid < static_cast<int>(ClipboardKind.size()))
-        paste = ClipboardKind[grid];
-    switch (grid) {
-        case 0: case 2: case 3: case 12: case 15:
-            s = {true, used, paste, used};
-            break;
-        case 1: case 4: case 8: case 9: case 11: case 14:
-            s = {false, false, false, used};
-            break;
-        case 5:
-            s = {false, false, false, used && !IsOnlyGroupContact(r)};
-            break;
-        case 10:
-            s = {false, used, false, used};
-            break;
-        case 13: case 17:
-            s = {true, true, paste, true};
-            break;
-        default:  // roaming lists, encryption codes and keys, repeater offsets
-            break;
-    }
-    return s;
+    const bool used = l.table && l.table->HasUsedFlag() && l.table->InUse(Data, r) &&
+                      !(l.keepOnDelete && l.keepOnDelete(r));
+    const bool paste = ClipboardHoldsRecordFor(grid);
+    const auto on = [&](MenuRule rule) {
+        return rule == MenuRule::On || (rule == MenuRule::IfUsed && used) || (rule == MenuRule::IfClipboard && paste);
+    };
+    return {on(g->menu.copy), on(g->menu.cut), on(g->menu.paste), on(g->menu.del)};
 }
 
 namespace {
-// The encryption keys have no clipboard: their row commands change nothing.
-bool RowCommandsAllowed(int grid) { return grid != 19 && !MainCommandsBusy(); }
+bool RowCommandsAllowed(int grid) {
+    const GridDescriptor* g = FindGrid(grid);
+    return g && g->rowCommands && !MainCommandsBusy();
+}
 }  // namespace
 
 void MnuLECopy_Click(int grid, long row) {

@@ -91,6 +91,9 @@ extern std::function<void()> ImportWindowShower;
 QString HelpFilePath();
 // Opens the help file with the desktop's handler when it exists.
 bool MnuHelpContent_Click();
+// Default channel: the channel editor shows the channel template
+// (TemplateEditMode -1 while it is open).
+void MnuToolDefaultCH_Click();
 
 // ---- Grid events and row commands ------------------------------------------
 // The editor form of a grid's list, "" for a grid without one.

@@ -1,7 +1,8 @@
 #pragma once
 // The twenty list grids of the main window: which list each shows, its row and
 // column counts, column widths (twips, 15 to a pixel), header texts and row
-// labels. No widgets here; the window builds its views from these figures.
+// labels, read from each grid's entry in the grid registry. No widgets here;
+// the window builds its views from these figures.
 #include <QString>
 #include <vector>
 
@@ -16,9 +17,12 @@ struct GridSpec {
     std::vector<int> widths;  // columns 1 .. cols - 2, twips
 };
 
-// The design of grid k (0..19); grid 5 carries the contact-column rule for
-// the current feature flags (see ContactColumnWidths).
+// The design of grid k (0..19), from its entry in the grid registry
+// (mainwindow/gridregistry.h); {0, 0, {}} outside.
 GridSpec GetGridSpec(int grid);
+// The widths of columns 1 .. Cols - 2 of grid k as shown: the design, or for
+// the contact grid the contact-column rule for these feature bytes.
+std::vector<int> GridColumnWidths(int grid, const unsigned char* extFlags);
 
 // Widths of contact-grid columns 1 .. 9 for the given feature bytes 0 .. 4
 // (columns 4, 6, 7, 8 and 9 are hidden when their byte is zero).

@@ -3,6 +3,7 @@
 #include <QSettings>
 
 #include "common/langtext.h"
+#include "mainwindow/gridregistry.h"
 #include "platform/progfolder.h"
 #include "platform/recordfile.h"
 #include "platform/ui.h"
@@ -15,10 +16,9 @@ std::vector<TreeNodeSpec> BuildTreePlan(const std::function<QString(long)>& text
     nodes.push_back({"ND", "NR", textOf(13001), false});
     nodes.push_back({"NA", "NR", textOf(13002), false});
     // Grid leaves are always present, even with an empty text.
-    for (int k = 0; k <= 18; ++k) {
-        if (k == 4 || (k >= 8 && k <= 14) || k == 17 || k == 18) continue;
-        const bool underNP = k == 0 || k == 2 || k == 3 || k == 6 || k == 7;
-        nodes.push_back({"N" + QString::number(k), underNP ? "NP" : "ND", textOf(12000 + k), false});
+    for (int k = 0; k < kGridCount; ++k) {
+        const char* parent = FindGrid(k)->treeParent;
+        if (parent) nodes.push_back({"N" + QString::number(k), QLatin1String(parent), textOf(12000 + k), false});
     }
     // The other leaves only when the language file names them.
     for (int k = 20; k <= 39; ++k) {

@@ -9,6 +9,24 @@
 // 17. Row 0 and rows beyond the table give an empty list.
 QStringList RenderGridRow(int kind, long row);
 
+// The row renderer of each list, named by its grid's entry in the grid
+// registry (mainwindow/gridregistry.h): the texts of record i (0-based, in
+// use) of grid `grid` into o, o[0] being column 1.
+void RenderChannelRow(int grid, int i, QStringList& o);
+void RenderRadioIdRow(int grid, int i, QStringList& o);
+void RenderZoneRow(int grid, int i, QStringList& o);
+void RenderScanListRow(int grid, int i, QStringList& o);
+void RenderAddressBookRow(int grid, int i, QStringList& o);
+void RenderContactRow(int grid, int i, QStringList& o);
+void RenderRoamZoneRow(int grid, int i, QStringList& o);
+void RenderRoamChannelRow(int grid, int i, QStringList& o);
+void RenderCallRecordRow(int grid, int i, QStringList& o);
+void RenderMessageRow(int grid, int i, QStringList& o);  // grids 9..12
+void RenderGroupListRow(int grid, int i, QStringList& o);
+void RenderEncryptionCodeRow(int grid, int i, QStringList& o);
+void RenderRepeaterOffsetRow(int grid, int i, QStringList& o);
+void RenderEncryptionKeyRow(int grid, int i, QStringList& o);
+
 // Redraw requests from the logic: the row, one grid or every grid. Row 0 and
 // rows beyond a grid's table are ignored.
 void ShowGridRow(int kind, long row);

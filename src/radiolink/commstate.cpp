@@ -26,6 +26,39 @@ void InitEpmAreaFlags() {
     EpmAreaExtra = 0;
 }
 
+namespace {
+const QString kSettingsSection = QStringLiteral("language");
+QString UserSettingsFile() { return platform::AppPath(QStringLiteral("\\language\\mysetup.ini")); }
+}  // namespace
+
+void ResetLinkState() {
+    CommLogOn = 0;
+    CommScope[0] = 0;
+    CommScope[1] = 1;
+    CommNoEcho = -1;
+    TypedPassword.clear();
+    RadioHwVersion = QStringLiteral("V100");
+    RadioFwVersion = QStringLiteral("1.03");
+    TransferType = 0;
+}
+
+void TakePortSettings(int comPort, long storedHandle, bool checkPresent) {
+    ComPortNo = comPort;
+    CommHandleValue = storedHandle;
+    if (CommHandleValue != 0) {
+        CommHandleValue = 0;
+        CommPumpRunning = 0;
+        platform::WriteProfileString(kSettingsSection, QStringLiteral("CommHandle"), QStringLiteral("0"),
+                                     UserSettingsFile());
+    }
+    if (checkPresent && !IsComPortPresent(ComPortNo)) ComPortNo = FirstComPort();
+}
+
+void SaveComPortSetting() {
+    platform::WriteProfileString(kSettingsSection, QStringLiteral("comPort"), QString::number(ComPortNo),
+                                 UserSettingsFile());
+}
+
 bool IsComPortPresent(int n) {
     for (const auto& e : platform::ListComPorts())
         if (e.number == n) return true;
@@ -44,6 +77,6 @@ void CloseCommPort() {
     if (CommHandleValue != 0) ::close(static_cast<int>(CommHandleValue));
     CommHandleValue = 0;
     CommPumpRunning = 0;
-    platform::WriteProfileString(QStringLiteral("language"), QStringLiteral("CommHandle"), QStringLiteral("0"),
-                                 platform::AppPath(QStringLiteral("\\language\\mysetup.ini")));
+    platform::WriteProfileString(kSettingsSection, QStringLiteral("CommHandle"), QStringLiteral("0"),
+                                 UserSettingsFile());
 }

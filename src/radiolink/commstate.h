@@ -21,6 +21,22 @@ extern int EpmAreaExtra;       // the value kept beside them
 // Switches every area selection of the production-frequency export on.
 void InitEpmAreaFlags();
 
+// The link state of a fresh start: the log off, both scopes (contacts off,
+// configuration on), replies with an echo, no password typed, the radio's
+// versions "V100" and "1.03", no job running. The port number, the handle and
+// the export selections are left as they are.
+void ResetLinkState();
+
+// Takes the port settings start-up read from "\language\mysetup.ini": the
+// port number, replaced by the first present port when checkPresent is set
+// and that port is not present; and the handle an earlier run stored, which
+// means nothing in this process (it may name one of our own descriptors): a
+// non-zero one is forgotten, not closed, and "CommHandle" written back as
+// "0".
+void TakePortSettings(int comPort, long storedHandle, bool checkPresent);
+// Writes ComPortNo to "\language\mysetup.ini" as "comPort".
+void SaveComPortSetting();
+
 // True when port n is present (see platform/comports.h).
 bool IsComPortPresent(int n);
 // The number of the first present port, 0 when none.

@@ -5,8 +5,7 @@
 
 #include "common/langtext.h"
 #include "data/dataset.h"
-#include "data/formatters.h"
-#include "mainwindow/formatters2.h"
+#include "common/formatters.h"
 #include "platform/codepage.h"
 #include "platform/locale.h"
 #include "platform/ui.h"

@@ -4,8 +4,7 @@
 #include <algorithm>
 
 #include "common/langtext.h"
-#include "common/textnum.h"
-#include "mainwindow/formatters2.h"
+#include "common/formatters.h"
 #include "platform/ui.h"
 #include "radiolink/commstate.h"
 #include "radiolink/linkhooks.h"

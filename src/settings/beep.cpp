@@ -1,6 +1,6 @@
 #include "settings/beep.h"
 
-#include "common/textnum.h"
+#include "common/formatters.h"
 #include "platform/tone.h"
 
 int16_t AlertToneStop = 0;

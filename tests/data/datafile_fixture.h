@@ -3,7 +3,6 @@
 // language file, scripted messages, recorded redraws and fresh new data.
 #include <gtest/gtest.h>
 
-#include "app/appstate.h"
 #include "data/band.h"
 #include "data/datafile.h"
 #include "data/dataset.h"
@@ -16,18 +15,13 @@
 class DataFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        platform::SetLocaleOverride(0x409);
-        LocaleIdText = "409";
-        WinMajorVersion = 10;
-        SoftLanguageTag.clear();
         home.writeLanguage("english.ini", "[OTHER]\n99113=FAILED\n30600=Loading\n30601=Saving\n");
-        InitModelAndBand();
-        InitAllData();
+        testenv::FreshProgramState();
         ui.shown.clear();
     }
     void TearDown() override {
         ProgressClose();
-        DataFileEnvironmentProvider = nullptr;
+        DataFileEnv = DataFileEnvironment{};
         platform::SetLocaleOverride(std::nullopt);
         InitModelAndBand();
     }

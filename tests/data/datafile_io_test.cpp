@@ -428,16 +428,16 @@ TEST_F(DataFileTest, ChineseTagIsRefusedOnlyOnOldNonChineseSystems) {
     ASSERT_TRUE(SaveDataFile());
     const QByteArray gbk = ReadAll(DataFilePath);
 
-    DataFileEnvironmentProvider = [] { return DataFileEnvironment{"409", 5, ""}; };
+    DataFileEnv = DataFileEnvironment{"409", 5, ""};
     ui.shown.clear();
     EXPECT_FALSE(SaveDataFile());
     EXPECT_FALSE(LoadDataFile());
     EXPECT_EQ(ui.texts(), QStringList({kUseEnglishSoftware, kNotEnglishVersion}));
     EXPECT_EQ(ReadAll(DataFilePath), gbk);
 
-    DataFileEnvironmentProvider = [] { return DataFileEnvironment{"804", 5, ""}; };
+    DataFileEnv = DataFileEnvironment{"804", 5, ""};
     EXPECT_TRUE(LoadDataFile());
-    DataFileEnvironmentProvider = [] { return DataFileEnvironment{"409", 5, "Soft_English"}; };
+    DataFileEnv = DataFileEnvironment{"409", 5, "Soft_English"};
     EXPECT_TRUE(SaveDataFile());
     EXPECT_EQ(ReadAll(DataFilePath).mid(5, 7), QByteArray("English"));
     EXPECT_TRUE(LoadDataFile());

@@ -3,103 +3,14 @@
 // everything starts empty and each test puts in only what it looks at.
 #include <gtest/gtest.h>
 
-#include <initializer_list>
-
 #include "data/dataset.h"
 #include "data/gridstate.h"
+#include "recordbuilders.h"
 #include "testenv.h"
 
 namespace refsfix {
 
-inline CHInfo& Channel(int i, const QString& name, int type = 0) {
-    CHInfo& c = Data.CHTable[i];
-    c.EntryNo = static_cast<int16_t>(i + 1);
-    c.Used = 1;
-    c.ChType = static_cast<int16_t>(type);
-    c.Name = name;
-    c.ScanLists.fill(255);
-    c.RelinkContact = -1;
-    return c;
-}
-
-inline ZoneInfo& Zone(int z, const QString& name, std::initializer_list<int> members) {
-    ZoneInfo& zone = Data.ZoneTable[z];
-    zone.EntryNo = static_cast<int16_t>(z + 1);
-    zone.Used = 1;
-    zone.Name = name;
-    zone.Members.Members.fill(-1);
-    int p = 0;
-    for (int m : members) zone.Members.Members[p++] = static_cast<int16_t>(m);
-    zone.Members.Count = static_cast<int16_t>(p);
-    zone.ChannelA = p > 0 ? zone.Members.Members[0] : 0;
-    zone.ChannelB = p > 1 ? zone.Members.Members[1] : zone.ChannelA;
-    return zone;
-}
-
-// Members as {channel, zone} pairs.
-inline ScanInfo& Scan(int s, const QString& name, std::initializer_list<std::pair<int, int>> members) {
-    ScanInfo& scan = Data.ScanTable[s];
-    scan.EntryNo = static_cast<int16_t>(s + 1);
-    scan.Used = 1;
-    scan.Name = name;
-    scan.Members.Channels.fill(-1);
-    scan.Members.Zones.fill(-1);
-    int p = 0;
-    for (auto [ch, z] : members) {
-        scan.Members.Channels[p] = static_cast<int16_t>(ch);
-        scan.Members.Zones[p] = static_cast<int16_t>(z);
-        ++p;
-    }
-    scan.Members.Count = static_cast<int16_t>(p);
-    return scan;
-}
-
-inline ContactInfo& Contact(int i, const QString& name, int number, int callType) {
-    ContactInfo& c = Data.ContactTable[i];
-    c.EntryNo = i + 1;
-    c.Used = 1;
-    c.Name = name;
-    c.Number = number;
-    c.CallType = static_cast<int16_t>(callType);
-    return c;
-}
-
-inline GCallInfo& GroupList(int g, const QString& name, std::initializer_list<int> members) {
-    GCallInfo& list = Data.GCallTable[g];
-    list.EntryNo = static_cast<int16_t>(g + 1);
-    list.Used = 1;
-    list.Name = name;
-    list.Members.fill(-1);
-    int p = 0;
-    for (int m : members) list.Members[p++] = m;
-    list.Count = static_cast<int16_t>(p);
-    return list;
-}
-
-inline PersonInfo& Radio(int i, const QString& name, int id) {
-    PersonInfo& r = Data.PersonTable[i];
-    r.EntryNo = static_cast<int16_t>(i + 1);
-    r.Used = 1;
-    r.Name = name;
-    r.RadioId = id;
-    return r;
-}
-
-// Members 0..count-1 of a zone, scan list (channels) or group list.
-inline std::vector<int> ZoneMembers(int z) {
-    const ZoneInfo& zone = Data.ZoneTable[z];
-    return {zone.Members.Members.begin(), zone.Members.Members.begin() + zone.Members.Count};
-}
-inline std::vector<std::pair<int, int>> ScanMembersOf(int s) {
-    const ScanInfo& scan = Data.ScanTable[s];
-    std::vector<std::pair<int, int>> out;
-    for (int p = 0; p < scan.Members.Count; ++p) out.push_back({scan.Members.Channels[p], scan.Members.Zones[p]});
-    return out;
-}
-inline std::vector<int> GroupMembers(int g) {
-    const GCallInfo& list = Data.GCallTable[g];
-    return {list.Members.begin(), list.Members.begin() + list.Count};
-}
+using namespace testdata;  // the shared record builders
 
 // Each test starts from an empty data set and records redraws.
 class DataTest : public ::testing::Test {

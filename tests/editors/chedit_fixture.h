@@ -11,9 +11,12 @@
 #include "data/defaults.h"
 #include "data/gridstate.h"
 #include "editors/chedit.h"
+#include "recordbuilders.h"
 #include "testenv.h"
 
 namespace chfix {
+
+using namespace testdata;  // the shared record builders
 
 inline const char* kLanguage =
     "[OTHER]\n"
@@ -48,7 +51,7 @@ protected:
         InitExtFlags.fill(0);
     }
 
-    // A used channel at 0-based index i.
+    // A used channel at 0-based index i, made from the channel template.
     static CHInfo& Channel(int i, const QString& name, double rx = 438.5, int type = 0) {
         CHInfo& c = Data.CHTable[i];
         c = ChannelTemplate;
@@ -59,15 +62,6 @@ protected:
         c.OffsetDir = 0;
         c.Offset = 0;
         c.ChType = static_cast<int16_t>(type);
-        return c;
-    }
-    static ContactInfo& Contact(int i, const QString& name, int number) {
-        ContactInfo& c = Data.ContactTable[i];
-        c.EntryNo = i + 1;
-        c.Used = 1;
-        c.Name = name;
-        c.Number = number;
-        c.CallType = 0;
         return c;
     }
     static ScanInfo& ScanList(int s, const QString& name) {

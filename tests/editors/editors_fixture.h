@@ -1,10 +1,9 @@
 #pragma once
 // A small world for the editor tests: empty data, a fixture language file
 // whose texts name their numbers ("T99001"), scripted messages and recorded
-// row redraws.
+// row redraws. The tests build their records with tests/support's builders.
 #include <gtest/gtest.h>
 
-#include <initializer_list>
 #include <optional>
 
 #include "common/langtext.h"
@@ -12,9 +11,12 @@
 #include "data/dataset.h"
 #include "data/gridstate.h"
 #include "platform/locale.h"
+#include "recordbuilders.h"
 #include "testenv.h"
 
 namespace edfix {
+
+using namespace testdata;  // the shared record builders
 
 class EditorTest : public ::testing::Test {
 protected:
@@ -40,41 +42,6 @@ protected:
     static void Open(int grid, long n) {
         EditListIndex = static_cast<int16_t>(grid);
         EditRecordNo[static_cast<size_t>(grid)] = static_cast<int32_t>(n);
-    }
-
-    static CHInfo& Channel(int i, const QString& name) {
-        CHInfo& c = Data.CHTable[i];
-        c.Used = 1;
-        c.Name = name;
-        return c;
-    }
-    static ZoneInfo& Zone(int z, const QString& name, std::initializer_list<int> members) {
-        ZoneInfo& zone = Data.ZoneTable[z];
-        zone.EntryNo = static_cast<int16_t>(z + 1);
-        zone.Used = 1;
-        zone.Name = name;
-        zone.Members.Members.fill(-1);
-        int p = 0;
-        for (int m : members) zone.Members.Members[p++] = static_cast<int16_t>(m);
-        zone.Members.Count = static_cast<int16_t>(p);
-        return zone;
-    }
-    static ContactInfo& Contact(int i, const QString& name, int number, int callType) {
-        ContactInfo& c = Data.ContactTable[i];
-        c.EntryNo = i + 1;
-        c.Used = 1;
-        c.Name = name;
-        c.Number = number;
-        c.CallType = static_cast<int16_t>(callType);
-        return c;
-    }
-    static PersonInfo& Radio(int i, const QString& name, int id) {
-        PersonInfo& p = Data.PersonTable[i];
-        p.EntryNo = static_cast<int16_t>(i + 1);
-        p.Used = 1;
-        p.Name = name;
-        p.RadioId = id;
-        return p;
     }
 
     testenv::TempHome home;

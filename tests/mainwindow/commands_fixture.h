@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "app/appstate.h"
+#include "app/startup.h"
 #include "data/band.h"
 #include "data/dataset.h"
 #include "data/defaults.h"
@@ -14,6 +14,7 @@
 #include "data/gridstate.h"
 #include "data/progress.h"
 #include "mainwindow/commands.h"
+#include "mainwindow/mwstate.h"
 #include "platform/locale.h"
 #include "radiolink/commstate.h"
 #include "testenv.h"
@@ -27,15 +28,8 @@ inline const char* kCommandTexts =
 class CommandsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        platform::SetLocaleOverride(0x409);
-        LocaleIdText = "409";
-        WinMajorVersion = 10;
-        SoftLanguageTag.clear();
         home.writeLanguage("english.ini", kCommandTexts);
-        InitModelAndBand();
-        InitAllData();
-        TransferType = 0;
-        SkipNewConfirm = 0;
+        testenv::FreshProgramState();
         RadioJobStarter = [this](int job) {
             jobs.push_back(job);
             transferAtHandOver.push_back(TransferType);
@@ -44,11 +38,9 @@ protected:
     }
     void TearDown() override {
         RadioJobStarter = nullptr;
-        TransferType = 0;
         ProgressClose();
+        ResetProgramState();
         platform::SetLocaleOverride(std::nullopt);
-        InitModelAndBand();
-        InitAllData();
     }
     // Makes the data differ from the file image in something the modified
     // test looks at.

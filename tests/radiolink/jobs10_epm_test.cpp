@@ -7,7 +7,7 @@
 #include <set>
 
 #include "common/langtext.h"
-#include "mainwindow/formatters2.h"
+#include "common/formatters.h"
 #include "pack_fixture.h"
 #include "radiolink/epm.h"
 

@@ -4,11 +4,20 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "app/startup.h"
 #include "common/langtext.h"
+#include "data/datafile.h"
 #include "platform/codepage.h"
+#include "platform/locale.h"
 #include "platform/progfolder.h"
 
 namespace testenv {
+
+void FreshProgramState() {
+    platform::SetLocaleOverride(0x409);
+    DataFileEnv = DataFileEnvironment{};
+    ResetProgramState();
+}
 
 TempHome::TempHome(bool withLanguages) {
     hadHome_ = qEnvironmentVariableIsSet("TQ58_HOME");

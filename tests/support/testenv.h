@@ -1,6 +1,6 @@
 #pragma once
-// Shared test support: a temporary program folder, scripted window services
-// and a recorder of redraw requests.
+// Shared test support: a temporary program folder, the program-wide state of a
+// fresh start, scripted window services and a recorder of redraw requests.
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -39,6 +39,13 @@ private:
 
 // The folder of the built, shipped language files.
 QString BuiltLanguageFolder();
+
+// The program-wide state of a fresh start on the test system: the system
+// locale 0x409 (platform::SetLocaleOverride) and the data file's view of the
+// system (locale "409", NT 10.0, no language variant), then the program's own
+// ResetProgramState (link state, model and band, grid state, default data set,
+// radio information). Run it once the test's language file is written.
+void FreshProgramState();
 
 // Records every message and answers from a script; unscripted questions get
 // the default answer (Ok for OK boxes, Cancel for the others unless set).

@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "common/langtext.h"
-#include "common/textnum.h"
+#include "common/formatters.h"
 
 namespace {
 

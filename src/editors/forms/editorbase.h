@@ -1,9 +1,8 @@
 #pragma once
 // The dialog side of the list-editor pattern: the four buttons (Previous,
 // Next, OK, Cancel), the commit on a click (or from the one-shot timer
-// Timer_OK), the caption and the Previous/Next enabling, and the behaviour of
-// the text boxes: the number-box key filter, select-all on focus, the byte
-// limit of name boxes and the focus callbacks that run an editor's rules.
+// Timer_OK), and the caption and the Previous/Next enabling. The text boxes
+// take their behaviour from common/forms/boxes.h.
 //
 // A dialog derives from EditorBase, builds its controls, and implements
 // Logic(), PullControls() (widgets into the editor's values) and
@@ -12,6 +11,7 @@
 #include <array>
 #include <functional>
 
+#include "common/forms/boxes.h"
 #include "editors/editorpattern.h"
 
 class QLabel;
@@ -65,26 +65,6 @@ private:
     bool filling_ = false;
     bool useTimer_ = false;
 };
-
-// Sets text into a box only when it differs (keeps the cursor otherwise).
-void SetBoxText(QLineEdit* box, const QString& text);
-void SetBoxText(QPlainTextEdit* box, const QString& text);
-
-// Box behaviours. onFocusIn runs before the text is selected; onFocusOut
-// runs when the focus moves to another control of the same window.
-struct BoxEvents {
-    std::function<void()> onFocusIn;
-    std::function<void()> onFocusOut;
-};
-// A number box: the key filter, pasted or dropped text reduced to digits,
-// select-all on focus.
-void MakeNumberBox(QLineEdit* box, BoxEvents events = {});
-// A box that selects its whole text on focus.
-void MakeSelectOnFocus(QWidget* box, BoxEvents events = {});
-// The byte limit of a name box: every change is cut to maxBytes bytes of the
-// system code page (see ApplyByteLimit).
-void MakeByteLimited(QLineEdit* box, int maxBytes);
-void MakeByteLimited(QPlainTextEdit* box, int maxBytes);
 
 class QTreeWidget;
 // A list view of the member editors: columns "ChannelID", "ChannelName",

@@ -1,6 +1,5 @@
 #include "mainwindow/forms/frmmain.h"
 
-#include "editors/chedit.h"
 
 #include <QAction>
 #include <QApplication>
@@ -26,8 +25,6 @@
 #include "mainwindow/forms/frmabout.h"
 #include "mainwindow/forms/gridmodel.h"
 #include "mainwindow/mainframe.h"
-#include "app/appstate.h"
-#include "app/startup.h"
 #include "common/featureflags.h"
 #include "common/forms/formlang.h"
 #include "common/language.h"
@@ -35,6 +32,7 @@
 #include "data/gridstate.h"
 #include "listio/forms/frm_listfiles.h"
 #include "mainwindow/commands.h"
+#include "mainwindow/mwstate.h"
 #include "radiolink/forms/radiolinkforms.h"
 #include "platform/forms/qtui.h"
 #include "platform/ui.h"
@@ -378,7 +376,7 @@ void frmMain::ApplyTexts() {
 void frmMain::SetGridWidths(int g) {
     QTableView* v = MSFlexGrid1[g];
     GridSpec spec = GetGridSpec(g);
-    if (g == 5) spec.widths = ContactColumnWidths(InitExtFlags.data());
+    spec.widths = GridColumnWidths(g, InitExtFlags.data());
     v->setColumnWidth(0, Px(kLabelColumnWidth));
     v->setColumnHidden(0, false);
     for (int c = 1; c <= spec.cols - 2; ++c) {
@@ -394,7 +392,7 @@ void frmMain::ApplyContactColumns() { SetGridWidths(5); }
 void frmMain::FitLastColumn(int g) {
     QTableView* v = MSFlexGrid1[g];
     GridSpec spec = GetGridSpec(g);
-    if (g == 5) spec.widths = ContactColumnWidths(InitExtFlags.data());
+    spec.widths = GridColumnWidths(g, InitExtFlags.data());
     int sum = kLabelColumnWidth;
     for (int w : spec.widths) sum += w;
     const int last = LastColumnWidth(stack_->width() * kTwipsPerPixel, sum);
@@ -685,9 +683,6 @@ void InstallMainWindowHooks() {
     // The port settings, progress and "Check By PC Time" windows that the
     // radio commands open.
     RegisterRadioLinkForms(platform::TheQtUi());
-    StartupHooks& steps = StartupSteps();
-    steps.showMainWindow = [] { ShowMainWindow(); };
-    if (!steps.resetGridState) steps.resetGridState = [] { ResetGridState(); };
     OnLanguageChanged = [] {
         if (g_main) g_main->Form_ReLoad();
     };

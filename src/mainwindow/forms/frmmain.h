@@ -121,7 +121,7 @@ private:
 frmMain* MainWindow();
 // Start-up's hand-over: creates the window, fills it and shows it.
 void ShowMainWindow();
-// Connects the window to start-up (the show-main-window step, the grid-state
-// reset) and to the language dialog (Form_ReLoad after a change). The
-// program's entry calls it before start-up runs.
+// Registers the windows the radio commands open and connects the window to
+// the language dialog (Form_ReLoad after a change). The program's entry calls
+// it before start-up runs.
 void InstallMainWindowHooks();

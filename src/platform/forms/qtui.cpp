@@ -6,8 +6,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-#include "common/langtext.h"
-
 namespace platform {
 namespace {
 
@@ -55,11 +53,11 @@ MsgAnswer QtUi::Message(const QString& text, MsgButtons buttons, MsgIcon icon, c
     QMessageBox box(parent_ ? parent_ : QApplication::activeWindow());
     box.setIcon(IconOf(icon));
     box.setText(text);
-    box.setWindowTitle(title.isEmpty() ? GetLangText(1) : title);
+    box.setWindowTitle(title.isEmpty() ? Text(1) : title);
     const QList<ButtonSpec> specs = ButtonsOf(buttons);
     QList<QPair<QAbstractButton*, MsgAnswer>> made;
     for (const ButtonSpec& s : specs) {
-        QString caption = GetLangText(s.textId);
+        QString caption = Text(s.textId);
         if (caption.isEmpty()) caption = QLatin1String(s.fallback);
         made.push_back({box.addButton(caption, s.role), s.answer});
     }

@@ -26,9 +26,19 @@ public:
     // The window that dialogs are centred on (the main window once it exists).
     void SetParentWindow(QWidget* w) { parent_ = w; }
 
+    // Where message boxes take their texts: the caption (text 1) when a
+    // message has no title, and the button texts (OK 90000, Cancel 90001,
+    // Yes 90010, No 90011, Retry 90012, Abort 90013, Ignore 90014). Without
+    // one, or for an empty text, the buttons say "OK", "Cancel" ... and the
+    // caption stays empty.
+    void SetTextLookup(std::function<QString(long id)> lookup) { texts_ = std::move(lookup); }
+
 private:
     QHash<QString, std::function<int()>> forms_;
     QWidget* parent_ = nullptr;
+    std::function<QString(long)> texts_;
+
+    QString Text(long id) const { return texts_ ? texts_(id) : QString(); }
 };
 
 // The one instance the program installs.

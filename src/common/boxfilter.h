@@ -1,0 +1,48 @@
+#pragma once
+// The rules every text box of the program shares, without any window: the key
+// filter (Enter moves on; Ctrl+C, Ctrl+V, Ctrl+X and characters above 127 are
+// refused; each box lets through only its alphabet), the reduction of a
+// pasted or dropped text to that alphabet, and the byte limit of name boxes.
+// The widget side is common/forms/boxes.h.
+#include <QString>
+
+// What a typed key does in a box.
+enum class KeyVerdict { Pass, Discard, NextField };
+
+// The alphabet of one box and what it does with the text it takes.
+struct BoxFilter {
+    // The printable characters (32..126) the box takes; empty: all of them.
+    QString alphabet;
+    // Letters are folded to upper case: a typed lower-case letter passes when
+    // its upper-case form is in the alphabet, and the box shows it upper-case.
+    bool upperCase = false;
+    // The most characters the box holds; 0: no limit.
+    int maxLength = 0;
+};
+
+// The alphabets of the program's boxes: digits; digits and "."; hexadecimal
+// digits, upper-cased; DTMF digits "0".."9", "A".."D", "*" and "#",
+// upper-cased.
+BoxFilter DigitsFilter(int maxLength = 0);
+BoxFilter DecimalFilter(int maxLength = 0);
+BoxFilter HexFilter(int maxLength = 0);
+BoxFilter DtmfFilter(int maxLength = 0);
+
+// The key filter for one typed character code: Ctrl+X (24), Ctrl+V (22) and
+// Ctrl+C (3) are discarded; Enter (13) is discarded and the focus moves on;
+// codes below 0 or above 127 are discarded; a printable code (32..126) passes
+// only when the alphabet takes it; other control codes and 127 pass.
+KeyVerdict FilterKey(const BoxFilter& filter, int code);
+
+// What a box keeps of a text that arrived other than by typing (a paste from
+// the context menu, a drop) or that a program put in: only the characters the
+// key filter lets through as printable, upper-cased when the filter asks, cut
+// to maxLength characters.
+QString FilterText(const BoxFilter& filter, const QString& text);
+
+// The byte limit of a name or text box: with maxLength > 0, the text with
+// leading and trailing blanks removed is measured in bytes of the system ANSI
+// code page; when it is longer than maxLength bytes the result is its first
+// maxLength bytes (never half a double-byte character). A text within the
+// limit is returned as typed, blanks included.
+QString ApplyByteLimit(const QString& text, int maxLength);

@@ -1,0 +1,132 @@
+#include "common/forms/boxes.h"
+
+#include <optional>
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QTextCursor>
+#include <QTimer>
+
+namespace {
+
+// Key filter and focus hooks of one text box.
+class BoxEventFilter : public QObject {
+public:
+    BoxEventFilter(QWidget* box, std::optional<BoxFilter> keys, BoxEvents events)
+        : QObject(box), box_(box), keys_(std::move(keys)), events_(std::move(events)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (watched != box_) return false;
+        switch (e->type()) {
+        case QEvent::KeyPress:
+            return keys_ && FilterKeyEvent(static_cast<QKeyEvent*>(e));
+        case QEvent::FocusIn: {
+            if (events_.onFocusIn) events_.onFocusIn();
+            QPointer<QWidget> box = box_;
+            auto select = [box] {
+                if (!box) return;
+                if (auto* le = qobject_cast<QLineEdit*>(box.data()))
+                    le->selectAll();
+                else if (auto* pe = qobject_cast<QPlainTextEdit*>(box.data()))
+                    pe->selectAll();
+            };
+            select();
+            // A mouse click places the cursor after the focus arrives; select
+            // again once it has.
+            QTimer::singleShot(0, box_, select);
+            return false;
+        }
+        case QEvent::FocusOut: {
+            const auto reason = static_cast<QFocusEvent*>(e)->reason();
+            if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason && events_.onFocusOut)
+                events_.onFocusOut();
+            return false;
+        }
+        default:
+            return false;
+        }
+    }
+
+private:
+    // True when the key is swallowed.
+    bool FilterKeyEvent(QKeyEvent* k) {
+        if (k->matches(QKeySequence::Copy) || k->matches(QKeySequence::Paste) || k->matches(QKeySequence::Cut))
+            return true;
+        if (k->modifiers() & Qt::ControlModifier) {
+            const int key = k->key();
+            if (key == Qt::Key_C || key == Qt::Key_V || key == Qt::Key_X) return true;
+        }
+        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+            QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+            QApplication::sendEvent(box_, &tab);
+            return true;
+        }
+        const QString text = k->text();
+        for (const QChar c : text) {
+            const KeyVerdict v = FilterKey(*keys_, c.unicode());
+            if (v == KeyVerdict::Discard) return true;
+        }
+        return false;
+    }
+
+    QWidget* box_;
+    std::optional<BoxFilter> keys_;
+    BoxEvents events_;
+};
+
+}  // namespace
+
+void SetBoxText(QLineEdit* box, const QString& text) {
+    if (box->text() != text) box->setText(text);
+}
+
+void SetBoxText(QPlainTextEdit* box, const QString& text) {
+    if (box->toPlainText() != text) {
+        box->setPlainText(text);
+        box->moveCursor(QTextCursor::End);
+    }
+}
+
+void MakeFilteredBox(QLineEdit* box, const BoxFilter& filter, BoxEvents events) {
+    box->installEventFilter(new BoxEventFilter(box, filter, std::move(events)));
+    if (filter.maxLength > 0) box->setMaxLength(filter.maxLength);
+    QObject::connect(box, &QLineEdit::textChanged, box, [box, filter] {
+        const QString kept = FilterText(filter, box->text());
+        if (kept != box->text()) box->setText(kept);
+    });
+}
+
+void MakeNumberBox(QLineEdit* box, BoxEvents events) { MakeFilteredBox(box, DigitsFilter(), std::move(events)); }
+
+void MakeSelectOnFocus(QWidget* box, BoxEvents events) {
+    box->installEventFilter(new BoxEventFilter(box, std::nullopt, std::move(events)));
+}
+
+void MakeByteLimited(QLineEdit* box, int maxBytes) {
+    QObject::connect(box, &QLineEdit::textChanged, box, [box, maxBytes] {
+        const QString cut = ApplyByteLimit(box->text(), maxBytes);
+        if (cut != box->text()) box->setText(cut);
+    });
+}
+
+void MakeByteLimited(QPlainTextEdit* box, int maxBytes) {
+    QObject::connect(box, &QPlainTextEdit::textChanged, box, [box, maxBytes] {
+        const QString text = box->toPlainText();
+        // The stored text keeps its line breaks as CR LF, two bytes each.
+        QString stored = text;
+        stored.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+        QString cut = ApplyByteLimit(stored, maxBytes);
+        if (cut.endsWith(QLatin1Char('\r'))) cut.chop(1);  // half a line break
+        if (cut != stored) {
+            QString shown = cut;
+            shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+            box->setPlainText(shown);
+            box->moveCursor(QTextCursor::End);
+        }
+    });
+}

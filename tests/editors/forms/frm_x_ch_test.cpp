@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFocusEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include "../chedit_fixture.h"
+#include "common/formatters.h"
+#include "editors/forms/frm_ch_scanlist.h"
+#include "editors/forms/frm_contact_sel.h"
+#include "editors/forms/frm_x_ch.h"
+#include "editors/forms/frm_x_ch_forms.h"
+#include "mainwindow/forms/frmmain.h"
+#include <QAction>
+
+using chfix::ChEditTest;
+using namespace testdata;
+
+namespace {
+
+void Commit(Frm_X_CH& f, QPushButton* button) {
+    button->click();
+    ASSERT_TRUE(f.Timer_OK->isActive());
+    // The commit runs from the timer; wait for it however slow the machine.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !f.Timer_OK->isActive(); }, 5000));
+}
+
+}  // namespace
+
+TEST_F(ChEditTest, FormBrowsesWithNextWithoutDuplicateItems) {
+    Data.EMGCodeTable[0].KeyId = 3;
+    Channel(0, "A", 438.5, 0);
+    EditRecordNo[0] = 1;
+    Frm_X_CH f(false);
+    f.show();
+    EXPECT_EQ(f.windowTitle(), "Channel---1");
+    EXPECT_FALSE(f.Command_Prev->isEnabled());
+    // An analog channel: the digital controls are off.
+    EXPECT_FALSE(f.Combo1[6]->isEnabled());
+    EXPECT_FALSE(f.Command_Contact->isEnabled());
+    EXPECT_TRUE(f.Combo1[3]->isEnabled());
+    const int keys = f.Combo1[25]->count();
+    for (int i = 0; i < 20; ++i) Commit(f, f.Command_Next);
+    EXPECT_EQ(f.windowTitle(), "Channel---21");
+    EXPECT_EQ(f.Combo1[25]->count(), keys);
+    EXPECT_EQ(f.Combo1[24]->count(), 8);
+    EXPECT_EQ(f.Combo3[3]->count(), 1024);
+    EXPECT_EQ(f.Combo1[0]->count(), 4);
+    EXPECT_EQ(Data.CHTable[19].Used, 1);
+    EXPECT_EQ(views_.rows.size(), 20u);
+    EXPECT_TRUE(f.isVisible());
+}
+
+TEST_F(ChEditTest, FormTemplateModeHidesNumberAndBrowsing) {
+    Frm_X_CH f(true);
+    f.show();
+    EXPECT_EQ(f.windowTitle(), "Default Channel");
+    EXPECT_FALSE(f.Command_Prev->isVisible());
+    EXPECT_FALSE(f.Command_Next->isVisible());
+    Commit(f, f.CommandOK);
+    EXPECT_EQ(f.result(), QDialog::Accepted);
+    EXPECT_EQ(home_.read("Default.ini").size(), kChannelTemplateSize);
+}
+
+TEST_F(ChEditTest, FormFrequencyBoxFiltersKeysAndCommitsOnFocusLoss) {
+    Channel(0, "A", 438.5);
+    Frm_X_CH f(false);
+    f.show();
+    f.Text1[1]->clear();
+    QTest::keyClicks(f.Text1[1], "44a3-,.5");
+    EXPECT_EQ(f.Text1[1]->text(), "443.5");
+    QFocusEvent out(QEvent::FocusOut);  // leaving the box runs the frequency rule
+    QApplication::sendEvent(f.Text1[1], &out);
+    EXPECT_EQ(f.Text1[1]->text(), "443.50000");
+    EXPECT_EQ(f.logic().edit.OffsetDir, 1);
+    Commit(f, f.CommandOK);
+    EXPECT_EQ(Data.CHTable[0].OffsetDir, 1);
+    EXPECT_EQ(FormatFreq(Data.CHTable[0].Offset), "5.00000");
+}
+
+TEST_F(ChEditTest, FormContactPickerEscapeKeepsButton) {
+    Contact(0, "Ann", 10);
+    Contact(1, "Bob", 20);
+    Channel(0, "A", 438.5, 1).Contact = 1;
+    ui_.onForm("Frm_Contact_Sel", [] {
+        Frm_Contact_Sel picker;
+        picker.show();
+        EXPECT_EQ(picker.MSFlexGrid1->item(0, 1)->text(), "Bob(20)");
+        QTest::keyClick(picker.MSFlexGrid1, Qt::Key_Escape);
+        return picker.result() == QDialog::Accepted ? 1 : 0;
+    });
+    Frm_X_CH f(false);
+    f.show();
+    EXPECT_EQ(f.Command_Contact->text(), "Bob");
+    f.Command_Contact->click();
+    EXPECT_EQ(f.Command_Contact->text(), "Bob");
+    EXPECT_EQ(f.Command_Contact->toolTip(), "20");
+
+    // Enter on a cell picks it; Cancel in the editor stores nothing.
+    ui_.onForm("Frm_Contact_Sel", [] {
+        Frm_Contact_Sel picker;
+        picker.show();
+        picker.MSFlexGrid1->setCurrentCell(0, 0);
+        QTest::keyClick(picker.MSFlexGrid1, Qt::Key_Return);
+        return picker.result() == QDialog::Accepted ? 1 : 0;
+    });
+    f.Command_Contact->click();
+    EXPECT_EQ(f.Command_Contact->text(), "Ann");
+    f.CommandCancel->click();
+    EXPECT_EQ(Data.CHTable[0].Contact, 1);
+}
+
+TEST_F(ChEditTest, FormScanListDialogMovesAndStores) {
+    for (int k = 0; k < 4; ++k) ScanList(k, QStringLiteral("L%1").arg(k + 1));
+    Channel(0, "A");
+    ui_.onForm("Frm_CH_ScanList", [] {
+        Frm_CH_ScanList d;
+        d.show();
+        QTreeWidget* avail = d.ListView1[0];
+        EXPECT_EQ(avail->topLevelItemCount(), 4);
+        avail->setCurrentItem(avail->topLevelItem(2));  // 003
+        d.CommandIn->click();
+        EXPECT_EQ(avail->currentItem()->text(0), "004");
+        avail->setCurrentItem(avail->topLevelItem(0));  // 001
+        d.CommandIn->click();
+        EXPECT_EQ(d.ListView1[1]->topLevelItem(0)->text(0), "003");
+        EXPECT_EQ(d.ListView1[1]->topLevelItem(1)->text(1), "L1");
+        d.CommandOK->click();
+        return 1;
+    });
+    Frm_X_CH f(false);
+    f.show();
+    f.Command_ScanEdit->click();
+    ASSERT_EQ(f.List1->count(), 2);
+    EXPECT_EQ(f.List1->item(0)->text(), "L3");
+    Commit(f, f.CommandOK);
+    const std::array<uint8_t, 8> want{2, 0, 255, 255, 255, 255, 255, 255};
+    EXPECT_EQ(Data.CHTable[0].ScanLists, want);
+}
+
+TEST_F(ChEditTest, DefaultChannelCommandOpensTemplateMode) {
+    frmMain* w = MainWindow();
+    QAction* a = w->Action(QStringLiteral("MnuToolDefaultCH"));
+    ASSERT_NE(a, nullptr);
+    EXPECT_TRUE(a->isEnabled());
+    int modeSeen = 0;
+    ui_.onForm("Frm_X_CH", [&modeSeen] {
+        modeSeen = TemplateEditMode;
+        Frm_X_CH f(TemplateEditMode != 0);
+        EXPECT_FALSE(f.Command_Next->isVisibleTo(&f));
+        return 0;
+    });
+    a->trigger();
+    EXPECT_EQ(modeSeen, -1);
+    EXPECT_EQ(TemplateEditMode, 0);
+}

@@ -1,0 +1,261 @@
+// The main window's commands driven through its menus, toolbar, grids and
+// keys, with scripted answers.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QMenu>
+#include <QScrollBar>
+#include <QSettings>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <set>
+
+#include "common/featureflags.h"
+#include "common/language.h"
+#include "data/band.h"
+#include "data/dataset.h"
+#include "data/defaults.h"
+#include "data/fileimage.h"
+#include "data/gridstate.h"
+#include "mainwindow/commands.h"
+#include "listio/forms/frm_listfiles.h"
+#include "mainwindow/forms/frmmain.h"
+#include "mainwindow/forms/gridmodel.h"
+#include "mainwindow/mwstate.h"
+#include "platform/locale.h"
+#include "radiolink/commstate.h"
+#include "testenv.h"
+
+namespace {
+
+class CommandsWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.path());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir.path());
+        home.writeLanguage("english.ini",
+                           "[OTHER]\n99106=WRITE?\n99112=NEW?\n99116=Data files\n99125=IS EMPTY\n12001=IDS\n"
+                           "12002=ZONES\n29401=Copy\n29402=Cut\n29403=Paste\n29404=Delete\n[MSG]\n9001=SAVE-FIRST?\n");
+        SetLanguage(1);
+        InitExtFlags.fill(0);
+        for (int& f : ViewFlags) f = 1;
+        testenv::FreshProgramState();
+        RadioJobStarter = [this](int job) {
+            jobs.push_back(job);
+            return true;
+        };
+    }
+    void TearDown() override {
+        RadioJobStarter = nullptr;
+        TransferType = 0;
+        platform::SetLocaleOverride(std::nullopt);
+        InitAllData();
+    }
+    // The point of a cell in the grid's viewport.
+    static QPoint CellPoint(QTableView* v, int row, int col) {
+        return {v->columnViewportPosition(col) + 2, v->rowViewportPosition(row - 1) + 2};
+    }
+
+    QTemporaryDir settingsDir;
+    testenv::TempHome home;
+    testenv::ScriptedUi ui;
+    std::vector<int> jobs;
+};
+
+TEST_F(CommandsWindow, ShortcutsAndToolbarRunTheFileCommands) {
+    frmMain w;
+    EXPECT_EQ(w.Action("mnuFileNew")->shortcut(), QKeySequence("Ctrl+N"));
+    EXPECT_EQ(w.Action("mnuFileOpen")->shortcut(), QKeySequence("Ctrl+O"));
+    EXPECT_EQ(w.Action("mnuFileSave")->shortcut(), QKeySequence("Ctrl+S"));
+    Data.CHTable[100].Used = 1;
+    FileImage = Data;
+
+    ui.answer(platform::MsgAnswer::Cancel);
+    w.Action("TNewFile")->trigger();
+    EXPECT_EQ(ui.texts(), QStringList{"NEW?"});
+    EXPECT_EQ(Data.CHTable[100].Used, 1);
+
+    ui.answer(platform::MsgAnswer::Ok);
+    w.Action("mnuFileNew")->trigger();
+    EXPECT_EQ(Data.CHTable[100].Used, 0);
+    EXPECT_EQ(DataFilePath, "new.rdt");
+
+    // Untitled data: Save proposes "new.rdt" with the data-file filter.
+    w.Action("TSaveFile")->trigger();
+    EXPECT_EQ(ui.fileDialogs, QStringList{"new.rdt"});
+    EXPECT_EQ(w.FileFilter(), "Data files (*.rdt)");
+}
+
+TEST_F(CommandsWindow, WriteFromTheToolbarStopsAtTheFirstFailedCheck) {
+    frmMain w;
+    ui.answer(platform::MsgAnswer::Ok);
+    w.Action("TCommWrite")->trigger();
+    EXPECT_EQ(ui.texts(), (QStringList{"WRITE?", "IDS IS EMPTY"}));
+    EXPECT_EQ(TransferType, 0);
+
+    ui.shown.clear();
+    Data.PersonTable[0].Used = 1;
+    for (auto& z : Data.ZoneTable) z.Used = 0;
+    ui.answer(platform::MsgAnswer::Ok);
+    w.Action("MnuProWrite")->trigger();
+    EXPECT_EQ(ui.texts(), (QStringList{"WRITE?", "ZONES IS EMPTY"}));
+
+    ui.shown.clear();
+    ui.answer(platform::MsgAnswer::Cancel);
+    w.Action("MnuProWrite")->trigger();
+    EXPECT_EQ(ui.texts(), QStringList{"WRITE?"});
+    EXPECT_TRUE(jobs.empty());
+    EXPECT_EQ(TransferType, 0);
+}
+
+TEST_F(CommandsWindow, RowMenuEnablesItsItemsForTheRowUnderThePointer) {
+    frmMain w;
+    w.resize(900, 600);
+    w.show();
+    Data.CHTable[0].Used = 1;
+    QTableView* grid = w.Grid(0);
+    ASSERT_TRUE(w.MSFlexGrid1_MouseDown(0, CellPoint(grid, 1, 2), false));
+    EXPECT_EQ(w.CurrentRow(0), 1);
+    EXPECT_TRUE(w.Action("MnuLECopy")->isEnabled());
+    EXPECT_TRUE(w.Action("MnuLECut")->isEnabled());
+    EXPECT_FALSE(w.Action("MnuLEPaste")->isEnabled());
+    EXPECT_TRUE(w.Action("MnuLEDelete")->isEnabled());
+    EXPECT_TRUE(w.Action("MnuLECopy")->text().endsWith("\tCtrl+C"));
+    // Below the last row there is no data row.
+    EXPECT_FALSE(w.MSFlexGrid1_MouseDown(0, QPoint(5, -5), false));
+
+    // The only group contact cannot be deleted.
+    w.ShowGrid(5);
+    for (auto& c : Data.ContactTable) c.Used = 0;
+    Data.ContactTable[0].Used = 1;
+    Data.ContactTable[0].CallType = 1;
+    ASSERT_TRUE(w.MSFlexGrid1_MouseDown(5, CellPoint(w.Grid(5), 1, 1), false));
+    EXPECT_FALSE(w.Action("MnuLEDelete")->isEnabled());
+    EXPECT_FALSE(w.Action("MnuLECopy")->isEnabled());
+}
+
+TEST_F(CommandsWindow, CtrlCThenCtrlVOntoThreeRowsGivesThreeUniqueNames) {
+    frmMain w;
+    w.resize(900, 600);
+    w.show();
+    Data.CHTable[0].Used = 1;
+    Data.CHTable[0].Name = QStringLiteral("Alpha");
+    QTableView* grid = w.Grid(0);
+    grid->setCurrentIndex(w.Model(0)->index(0, 1));
+    QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier);
+    for (int row : {4, 5, 6}) {
+        grid->setCurrentIndex(w.Model(0)->index(row - 1, 1));
+        QTest::keyClick(grid, Qt::Key_V, Qt::ControlModifier);
+    }
+    std::set<QString> names;
+    for (int r : {3, 4, 5}) {
+        EXPECT_EQ(Data.CHTable[r].Used, 1);
+        names.insert(Data.CHTable[r].Name.raw().trimmed());
+        EXPECT_EQ(w.Model(0)->CellText(r + 1, 1).isEmpty(), false) << r;  // redrawn row shows the record
+    }
+    EXPECT_EQ(names.size(), 3u);
+    EXPECT_FALSE(names.count("Alpha"));
+
+    // Delete through the key.
+    QTest::keyClick(grid, Qt::Key_Delete);
+    EXPECT_EQ(Data.CHTable[5].Used, 0);
+}
+
+TEST_F(CommandsWindow, EnterAndDoubleClickOpenTheListEditor) {
+    frmMain w;
+    w.resize(900, 600);
+    w.show();
+    QTableView* grid = w.Grid(0);
+    grid->setCurrentIndex(w.Model(0)->index(4, 2));
+    QTest::keyClick(grid, Qt::Key_Return);
+    EXPECT_EQ(ui.formsShown, QStringList{"Frm_X_CH"});
+    EXPECT_EQ(EditRecordNo[0], 5);
+    EXPECT_EQ(EditColumnNo[0], 2);
+    w.ShowGrid(2);
+    w.Grid(2)->setCurrentIndex(w.Model(2)->index(1, 1));
+    w.MSFlexGrid1_DblClick(2);
+    EXPECT_EQ(ui.formsShown.last(), "Frm_X_Zone");
+    EXPECT_EQ(EditRecordNo[2], 2);
+}
+
+TEST_F(CommandsWindow, ZoneButtonsMoveTheZoneAndKeepItInView) {
+    frmMain w;
+    w.resize(900, 260);  // only a few zone rows fit
+    w.show();
+    for (int z = 0; z < 16; ++z) {
+        Data.ZoneTable[z].Used = 1;
+        Data.ZoneTable[z].EntryNo = static_cast<int16_t>(z + 1);
+        Data.ZoneTable[z].Name = QString("Z%1").arg(z + 1);
+    }
+    w.ShowGrid(2);
+    QTableView* grid = w.Grid(2);
+    grid->setCurrentIndex(w.Model(2)->index(2, 1));
+    w.Action("T_Up")->trigger();
+    EXPECT_EQ(w.CurrentRow(2), 2);
+    EXPECT_EQ(Data.ZoneTable[1].Name.raw().trimmed(), "Z3");
+    EXPECT_EQ(Data.ZoneTable[1].EntryNo, 2);
+    EXPECT_TRUE(grid->selectionModel()->isSelected(w.Model(2)->index(1, w.Model(2)->columnCount() - 1)));
+
+    // Walk zone 2 down to the last row: it stays visible all the way.
+    for (int i = 0; i < 14; ++i) w.Action("T_Down")->trigger();
+    EXPECT_EQ(w.CurrentRow(2), 16);
+    const int y = grid->rowViewportPosition(15);
+    EXPECT_GE(y, 0);
+    EXPECT_LE(y + grid->rowHeight(15), grid->viewport()->height());
+    w.Action("T_Down")->trigger();  // the last row does not move
+    EXPECT_EQ(w.CurrentRow(2), 16);
+    EXPECT_EQ(Data.ZoneTable[15].Name.raw().trimmed(), "Z3");
+}
+
+TEST_F(CommandsWindow, ExtendedFunctionsApplyTheContactColumns) {
+    frmMain w;
+    InitExtFlags[0] = 1;
+    w.ApplyContactColumns();
+    EXPECT_FALSE(w.Grid(5)->isColumnHidden(4));
+    ui.onForm("Frm_Extended", [] {
+        InitExtFlags.fill(0);
+        return 1;
+    });
+    w.Action("MnuToolExtended")->trigger();
+    EXPECT_EQ(ui.formsShown, QStringList{"Frm_Extended"});
+    for (int c : {4, 6, 7, 8, 9}) EXPECT_TRUE(w.Grid(5)->isColumnHidden(c)) << c;
+}
+
+TEST_F(CommandsWindow, BootPictureAndFactoryExportEntriesOpenTheirWindows) {
+    FactoryTestMode = -1;
+    {
+        frmMain w;
+        EXPECT_TRUE(w.Action("MnuHelpAutoTest")->isVisible());
+        w.Action("MnuHelpAutoTest")->trigger();
+        w.Action("MnuToolBootImage")->trigger();
+        EXPECT_EQ(ui.formsShown, (QStringList{"Frm_AutoTest", "Frm_Pic"}));
+    }
+    FactoryTestMode = 0;
+    frmMain w;
+    EXPECT_FALSE(w.Action("MnuHelpAutoTest")->isVisible());
+}
+
+TEST_F(CommandsWindow, CommandsWithoutTheirTargetStayDisabled) {
+    frmMain w;
+    for (const char* name : {"MnuViewSetMode"}) EXPECT_FALSE(w.Action(name)->isEnabled()) << name;
+    for (const char* name : {"mnuFileNew", "mnuProRead", "MnuProWrite", "MnuSetInit", "MnuToolExtended", "TCommPort",
+                             "MnuToolDefaultCH", "MnuToolIn", "MnuToolOut"})
+        EXPECT_TRUE(w.Action(name)->isEnabled()) << name;
+}
+
+TEST_F(CommandsWindow, ToolsMenuOpensTheListFileWindows) {
+    frmMain w;
+    w.Action("MnuToolOut")->trigger();
+    EXPECT_EQ(ui.formsShown, QStringList{"Frm_Export"});
+    w.Action("MnuToolIn")->trigger();
+    Frm_Import* im = Frm_Import::Instance();
+    ASSERT_NE(im, nullptr);
+    EXPECT_TRUE(im->isVisible());
+    EXPECT_FALSE(im->isModal());
+    w.Action("MnuToolIn")->trigger();  // the same window again
+    EXPECT_EQ(Frm_Import::Instance(), im);
+    im->close();
+}
+
+}  // namespace

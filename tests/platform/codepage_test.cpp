@@ -1,0 +1,149 @@
+// The code-page codec answers from lookup tables filled on first use; these
+// tests hold it against a plain iconv conversion of the same input, over every
+// single character and byte pair and over random mixed texts, and check its
+// handling of bad input.
+#include <gtest/gtest.h>
+#include <iconv.h>
+
+#include <cerrno>
+#include <random>
+#include <vector>
+
+#include "platform/codepage.h"
+
+namespace {
+
+const char* Name(int cp) { return cp == 936 ? "CP936" : cp == 950 ? "CP950" : "CP1252"; }
+
+// Whole text through iconv; on any failure one character at a time, an
+// unconvertible one becoming '?'.
+QByteArray RefEncode(const QString& text, int cp) {
+    if (text.isEmpty()) return {};
+    iconv_t cd = iconv_open(Name(cp), "UTF-16LE");
+    QByteArray whole(text.size() * 4 + 8, '\0');
+    char* ip = const_cast<char*>(reinterpret_cast<const char*>(text.utf16()));
+    size_t il = size_t(text.size()) * 2;
+    char* op = whole.data();
+    size_t ol = size_t(whole.size());
+    if (iconv(cd, &ip, &il, &op, &ol) != size_t(-1) && il == 0) {
+        whole.truncate(op - whole.data());
+        iconv_close(cd);
+        return whole;
+    }
+    QByteArray out;
+    const char16_t* u = reinterpret_cast<const char16_t*>(text.utf16());
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n;) {
+        const int units = (QChar::isHighSurrogate(u[i]) && i + 1 < n && QChar::isLowSurrogate(u[i + 1])) ? 2 : 1;
+        char16_t src[2] = {u[i], units == 2 ? u[i + 1] : char16_t(0)};
+        iconv(cd, nullptr, nullptr, nullptr, nullptr);
+        char* sp = reinterpret_cast<char*>(src);
+        size_t sl = size_t(units) * 2;
+        char dst[8];
+        char* dp = dst;
+        size_t dl = sizeof dst;
+        if (iconv(cd, &sp, &sl, &dp, &dl) == size_t(-1) || dp == dst)
+            out.append('?');
+        else
+            out.append(dst, dp - dst);
+        i += units;
+    }
+    iconv_close(cd);
+    return out;
+}
+
+// iconv over the bytes; an invalid or cut sequence gives U+FFFD for its first
+// byte and the conversion goes on after it.
+QString RefDecode(const QByteArray& bytes, int cp) {
+    iconv_t cd = iconv_open("UTF-16LE", Name(cp));
+    std::vector<char16_t> out;
+    const char* p = bytes.constData();
+    size_t left = size_t(bytes.size());
+    while (left > 0) {
+        char16_t buf[256];
+        char* ip = const_cast<char*>(p);
+        size_t il = left;
+        char* op = reinterpret_cast<char*>(buf);
+        size_t ol = sizeof buf;
+        const size_t r = iconv(cd, &ip, &il, &op, &ol);
+        out.insert(out.end(), buf, buf + (op - reinterpret_cast<char*>(buf)) / 2);
+        p += left - il;
+        left = il;
+        if (r == size_t(-1)) {
+            if (errno == E2BIG) continue;
+            out.push_back(0xFFFD);
+            ++p;
+            --left;
+            iconv(cd, nullptr, nullptr, nullptr, nullptr);
+        }
+    }
+    iconv_close(cd);
+    return QString(reinterpret_cast<const QChar*>(out.data()), qsizetype(out.size()));
+}
+
+class CodePageTables : public ::testing::TestWithParam<int> {};
+
+TEST_P(CodePageTables, EveryCharacterEncodesAsIconvDoes) {
+    const int cp = GetParam();
+    for (char32_t c = 1; c <= 0xFFFF; ++c) {
+        const QString s{QChar(char16_t(c))};
+        ASSERT_EQ(platform::EncodeCp(s, cp), RefEncode(s, cp)) << std::hex << unsigned(c);
+    }
+}
+
+TEST_P(CodePageTables, EveryByteAndPairDecodesAsIconvDoes) {
+    const int cp = GetParam();
+    for (int a = 0x80; a <= 0xFF; ++a) {
+        const QByteArray one(1, char(a));
+        ASSERT_EQ(platform::DecodeCp(one, cp), RefDecode(one, cp)) << std::hex << a;
+        for (int b = 0; b <= 0xFF; ++b) {
+            const QByteArray two{char(a), char(b)};
+            ASSERT_EQ(platform::DecodeCp(two, cp), RefDecode(two, cp)) << std::hex << a << ' ' << b;
+        }
+    }
+}
+
+TEST_P(CodePageTables, MixedTextsMatchIconvBothWays) {
+    const int cp = GetParam();
+    std::mt19937 rng(cp);
+    // ASCII, CJK, Latin-1, unmappable symbols, a BOM, lone and paired surrogates.
+    const std::vector<char16_t> pool = {u'A', u' ', u'0', 0x4E2D, 0x6587, 0x9AD4, 0x7E41, 0x00E9, 0x20AC,
+                                        0x2603, 0xFEFF, 0xD83D, 0xDE00, 0x0000, 0xFFFD, 0x3000};
+    for (int k = 0; k < 3000; ++k) {
+        QString s;
+        const int n = int(rng() % 12);
+        for (int i = 0; i < n; ++i) s += QChar(pool[rng() % pool.size()]);
+        const QByteArray ref = RefEncode(s, cp);
+        ASSERT_EQ(platform::EncodeCp(s, cp), ref);
+        QByteArray appended("x");
+        platform::AppendEncodedCp(appended, s, cp);
+        ASSERT_EQ(appended, "x" + ref);
+
+        QByteArray bytes;
+        const int m = int(rng() % 12);
+        for (int i = 0; i < m; ++i) bytes.append(char(rng() % 4 == 0 ? rng() % 0x80 : 0x80 + rng() % 0x80));
+        const QString dec = RefDecode(bytes, cp);
+        ASSERT_EQ(platform::DecodeCp(bytes, cp), dec);
+        QString padded = dec;
+        if (padded.size() < 16) padded.resize(16, QLatin1Char(' '));
+        ASSERT_EQ(platform::DecodeCpPadded(bytes.constData(), bytes.size(), cp, 16), padded);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(AllCodePages, CodePageTables, ::testing::Values(936, 950, 1252));
+
+}  // namespace
+
+TEST(CodePage, RoundTripsAndReplacesBadInput) {
+    const QString cjk = QString::fromUtf8("中文名称");
+    EXPECT_EQ(platform::EncodeCp(cjk, 936).size(), 8);
+    EXPECT_EQ(platform::DecodeCp(platform::EncodeCp(cjk, 936), 936), cjk);
+    EXPECT_EQ(platform::DecodeCp(platform::EncodeCp(QString::fromUtf8("繁體"), 950), 950), QString::fromUtf8("繁體"));
+    // A lone lead byte at the end and an invalid pair decode to replacement characters.
+    QString bad = platform::DecodeCp(QByteArray("AB\x81", 3), 936);
+    EXPECT_TRUE(bad.startsWith("AB"));
+    EXPECT_EQ(bad.size(), 3);
+    // Characters with no mapping become '?'.
+    EXPECT_EQ(platform::EncodeCp(QString::fromUtf8("a中"), 1252), QByteArray("a?"));
+    EXPECT_EQ(platform::CpLeftChars(QString::fromUtf8("中文字"), 5, 936), QString::fromUtf8("中文"));
+}
