@@ -59,8 +59,8 @@ ImportFields SplitListLine(const QString& line) {
     return fields;
 }
 
-ColumnMap InitColumnMap(int listType, bool sameName) {
-    const int n = ColumnMapSize(listType, sameName);
+ColumnMap InitColumnMap(int listType) {
+    const int n = ColumnMapSize(listType);
     ColumnMap map(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i) map[i] = {static_cast<int16_t>(i), -1};
     return map;
@@ -76,12 +76,12 @@ bool ReadListHeader(const ListUnit& unit, ImportFields& fields, ColumnMap& map) 
     return known;
 }
 
-bool CheckListHeader(const ListUnit& unit, const QString& line, bool sameName, ColumnMap& map) {
+bool CheckListHeader(const ListUnit& unit, const QString& line, ColumnMap& map) {
     if (auto layout = unit.HeaderLayout(line)) {
         map.assign(static_cast<size_t>(layout->entries), {});
         for (int i = 0; i < layout->entries; ++i) map[i] = {static_cast<int16_t>(i), layout->field};
     } else {
-        map = InitColumnMap(unit.Type(), sameName);
+        map = InitColumnMap(unit.Type());
     }
     ImportFields fields = SplitListLine(line);
     return ReadListHeader(unit, fields, map);

@@ -48,13 +48,13 @@ using ColumnMap = std::vector<ColumnMapEntry>;
 class ListUnit;
 
 // The map of a list's plain layout: ColumnMapSize entries, each ignored.
-ColumnMap InitColumnMap(int listType, bool sameName);
+ColumnMap InitColumnMap(int listType);
 // Maps the header fields to the list's fields; columns beyond the map are
 // dropped from `fields`. True when at least one column names a field above 0.
 bool ReadListHeader(const ListUnit& unit, ImportFields& fields, ColumnMap& map);
 // InitColumnMap (or the unit's own layout for this header line), the split and
 // ReadListHeader in one.
-bool CheckListHeader(const ListUnit& unit, const QString& line, bool sameName, ColumnMap& map);
+bool CheckListHeader(const ListUnit& unit, const QString& line, ColumnMap& map);
 
 // The item number a text gives (TrimNul first): a number not above the
 // capacity, rounded half to even, at least 1; else -1. List 14 matches the

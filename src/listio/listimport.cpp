@@ -54,7 +54,7 @@ FileImport ReadCsv(ListUnit& unit, QFile& file, const QString& path) {
         if (!line) break;
         if (line->isEmpty()) continue;
         if (!header) {
-            ImportedListFlags[listType] = CheckListHeader(unit, *line, SameName > 0, map);
+            ImportedListFlags[listType] = CheckListHeader(unit, *line, map);
             if (!ImportedListFlags[listType]) {
                 ReportUnrecognised(listType, path);
                 return FileImport::NotRead;
@@ -114,7 +114,7 @@ FileImport ReadDownload(ListUnit& unit, QFile& file, const QString& path) {
         const QStringList pieces = field->split(kEnd);
         fields.push_back(pieces[0]);
         if (!header) {
-            map = InitColumnMap(listType, SameName > 0);
+            map = InitColumnMap(listType);
             ImportedListFlags[listType] = ReadListHeader(unit, fields, map);
             if (!ImportedListFlags[listType]) return fail(false);
             StartList(unit);

@@ -1,5 +1,6 @@
 #include "listio/listunit.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -43,9 +44,9 @@ bool IsListSkipped(int listType) {
            listType == listtype::FmRadio || listType == listtype::ContactsSecondLayout;
 }
 
-int ColumnMapSize(int listType, bool sameName) {
+int ColumnMapSize(int listType) {
     if (!InRange(listType)) return 0;
-    return 1 + (sameName ? kInfo[listType].columnsSameName : kInfo[listType].columns);
+    return 1 + std::max(kInfo[listType].columnsSameName, kInfo[listType].columns);
 }
 
 int GetListNameLength(int listType) { return InRange(listType) ? kInfo[listType].nameBytes : 0; }

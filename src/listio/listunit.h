@@ -45,9 +45,11 @@ int32_t GetListCapacity(int listType);
 // Lists 4, 6, 7 and 15: hidden on both dialogs and skipped, without a message,
 // when an index file names them.
 bool IsListSkipped(int listType);
-// Entries of ColumnMap (its upper bound n + 1) for the plain layout of a list,
-// by the duplicate-name mode; 0 for a number outside 0..15.
-int ColumnMapSize(int listType, bool sameName);
+// Entries of ColumnMap (its upper bound n + 1) for the plain layout of a list:
+// the larger of its two sizes (with and without the duplicate-name mode's
+// extra columns), so a file written in either mode is read to its last
+// column; 0 for a number outside 0..15.
+int ColumnMapSize(int listType);
 // The byte limit of a numbered name: 16 for lists 0, 1, 2, 3, 5 and 15, else 0.
 int GetListNameLength(int listType);
 

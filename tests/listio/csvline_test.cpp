@@ -102,19 +102,19 @@ TEST_F(CsvLine, TextsAreCutToTheirByteWidthAtACharacterBoundary) {
 TEST_F(CsvLine, HeaderMapsColumnsAndNeedsAField) {
     ListUnit& contacts = ContactListUnit();
     ColumnMap map;
-    ASSERT_TRUE(CheckListHeader(contacts, R"("No.","Name","junk","Call ID")", false, map));
+    ASSERT_TRUE(CheckListHeader(contacts, R"("No.","Name","junk","Call ID")", map));
     ASSERT_EQ(map.size(), 10u);
     EXPECT_EQ(map[0].Field, 0);
     EXPECT_EQ(map[1].Field, 3);
     EXPECT_EQ(map[2].Field, -1);
     EXPECT_EQ(map[3].Field, 1);
     EXPECT_EQ(map[4].Field, -1);
-    EXPECT_FALSE(CheckListHeader(contacts, R"("No.","junk")", false, map));
+    EXPECT_FALSE(CheckListHeader(contacts, R"("No.","junk")", map));
 
     // Columns beyond the map are dropped: an eleventh column is never read.
     QStringList header(10, "junk");
     header << "Name";
-    EXPECT_FALSE(CheckListHeader(contacts, header.join(','), false, map));
+    EXPECT_FALSE(CheckListHeader(contacts, header.join(','), map));
 }
 
 TEST_F(CsvLine, LineEndsOfEveryKindReadAlike) {

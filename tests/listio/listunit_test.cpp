@@ -25,9 +25,9 @@ TEST(ListUnits, AgreeWithTheListRegistry) {
         EXPECT_TRUE(IsListSkipped(t));
         EXPECT_EQ(GetListCapacity(t), -1);
     }
-    EXPECT_EQ(ColumnMapSize(0, false), 33);
-    EXPECT_EQ(ColumnMapSize(3, true), 18);
-    EXPECT_EQ(ColumnMapSize(5, true), 10);
+    EXPECT_EQ(ColumnMapSize(0), 34);
+    EXPECT_EQ(ColumnMapSize(2), 11);
+    EXPECT_EQ(ColumnMapSize(5), 10);
     // Every registered unit answers for its own number.
     for (int t = 0; t < kListTypeCount; ++t)
         if (ListUnit* u = FindListUnit(t)) {
