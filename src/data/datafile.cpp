@@ -316,21 +316,25 @@ void ConvertV100Header(const SettingsBlockV100& old, SettingsBlock& out) {
     const OptionSetV100& o = old.OptionSet;
     OptionSet n;
 #define TQ58_COPY(f) n.f = o.f;
-    TQ58_COPY(Option1) TQ58_COPY(Option2) TQ58_COPY(Option3) TQ58_COPY(Option4) TQ58_COPY(Option5)
-    TQ58_COPY(Option6) TQ58_COPY(Option7) TQ58_COPY(Option8) TQ58_COPY(Option9) TQ58_COPY(KeyAssign)
-    TQ58_COPY(Option10) TQ58_COPY(Option11) TQ58_COPY(Option12) TQ58_COPY(Option13) TQ58_COPY(Option14)
-    TQ58_COPY(Option15) TQ58_COPY(Option16) TQ58_COPY(Option17) TQ58_COPY(Option18) TQ58_COPY(Option19)
-    TQ58_COPY(Option20) TQ58_COPY(Option21) TQ58_COPY(Option23) TQ58_COPY(Option24)
-    TQ58_COPY(Option25) TQ58_COPY(Option26) TQ58_COPY(Option27) TQ58_COPY(Option28) TQ58_COPY(Option29)
-    TQ58_COPY(Option30) TQ58_COPY(Option31) TQ58_COPY(Option32) TQ58_COPY(Option33) TQ58_COPY(Option34)
-    TQ58_COPY(Option35) TQ58_COPY(Option36) TQ58_COPY(Option37) TQ58_COPY(ReportId1) TQ58_COPY(Option38)
-    TQ58_COPY(Option39) TQ58_COPY(Option40) TQ58_COPY(Option41) TQ58_COPY(Option42) TQ58_COPY(ReportId2)
-    TQ58_COPY(Option43) TQ58_COPY(Option44) TQ58_COPY(Option45) TQ58_COPY(Option46) TQ58_COPY(ReportId3)
-    TQ58_COPY(Option47) TQ58_COPY(Option48) TQ58_COPY(Option49) TQ58_COPY(Option50) TQ58_COPY(Option51)
-    TQ58_COPY(Option52) TQ58_COPY(Option53) TQ58_COPY(Option54) TQ58_COPY(Option55) TQ58_COPY(Option56)
+    TQ58_COPY(KeyBeep) TQ58_COPY(AutoPowerOff) TQ58_COPY(TotTime) TQ58_COPY(RadioLanguage)
+    TQ58_COPY(SquelchLevel) TQ58_COPY(PowerSave) TQ58_COPY(VoxLevel) TQ58_COPY(VoxDelay) TQ58_COPY(MicGain)
+    TQ58_COPY(PfKeyFunction) TQ58_COPY(TailEliminationMode) TQ58_COPY(TailEliminationFreq)
+    TQ58_COPY(GroupCallHangTime) TQ58_COPY(PrivateCallHangTime) TQ58_COPY(PreCarrierTime)
+    TQ58_COPY(WakeHeaderTime) TQ58_COPY(CurrentZone) TQ58_COPY(RecordFunction) TQ58_COPY(ManDownAlarm)
+    TQ58_COPY(MonKeyFunction) TQ58_COPY(GpsEnable) TQ58_COPY(TbstFreq) TQ58_COPY(TimeZone)
+    TQ58_COPY(TalkToneMode) TQ58_COPY(DigitalResetToneOn) TQ58_COPY(VoxDetect) TQ58_COPY(IdleChannelToneOn)
+    TQ58_COPY(MaxVolume) TQ58_COPY(RemoteStunKill) TQ58_COPY(RemoteMonitor) TQ58_COPY(GpsPositionFetch)
+    TQ58_COPY(ManDownDelay) TQ58_COPY(AudioEnhance) TQ58_COPY(HeadsetMaxVolume) TQ58_COPY(TalkToneDelay)
+    TQ58_COPY(GpsReport) TQ58_COPY(GpsReportPeriod) TQ58_COPY(GpsReportId) TQ58_COPY(GpsReportType)
+    TQ58_COPY(GpsMode) TQ58_COPY(SmsConfirm) TQ58_COPY(RecordReport) TQ58_COPY(RecordReportPeriod)
+    TQ58_COPY(RecordReportId) TQ58_COPY(RecordReportType) TQ58_COPY(RecordReportSelect) TQ58_COPY(StatusReport)
+    TQ58_COPY(StatusReportPeriod) TQ58_COPY(StatusReportId) TQ58_COPY(StatusReportType)
+    TQ58_COPY(StatusReportSelect) TQ58_COPY(RecordReportChannel) TQ58_COPY(StatusReportChannel)
+    TQ58_COPY(ExtRecordTone) TQ58_COPY(GpsReportChannel) TQ58_COPY(SceneMode) TQ58_COPY(SmsFormat)
+    TQ58_COPY(PowerOnAnnounce) TQ58_COPY(ChannelAnnounce)
     TQ58_COPY(PowerOnPassword)
 #undef TQ58_COPY
-    n.Option22 = o.Option56;  // byte 118 of the old record
+    n.CallAlertMode = o.ChannelAnnounce;  // byte 118 of the old record
     n.BluetoothName = QString(FixedText<6>::kLength, QChar(0));
     out.OptionSet = n;
 }

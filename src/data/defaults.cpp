@@ -56,20 +56,20 @@ void InitSettingsHeader() {
 
 void InitFiveToneSet() {
     FiveToneSet& f = Data.SettingsData.FiveToneSet;
-    f.Option1 = f.Option2 = f.Option3 = f.Option4 = 0;
-    f.Option5 = 70;
+    f.Option1 = f.DecodeResponse = f.EncodeStandard = f.OwnIdLength = 0;
+    f.ToneTime = 70;
     f.OwnId = kEmpty;
-    f.Option6 = 20;
-    f.Option7 = 20;
-    f.Option8 = 10;
-    f.Option9 = 0;
-    f.Option10 = 20;
-    f.Option11 = 0;
-    f.Option12 = 13;
-    f.Option13 = 0;
-    f.Option14 = 20;
-    f.Option15 = 2;
-    f.Option16 = 0;
+    f.PreCarrierTime = 20;
+    f.PostSendDelay = 20;
+    f.PttIdPauseTime = 10;
+    f.AutoResetTime = 0;
+    f.FirstDigitDelay = 20;
+    f.SideTone = 0;
+    f.AniSeparatorDigit = 13;
+    f.PauseCodeDigit = 0;
+    f.PauseTime = 20;
+    f.DecodeTime = 2;
+    f.FirstCodeDelayAfterPause = 0;
     for (FiveToneInfoCode& c : f.InfoCodes) {
         c.Function = c.Response = c.Length = 0;
         c.Code = kEmpty;
@@ -79,11 +79,11 @@ void InitFiveToneSet() {
     f.PttIdEnd.Used = 0;
     for (int k = 0; k < static_cast<int>(f.Codes.size()); ++k) {
         FiveToneCode& c = f.Codes[k];
-        c.CodeNo = static_cast<int16_t>(k + 1);
+        c.Number = static_cast<int16_t>(k + 1);
         c.Used = 0;
         c.Reserved3 = 0;
         c.Standard = 0;
-        c.Length = 0;
+        c.CodeLength = 0;
         c.ToneTime = 70;
         c.Code = "";  // spaces; the name stays
     }
@@ -93,7 +93,7 @@ void InitFiveToneSet() {
 
 void InitDTMFSet() {
     DTMFSet& d = Data.SettingsData.DTMFSet;
-    for (DTMFCode* c : {&d.Special1, &d.Special2, &d.Special3, &d.Special4}) {
+    for (DTMFCode* c : {&d.PttIdBeginCode, &d.PttIdEndCode, &d.RemoteKillCode, &d.RemoteStunCode}) {
         c->Code = "";
         c->Length = 0;
     }
@@ -101,80 +101,81 @@ void InitDTMFSet() {
         c.Code = "";
         c.Length = 0;
     }
-    d.Option1 = 14;
-    d.Option2 = 10;
-    d.Option3 = 0;
-    d.Option4 = 20;
-    d.Option5 = 20;
-    d.Option6 = 0;
-    d.OwnNumber = "000";
-    d.Option7 = 0;
-    d.Option8 = 20;
-    d.Option9 = 10;
-    d.Option10 = 1;
-    d.Option11 = 10;
-    d.Option12 = 10;
+    d.SeparatorCode = 14;
+    d.GroupCode = 10;
+    d.DecodeResponse = 0;
+    d.PreSendDelay = 20;
+    d.FirstDigitDelay = 20;
+    d.AutoResetTime = 0;
+    d.OwnId = "000";
+    d.SideTone = 0;
+    d.PostSendDelay = 20;
+    d.PauseTime = 10;
+    d.SendTime = 1;
+    d.PttId = 10;
+    d.DCodePause = 10;
 }
 
 void InitTwoToneSet() {
     TwoToneSet& t = Data.SettingsData.TwoToneSet;
-    t.Tone1 = 321.7;
-    t.Tone2 = 928.1;
-    t.Option1 = 0;
-    t.Option2 = 5;
-    t.Option3 = 5;
-    t.Option4 = 10;
-    t.Option5 = t.Option6 = t.Option7 = t.Option8 = 0;
+    t.DecodeToneA = 321.7;
+    t.DecodeToneB = 928.1;
+    t.DecodeResponse = 0;
+    t.FirstToneTime = 5;
+    t.SecondToneTime = 5;
+    t.LongToneTime = 10;
+    t.ToneInterval = t.AutoResetTime = t.SideTone = t.SpareByte = 0;
     for (int k = 0; k < static_cast<int>(t.Codes.size()); ++k) {
         TwoToneCode& c = t.Codes[k];
         c.CodeNo = static_cast<int16_t>(k + 1);
         c.Used = 0;
         c.ToneA = 0;
         c.ToneB = 0;
-        c.Name = "";
+        c.CodeName = "";
     }
     for (int j = 0; j < kTwoToneDecodeCount; ++j) {
         TwoToneDecodeInfo& e = Data.TwoToneDecode[j];
-        e.EntryIndex = static_cast<int16_t>(j);
+        e.EntryNo = static_cast<int16_t>(j);
         e.Used = 0;
         e.ToneA = 0;
         e.ToneB = 0;
-        e.Option = 0;
-        e.Name = "";
+        e.Response = 0;
+        e.EntryName = "";
     }
 }
 
 void InitOptionSet() {
     OptionSet& o = Data.SettingsData.OptionSet;
-    o.Option1 = o.Option2 = o.Option3 = o.Option4 = o.Option5 = o.Option6 = o.Option7 = 0;
-    o.Option8 = 10;
-    o.Option9 = 1;
-    for (int k = 0; k < 10; ++k) o.KeyAssign[k] = static_cast<int16_t>(k);
-    o.Option10 = o.Option11 = 0;
-    o.Option12 = o.Option13 = 1;
-    o.Option14 = o.Option15 = o.Option16 = o.Option17 = o.Option18 = o.Option19 = o.Option20 = 0;
-    o.Option21 = o.Option22 = o.Option23 = o.Option24 = o.Option25 = o.Option26 = o.Option27 = 0;
-    o.Option28 = 0;
-    o.Option29 = o.Option30 = o.Option31 = o.Option32 = o.Option33 = o.Option34 = 0;
-    o.Option35 = 50;
-    o.Option36 = 1;
-    o.Option37 = 60;
-    o.ReportId1 = 1;
-    o.Option38 = o.Option39 = o.Option40 = 0;
-    o.Option41 = 1;
-    o.Option42 = 60;
-    o.ReportId2 = 1;
-    o.Option43 = o.Option44 = 0;
-    o.Option45 = 1;
-    o.Option46 = 60;
-    o.ReportId3 = 1;
-    o.Option47 = o.Option48 = 0;
-    o.Option49 = o.Option50 = 0;
-    o.Option51 = 0;
-    o.Option52 = 0;
-    o.Option53 = o.Option54 = o.Option55 = o.Option56 = 0;
+    o.KeyBeep = o.AutoPowerOff = o.TotTime = o.RadioLanguage = o.SquelchLevel = o.PowerSave = o.VoxLevel = 0;
+    o.VoxDelay = 10;
+    o.MicGain = 1;
+    for (int k = 0; k < 10; ++k) o.PfKeyFunction[k] = static_cast<int16_t>(k);
+    o.TailEliminationMode = o.TailEliminationFreq = 0;
+    o.GroupCallHangTime = o.PrivateCallHangTime = 1;
+    o.PreCarrierTime = o.WakeHeaderTime = o.CurrentZone = o.RecordFunction = o.ManDownAlarm = 0;
+    o.MonKeyFunction = o.GpsEnable = o.TbstFreq = o.CallAlertMode = o.TimeZone = o.TalkToneMode = 0;
+    o.DigitalResetToneOn = o.VoxDetect = o.IdleChannelToneOn = o.MaxVolume = 0;
+    o.RemoteStunKill = o.RemoteMonitor = o.GpsPositionFetch = o.ManDownDelay = o.AudioEnhance = 0;
+    o.HeadsetMaxVolume = 0;
+    o.TalkToneDelay = 50;
+    o.GpsReport = 1;
+    o.GpsReportPeriod = 60;
+    o.GpsReportId = 1;
+    o.GpsReportType = o.GpsMode = o.SmsConfirm = 0;
+    o.RecordReport = 1;
+    o.RecordReportPeriod = 60;
+    o.RecordReportId = 1;
+    o.RecordReportType = o.RecordReportSelect = 0;
+    o.StatusReport = 1;
+    o.StatusReportPeriod = 60;
+    o.StatusReportId = 1;
+    o.StatusReportType = o.StatusReportSelect = 0;
+    o.RecordReportChannel = o.StatusReportChannel = 0;
+    o.ExtRecordTone = 0;
+    o.GpsReportChannel = 0;
+    o.SceneMode = o.SmsFormat = o.PowerOnAnnounce = o.ChannelAnnounce = 0;
     o.PowerOnPassword = "";
-    // Options 57 onward and the Bluetooth name keep their values.
+    // The encryption scheme and every field after it keep their values.
 
     // Prompt tones: steps 0, 2 and 4 sound, 1 and 3 pause, 100 ms each.
     for (int s = 0; s < 3; ++s) {
@@ -186,25 +187,28 @@ void InitOptionSet() {
     }
 
     APRSSet& a = Data.APRSData;
-    a.Mode = 0;
-    a.Freq = 145.0;
-    a.Beacon.fill(0);
-    a.Beacon[3] = 17;
-    a.Beacon[8] = 23;
-    a.Beacon[12] = 113;
-    a.Destination = "APZQ10";
-    a.Option5 = 0;
-    a.Callsign = "NO0CAL";
-    a.Option7 = 0;
-    a.Path = "WIDE1-1,WIDE2-1";
+    a.WorkMode = 0;
+    a.BeaconFreq = 145.0;
+    a.SendDelay = a.ToneType = a.CtcssIndex = 0;
+    a.DcsIndex = 17;
+    a.SendInterval = a.TimedSend = a.BeaconSideTone = a.FixedBeacon = 0;
+    a.LatDeg = 23;
+    a.LatMin = a.LatMinFrac = a.LatHemisphere = 0;
+    a.LonDeg = 113;
+    a.LonMin = a.LonMinFrac = a.LonHemisphere = 0;
+    a.DestCall = "APZQ10";
+    a.DestSSID = 0;
+    a.OwnCall = "NO0CAL";
+    a.OwnSSID = 0;
+    a.DigiPath = "WIDE1-1,WIDE2-1";
     a.SymbolTable = "/";
-    a.Symbol = "[";
-    a.Comment = "APRSCN";
-    a.Options12.fill(0);
-    a.ReportChoice1.fill(0);
-    a.ReportChoice2.fill(0);
-    a.ReportNo = 0;
-    a.Option15 = 0;
+    a.SymbolCode = "[";
+    a.BeaconText = "APRSCN";
+    a.TxPower = a.BeaconPreCarrier = 0;
+    a.ReportChannels.fill(0);
+    a.ReportSlots.fill(0);
+    a.UploadNumber = 0;
+    a.DigitalCallType = 0;
 
     for (WanderCHInfo& w : Data.WanderCHTable) w.Used = 0;
     WanderCHInfo& w0 = Data.WanderCHTable[0];
@@ -229,17 +233,24 @@ void InitOptionSet() {
 
 void InitAlertSet() {
     AlertSet& a = Data.SettingsData.AlertSet;
-    a.Setting = {0, 0, 0, 20, 31, 31, 0, 0, 0, 0, 1, 20, 31, 31, 0, 0};
-    a.Reserved.fill(0);
+    a.AnalogAlarmType = a.AnalogIdType = a.AnalogIdCode = 0;
+    a.AnalogAlarmTime = 20;
+    a.AnalogTxTime = a.AnalogRxTime = 31;
+    a.AnalogChannel = a.AnalogChannelSelect = a.AnalogCycles = a.DigitalAlarmType = 0;
+    a.DigitalChannel = 1;
+    a.DigitalAlarmTime = 20;
+    a.DigitalTxTime = a.DigitalRxTime = 31;
+    a.DigitalChannelSelect = a.DigitalCycles = 0;
+    a.LoneWorkerResponseTime = a.LoneWorkerPreAlarmTime = a.LoneWorkerResponse = a.ReceiveAlarm = 0;
     a.AlarmContact.CallType = 0;
     a.AlarmContact.Name = "";
     a.AlarmContact.City = "";
     a.AlarmContact.Number = 0;
     a.AlarmContact.Ring = 0;
-    a.AlarmMessage = "";
-    a.StunMessage = "";
-    a.KillMessage = "";
-    a.WakeUpMessage = "";
+    a.AlarmText = "";
+    a.StunText = "";
+    a.KillText = "";
+    a.WakeUpText = "";
     for (AlertToneInfo& t : a.AlertTones) {
         t.Repeat = 3;
         t.Interval = 0;
@@ -252,23 +263,23 @@ void InitAlertSet() {
 
 void InitOneKeySet() {
     OneKeySet& k = Data.SettingsData.OneKeySet;
-    for (QuickCallInfo& q : k.QuickCalls) q.Type = q.Code = 0;
-    for (int j = 0; j < static_cast<int>(k.Status.size()); ++j) {
-        StatusInfo& s = k.Status[j];
-        s.Flag = 0;
+    for (QuickCallInfo& q : k.QuickCalls) q.SignalType = q.CodeNo = 0;
+    for (int j = 0; j < static_cast<int>(k.StatusMessages.size()); ++j) {
+        StatusInfo& s = k.StatusMessages[j];
+        s.StatusUsed = 0;
         s.StatusNo = static_cast<int16_t>(j + 1);
-        s.Text = "";
+        s.StatusText = "";
     }
-    for (int j = 0; j < static_cast<int>(k.Keys.size()); ++j) {
-        OneKeyInfo& key = k.Keys[j];
-        key.Reserved1 = 0;
-        key.KeyPos = static_cast<int16_t>(j % 13 + 1);
-        key.Kind = 1;
-        key.Target = 0;
-        key.CallMode = 0;
-        key.Extra1 = 0;
-        key.Extra2 = -1;
-        key.Extra3 = -1;
+    for (int j = 0; j < static_cast<int>(k.OneKeys.size()); ++j) {
+        OneKeyInfo& key = k.OneKeys[j];
+        key.KeyMode = 0;
+        key.KeyFunction = static_cast<int16_t>(j % 13 + 1);
+        key.CallType = 1;
+        key.CallTarget = 0;
+        key.CallAction = 0;
+        key.ContentNo = 0;
+        key.KeySpare1 = -1;
+        key.KeySpare2 = -1;
     }
 }
 

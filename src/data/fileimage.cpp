@@ -93,9 +93,10 @@ TQ58_SKIP(FiveToneCode, &r.Reserved3, &r.Reserved)
 TQ58_SKIP(FiveToneSet, &r.Reserved)
 TQ58_SKIP(DTMFSet, &r.Reserved)
 TQ58_SKIP(TwoToneCode, &r.Reserved)
-TQ58_SKIP(TwoToneSet, &r.Reserved)
-TQ58_SKIP(OptionSet, &r.Reserved)
-TQ58_SKIP(AlertSet, &r.Reserved)
+TQ58_SKIP(TwoToneSet, &r.SpareBytes)
+TQ58_SKIP(OptionSet, &r.OptionReserved)
+// The four lone-worker and receive-alarm values of the alarm settings do not count.
+TQ58_SKIP(AlertSet, &r.LoneWorkerResponseTime, &r.LoneWorkerPreAlarmTime, &r.LoneWorkerResponse, &r.ReceiveAlarm)
 TQ58_SKIP(APRSSet, &r.Reserved)
 #undef TQ58_SKIP
 
@@ -116,7 +117,7 @@ bool CompareRules<WanderCHInfo>::Exact(const WanderCHInfo& r, const void* f) { r
 bool CompareRules<RomaZoneInfo>::Exact(const RomaZoneInfo& r, const void* f) { return f == &r.Name; }
 bool CompareRules<OptionSet>::Exact(const OptionSet& r, const void* f) { return f == &r.PowerOnPassword; }
 bool CompareRules<APRSSet>::Exact(const APRSSet& r, const void* f) {
-    return f == &r.SymbolTable || f == &r.Symbol;
+    return f == &r.SymbolTable || f == &r.SymbolCode;
 }
 
 TQ58_EXTRA_NONE(CHInfo) TQ58_EXTRA_NONE(PersonInfo) TQ58_EXTRA_NONE(ZoneInfo) TQ58_EXTRA_NONE(ScanInfo)

@@ -464,19 +464,19 @@ struct EMGCode1Info {
     bool operator==(const EMGCode1Info&) const = default;
 };
 
-// 2-tone decode entry; the first field is the 0-based index.
+// 2-tone decode entry, shown as number EntryNo + 1.
 struct TwoToneDecodeInfo {
-    int16_t EntryIndex = 0;
-    int16_t Used = 0;
-    double ToneA = 0;
-    double ToneB = 0;
-    uint8_t Option = 0;
-    FixedText<16> Name;
+    int16_t EntryNo = 0;          // the entry's own index 0..15
+    int16_t Used = 0;             // 1 defined, below 1 empty
+    double ToneA = 0;             // hertz
+    double ToneB = 0;             // hertz, below 1 none
+    uint8_t Response = 0;         // 0..2
+    FixedText<16> EntryName;
     std::array<uint8_t, 16> Reserved{};
 
     template <class V>
     void Fields(V& v) {
-        v(EntryIndex); v(Used); v(ToneA); v(ToneB); v(Option); v(Name); v(Reserved);
+        v(EntryNo); v(Used); v(ToneA); v(ToneB); v(Response); v(EntryName); v(Reserved);
     }
     bool operator==(const TwoToneDecodeInfo&) const = default;
 };
@@ -530,11 +530,12 @@ struct RomaZoneInfo {
 // Settings records
 // ---------------------------------------------------------------------------
 
+// One 5-tone information code.
 struct FiveToneInfoCode {
-    uint8_t Function = 0;         // 0..6
-    uint8_t Response = 0;
-    uint8_t Length = 0;
-    FixedText<13> Code;
+    uint8_t Function = 0;         // 0..6; 3 kill, 4 stun, 5 wake-up
+    uint8_t Response = 0;         // 0..2
+    uint8_t Length = 0;           // code characters, 0..12
+    FixedText<13> Code;           // a plain tone string
     FixedText<16> Name;
     std::array<uint8_t, 16> Reserved{};
 
@@ -545,43 +546,45 @@ struct FiveToneInfoCode {
     bool operator==(const FiveToneInfoCode&) const = default;
 };
 
+// One 5-tone code (the code list and the two PTT-ID codes).
 struct FiveToneCode {
-    int16_t CodeNo = 0;
-    int16_t Used = 0;
-    uint8_t Reserved3 = 0;
+    int16_t Number = 0;           // code-list position 1..100; not set for the PTT-ID codes
+    int16_t Used = 0;             // above 0: the entry holds a code
+    uint8_t Reserved3 = 0;        // read by nothing; 0 in new data
     uint8_t Standard = 0;         // 0..14 built-in, 15 user-defined
-    uint8_t Length = 0;           // 0..40
+    uint8_t CodeLength = 0;       // characters of the code, 0..40
     uint8_t ToneTime = 0;         // ms, 30..100
     FixedText<40> Code;
-    FixedText<8> Name;
+    FixedText<8> CodeName;
     std::array<uint8_t, 16> Reserved{};
 
     template <class V>
     void Fields(V& v) {
-        v(CodeNo); v(Used); v(Reserved3); v(Standard); v(Length); v(ToneTime); v(Code); v(Name);
-        v(Reserved);
+        v(Number); v(Used); v(Reserved3); v(Standard); v(CodeLength); v(ToneTime); v(Code);
+        v(CodeName); v(Reserved);
     }
     bool operator==(const FiveToneCode&) const = default;
 };
 
+// The 5-tone settings.
 struct FiveToneSet {
-    uint8_t Option1 = 0;
-    uint8_t Option2 = 0;
-    uint8_t Option3 = 0;
-    uint8_t Option4 = 0;
-    uint8_t Option5 = 0;
-    FixedText<6> OwnId;
-    uint8_t Option6 = 0;
-    uint8_t Option7 = 0;
-    uint8_t Option8 = 0;
-    uint8_t Option9 = 0;
-    int16_t Option10 = 0;
-    int16_t Option11 = 0;
-    int16_t Option12 = 0;
-    int16_t Option13 = 0;
-    int16_t Option14 = 0;
-    int16_t Option15 = 0;
-    int16_t Option16 = 0;
+    uint8_t Option1 = 0;          // the first option byte: edited by nothing, 0 in new data
+    uint8_t DecodeResponse = 0;   // 0..2
+    uint8_t EncodeStandard = 0;   // 0..14 built-in, 15 user-defined
+    uint8_t OwnIdLength = 0;      // characters of the own ID
+    uint8_t ToneTime = 0;         // ms, 30..100
+    FixedText<6> OwnId;           // five digits and a pad character
+    uint8_t PreCarrierTime = 0;   // 10 ms units, 1..255
+    uint8_t PostSendDelay = 0;    // delay after sending, 10 ms units, 1..255
+    uint8_t PttIdPauseTime = 0;   // seconds, 0 none or 5..75
+    uint8_t AutoResetTime = 0;    // 0.1 s units, 0..250
+    int16_t FirstDigitDelay = 0;  // 10 ms units, 1..255
+    int16_t SideTone = 0;         // 0 off, 1 on
+    int16_t AniSeparatorDigit = 0;        // 0 none, 10..15 the digits A..F
+    int16_t PauseCodeDigit = 0;           // 0 none, or 11, 12, 13, 15
+    int16_t PauseTime = 0;                // 10 ms units, 0..255
+    int16_t DecodeTime = 0;               // position in the decode-time list
+    int16_t FirstCodeDelayAfterPause = 0; // position in its list
     std::array<uint8_t, 16> Reserved{};
     std::array<FiveToneInfoCode, 16> InfoCodes;  // numbered 1..16
     FiveToneCode PttIdBegin;
@@ -591,9 +594,10 @@ struct FiveToneSet {
 
     template <class V>
     void Fields(V& v) {
-        v(Option1); v(Option2); v(Option3); v(Option4); v(Option5); v(OwnId); v(Option6);
-        v(Option7); v(Option8); v(Option9); v(Option10); v(Option11); v(Option12); v(Option13);
-        v(Option14); v(Option15); v(Option16); v(Reserved); v(InfoCodes); v(PttIdBegin);
+        v(Option1); v(DecodeResponse); v(EncodeStandard); v(OwnIdLength); v(ToneTime); v(OwnId);
+        v(PreCarrierTime); v(PostSendDelay); v(PttIdPauseTime); v(AutoResetTime);
+        v(FirstDigitDelay); v(SideTone); v(AniSeparatorDigit); v(PauseCodeDigit); v(PauseTime);
+        v(DecodeTime); v(FirstCodeDelayAfterPause); v(Reserved); v(InfoCodes); v(PttIdBegin);
         v(PttIdEnd); v(Codes); v(FiveToneUserStd);
     }
     bool operator==(const FiveToneSet&) const = default;
@@ -602,7 +606,7 @@ struct FiveToneSet {
 // Digits 0-9, A-D, E for "*" and F for "#".
 struct DTMFCode {
     FixedText<16> Code;
-    int16_t Length = 0;
+    int16_t Length = 0;           // characters in use, 0 no code
 
     template <class V>
     void Fields(V& v) {
@@ -611,119 +615,152 @@ struct DTMFCode {
     bool operator==(const DTMFCode&) const = default;
 };
 
+// The DTMF settings. Delays in 10 ms units.
 struct DTMFSet {
-    std::array<DTMFCode, 16> Codes;  // numbered 0..15
-    DTMFCode Special1;
-    DTMFCode Special2;
-    DTMFCode Special3;
-    DTMFCode Special4;
-    int16_t Option1 = 0;
-    int16_t Option2 = 0;
-    int16_t Option3 = 0;
-    int16_t Option4 = 0;
-    int16_t Option5 = 0;
-    int16_t Option6 = 0;
-    FixedText<3> OwnNumber;
-    int16_t Option7 = 0;
-    int16_t Option8 = 0;
-    int16_t Option9 = 0;
-    int16_t Option10 = 0;
-    int16_t Option11 = 0;
-    int16_t Option12 = 0;
+    std::array<DTMFCode, 16> Codes;  // numbered 0..15, shown as M1..M16
+    DTMFCode PttIdBeginCode;
+    DTMFCode PttIdEndCode;
+    DTMFCode RemoteKillCode;
+    DTMFCode RemoteStunCode;
+    int16_t SeparatorCode = 0;    // 10..15 the digits A, B, C, D, *, #
+    int16_t GroupCode = 0;        // 10..15 as above, 255 off
+    int16_t DecodeResponse = 0;   // 0..2
+    int16_t PreSendDelay = 0;     // 1..250
+    int16_t FirstDigitDelay = 0;  // 0..250
+    int16_t AutoResetTime = 0;    // 0.1 s units, 0..250
+    FixedText<3> OwnId;           // three decimal digits
+    int16_t SideTone = 0;         // 0 off, 1 on
+    int16_t PostSendDelay = 0;    // 1..250
+    int16_t PauseTime = 0;        // seconds, 0 off, else 5..75
+    int16_t SendTime = 0;         // index 0..4: 50, 100, 200, 300, 500 ms
+    int16_t PttId = 0;            // 1 on; 0 or any other value off
+    int16_t DCodePause = 0;       // index 0..16, 0 off
     std::array<uint8_t, 12> Reserved{};
 
     template <class V>
     void Fields(V& v) {
-        v(Codes); v(Special1); v(Special2); v(Special3); v(Special4); v(Option1); v(Option2);
-        v(Option3); v(Option4); v(Option5); v(Option6); v(OwnNumber); v(Option7); v(Option8);
-        v(Option9); v(Option10); v(Option11); v(Option12); v(Reserved);
+        v(Codes); v(PttIdBeginCode); v(PttIdEndCode); v(RemoteKillCode); v(RemoteStunCode);
+        v(SeparatorCode); v(GroupCode); v(DecodeResponse); v(PreSendDelay); v(FirstDigitDelay);
+        v(AutoResetTime); v(OwnId); v(SideTone); v(PostSendDelay); v(PauseTime); v(SendTime);
+        v(PttId); v(DCodePause); v(Reserved);
     }
     bool operator==(const DTMFSet&) const = default;
 };
 
 struct TwoToneCode {
-    int16_t CodeNo = 0;
-    int16_t Used = 0;
-    double ToneA = 0;
-    double ToneB = 0;
-    FixedText<8> Name;
+    int16_t CodeNo = 0;           // the entry's own number 1..24
+    int16_t Used = 0;             // 1 defined, below 1 empty
+    double ToneA = 0;             // hertz
+    double ToneB = 0;             // hertz, below 1 no second tone
+    FixedText<8> CodeName;
     std::array<uint8_t, 16> Reserved{};
 
     template <class V>
     void Fields(V& v) {
-        v(CodeNo); v(Used); v(ToneA); v(ToneB); v(Name); v(Reserved);
+        v(CodeNo); v(Used); v(ToneA); v(ToneB); v(CodeName); v(Reserved);
     }
     bool operator==(const TwoToneCode&) const = default;
 };
 
+// The 2-tone settings. Tone times in 0.1 s units.
 struct TwoToneSet {
-    double Tone1 = 0;             // hertz
-    double Tone2 = 0;
-    uint8_t Option1 = 0;
-    uint8_t Option2 = 0;
-    uint8_t Option3 = 0;
-    uint8_t Option4 = 0;
-    uint8_t Option5 = 0;
-    uint8_t Option6 = 0;
-    uint8_t Option7 = 0;
-    uint8_t Option8 = 0;
-    std::array<uint8_t, 16> Reserved{};
+    double DecodeToneA = 0;       // hertz
+    double DecodeToneB = 0;
+    uint8_t DecodeResponse = 0;   // 0..2
+    uint8_t FirstToneTime = 0;    // 5..100
+    uint8_t SecondToneTime = 0;   // 5..100
+    uint8_t LongToneTime = 0;     // 5..100
+    uint8_t ToneInterval = 0;     // 100 ms steps, 0..20
+    uint8_t AutoResetTime = 0;    // 0..250
+    uint8_t SideTone = 0;         // 0 off, 1 on
+    uint8_t SpareByte = 0;
+    std::array<uint8_t, 16> SpareBytes{};
     std::array<TwoToneCode, 24> Codes;  // numbered 1..24
 
     template <class V>
     void Fields(V& v) {
-        v(Tone1); v(Tone2); v(Option1); v(Option2); v(Option3); v(Option4); v(Option5); v(Option6);
-        v(Option7); v(Option8); v(Reserved); v(Codes);
+        v(DecodeToneA); v(DecodeToneB); v(DecodeResponse); v(FirstToneTime); v(SecondToneTime);
+        v(LongToneTime); v(ToneInterval); v(AutoResetTime); v(SideTone); v(SpareByte);
+        v(SpareBytes); v(Codes);
     }
     bool operator==(const TwoToneSet&) const = default;
 };
 
-// The general options: fields 1 to 15 are shared with the old layout.
+// The general options: the fields up to the power-on password are shared with
+// the old layout. Ranges and meanings: the optional-settings dialog.
 #define TQ58_OPTIONSET_COMMON_FIELDS                                                              \
-    int16_t Option1 = 0, Option2 = 0, Option3 = 0, Option4 = 0, Option5 = 0, Option6 = 0,       \
-            Option7 = 0, Option8 = 0, Option9 = 0;                                               \
-    std::array<int16_t, 10> KeyAssign{};                                                          \
-    int16_t Option10 = 0, Option11 = 0, Option12 = 0, Option13 = 0, Option14 = 0, Option15 = 0,  \
-            Option16 = 0, Option17 = 0, Option18 = 0, Option19 = 0, Option20 = 0, Option21 = 0,  \
-            Option22 = 0, Option23 = 0, Option24 = 0, Option25 = 0, Option26 = 0, Option27 = 0,  \
-            Option28 = 0;                                                                         \
-    uint8_t Option29 = 0, Option30 = 0, Option31 = 0, Option32 = 0, Option33 = 0, Option34 = 0,  \
-            Option35 = 0, Option36 = 0, Option37 = 0;                                            \
-    int32_t ReportId1 = 0;                                                                        \
-    uint8_t Option38 = 0, Option39 = 0, Option40 = 0, Option41 = 0, Option42 = 0;                \
-    int32_t ReportId2 = 0;                                                                        \
-    uint8_t Option43 = 0, Option44 = 0, Option45 = 0, Option46 = 0;                              \
-    int32_t ReportId3 = 0;                                                                        \
-    uint8_t Option47 = 0, Option48 = 0;                                                           \
-    int16_t Option49 = 0, Option50 = 0;                                                           \
-    uint8_t Option51 = 0;                                                                         \
-    int16_t Option52 = 0;                                                                         \
-    uint8_t Option53 = 0, Option54 = 0, Option55 = 0, Option56 = 0;                              \
+    int16_t KeyBeep = 0, AutoPowerOff = 0, TotTime = 0, RadioLanguage = 0, SquelchLevel = 0,      \
+            PowerSave = 0, VoxLevel = 0, VoxDelay = 0, MicGain = 0;                               \
+    std::array<int16_t, 10> PfKeyFunction{};                                                      \
+    int16_t TailEliminationMode = 0, TailEliminationFreq = 0, GroupCallHangTime = 0,              \
+            PrivateCallHangTime = 0, PreCarrierTime = 0, WakeHeaderTime = 0,                      \
+            CurrentZone = 0, /* 0-based ZoneTable index */                                        \
+            RecordFunction = 0, ManDownAlarm = 0, MonKeyFunction = 0, GpsEnable = 0, TbstFreq = 0, \
+            CallAlertMode = 0, TimeZone = 0, TalkToneMode = 0, DigitalResetToneOn = 0,            \
+            VoxDetect = 0, IdleChannelToneOn = 0, MaxVolume = 0;                                  \
+    uint8_t RemoteStunKill = 0, RemoteMonitor = 0, GpsPositionFetch = 0, ManDownDelay = 0,        \
+            AudioEnhance = 0, HeadsetMaxVolume = 0, TalkToneDelay = 0, GpsReport = 0,             \
+            GpsReportPeriod = 0;                                                                  \
+    int32_t GpsReportId = 0;                                                                      \
+    uint8_t GpsReportType = 0, GpsMode = 0, SmsConfirm = 0, RecordReport = 0,                     \
+            RecordReportPeriod = 0;                                                               \
+    int32_t RecordReportId = 0;                                                                   \
+    uint8_t RecordReportType = 0, RecordReportSelect = 0, StatusReport = 0, StatusReportPeriod = 0; \
+    int32_t StatusReportId = 0;                                                                   \
+    uint8_t StatusReportType = 0, StatusReportSelect = 0;                                         \
+    int16_t RecordReportChannel = 0, StatusReportChannel = 0; /* 1-based channels, 0 none */      \
+    uint8_t ExtRecordTone = 0;                                                                    \
+    int16_t GpsReportChannel = 0;                                                                 \
+    uint8_t SceneMode = 0, SmsFormat = 0, PowerOnAnnounce = 0, ChannelAnnounce = 0;               \
     FixedText<4> PowerOnPassword;
 
 #define TQ58_OPTIONSET_COMMON_VISIT                                                               \
-    v(Option1); v(Option2); v(Option3); v(Option4); v(Option5); v(Option6); v(Option7);          \
-    v(Option8); v(Option9); v(KeyAssign); v(Option10); v(Option11); v(Option12); v(Option13);    \
-    v(Option14); v(Option15); v(Option16); v(Option17); v(Option18); v(Option19); v(Option20);   \
-    v(Option21); v(Option22); v(Option23); v(Option24); v(Option25); v(Option26); v(Option27);   \
-    v(Option28); v(Option29); v(Option30); v(Option31); v(Option32); v(Option33); v(Option34);   \
-    v(Option35); v(Option36); v(Option37); v(ReportId1); v(Option38); v(Option39); v(Option40);  \
-    v(Option41); v(Option42); v(ReportId2); v(Option43); v(Option44); v(Option45); v(Option46);  \
-    v(ReportId3); v(Option47); v(Option48); v(Option49); v(Option50); v(Option51); v(Option52);  \
-    v(Option53); v(Option54); v(Option55); v(Option56); v(PowerOnPassword);
+    v(KeyBeep); v(AutoPowerOff); v(TotTime); v(RadioLanguage); v(SquelchLevel); v(PowerSave);     \
+    v(VoxLevel); v(VoxDelay); v(MicGain); v(PfKeyFunction); v(TailEliminationMode);               \
+    v(TailEliminationFreq); v(GroupCallHangTime); v(PrivateCallHangTime); v(PreCarrierTime);      \
+    v(WakeHeaderTime); v(CurrentZone); v(RecordFunction); v(ManDownAlarm); v(MonKeyFunction);     \
+    v(GpsEnable); v(TbstFreq); v(CallAlertMode); v(TimeZone); v(TalkToneMode);                    \
+    v(DigitalResetToneOn); v(VoxDetect); v(IdleChannelToneOn); v(MaxVolume); v(RemoteStunKill);   \
+    v(RemoteMonitor); v(GpsPositionFetch); v(ManDownDelay); v(AudioEnhance); v(HeadsetMaxVolume); \
+    v(TalkToneDelay); v(GpsReport); v(GpsReportPeriod); v(GpsReportId); v(GpsReportType);         \
+    v(GpsMode); v(SmsConfirm); v(RecordReport); v(RecordReportPeriod); v(RecordReportId);         \
+    v(RecordReportType); v(RecordReportSelect); v(StatusReport); v(StatusReportPeriod);           \
+    v(StatusReportId); v(StatusReportType); v(StatusReportSelect); v(RecordReportChannel);        \
+    v(StatusReportChannel); v(ExtRecordTone); v(GpsReportChannel); v(SceneMode); v(SmsFormat);    \
+    v(PowerOnAnnounce); v(ChannelAnnounce); v(PowerOnPassword);
 
 struct OptionSet {
     TQ58_OPTIONSET_COMMON_FIELDS
-    uint8_t Option57 = 0, Option58 = 0, Option59 = 0, Option60 = 0, Option61 = 0, Option62 = 0;
+    uint8_t EncryptionScheme = 0;  // 0 digital encryption and type, else key, multiple and random key
+    uint8_t OtherSwitch = 0, OtherChoice = 0, BtEnable = 0, BtLocalMic = 0, BtLocalSpeaker = 0;
     FixedText<6> BluetoothName;
-    std::array<uint8_t, 39> Options63to101{};  // options 63..101, element 0 is option 63
-    std::array<uint8_t, 138> Reserved{};
+    uint8_t BtMicGain = 0, BtSpeakerGain = 0, BtHoldTime = 0, BtLinkDelay = 0, BtPttSleepTime = 0,
+            BtPttHold = 0;
+    uint8_t RoamZone = 0, RoamTimerOn = 0, RepeaterCheck = 0, RepeaterOutRangeCount = 0,
+            RepeaterCheckTime = 0, RepeaterConfirmCount = 0, RoamFixedTime = 0, RoamTimer = 0,
+            RoamWaitTime = 0, OutRepNote = 0;
+    // Voice announcements, 0 off, 1 on.
+    uint8_t AnnBtPairing = 0, AnnBtPttPairing = 0, AnnBtConnect = 0, AnnBtPttConnect = 0,
+            AnnRoamKeyStart = 0, AnnRoamTimerStart = 0, AnnRoamFail = 0, AnnRoamSuccess = 0,
+            AnnBtSwitch = 0, AnnLoneWorker = 0, AnnPowerSwitch = 0, AnnOffNetwork = 0, AnnReverse = 0,
+            AnnVox = 0, AnnZoneSwitch = 0, AnnMicSwitch = 0, AnnRepeaterCheck = 0, AnnRecordSwitch = 0,
+            AnnSceneMode = 0, AnnMicQuality = 0, AnnGpsReport = 0, AnnSmsReport = 0,
+            AnnRecordReport = 0;
+    std::array<uint8_t, 138> OptionReserved{};  // edited by nothing, kept as it is
 
     template <class V>
     void Fields(V& v) {
         TQ58_OPTIONSET_COMMON_VISIT
-        v(Option57); v(Option58); v(Option59); v(Option60); v(Option61); v(Option62);
-        v(BluetoothName); v(Options63to101); v(Reserved);
+        v(EncryptionScheme); v(OtherSwitch); v(OtherChoice); v(BtEnable); v(BtLocalMic);
+        v(BtLocalSpeaker); v(BluetoothName); v(BtMicGain); v(BtSpeakerGain); v(BtHoldTime);
+        v(BtLinkDelay); v(BtPttSleepTime); v(BtPttHold); v(RoamZone); v(RoamTimerOn);
+        v(RepeaterCheck); v(RepeaterOutRangeCount); v(RepeaterCheckTime); v(RepeaterConfirmCount);
+        v(RoamFixedTime); v(RoamTimer); v(RoamWaitTime); v(OutRepNote); v(AnnBtPairing);
+        v(AnnBtPttPairing); v(AnnBtConnect); v(AnnBtPttConnect); v(AnnRoamKeyStart);
+        v(AnnRoamTimerStart); v(AnnRoamFail); v(AnnRoamSuccess); v(AnnBtSwitch); v(AnnLoneWorker);
+        v(AnnPowerSwitch); v(AnnOffNetwork); v(AnnReverse); v(AnnVox); v(AnnZoneSwitch);
+        v(AnnMicSwitch); v(AnnRepeaterCheck); v(AnnRecordSwitch); v(AnnSceneMode);
+        v(AnnMicQuality); v(AnnGpsReport); v(AnnSmsReport); v(AnnRecordReport); v(OptionReserved);
     }
     bool operator==(const OptionSet&) const = default;
 };
@@ -744,8 +781,9 @@ struct OptionSetV100 {
 #undef TQ58_OPTIONSET_COMMON_FIELDS
 #undef TQ58_OPTIONSET_COMMON_VISIT
 
-// One alarm tone: repeat count, interval index, 14 frequencies (tens of
-// hertz, 0 silent) and 14 durations (tens of milliseconds).
+// One alarm tone: repeat count, pause after each repetition (10 ms units),
+// 14 frequencies (tens of hertz, 0 silent) and 14 durations (tens of
+// milliseconds).
 struct AlertToneInfo {
     int16_t Repeat = 0;
     int16_t Interval = 0;
@@ -759,74 +797,97 @@ struct AlertToneInfo {
     bool operator==(const AlertToneInfo&) const = default;
 };
 
+// The emergency alarm settings. Times in seconds 1..255.
 struct AlertSet {
-    // Setting k is Setting[k - 1]: 2 the ID type, 3 the alarm code index,
-    // 7 and 11 the alarm channels of channel types 0 and 1.
-    std::array<int16_t, 16> Setting{};
-    std::array<uint8_t, 8> Reserved{};
+    int16_t AnalogAlarmType = 0;       // 0..3
+    int16_t AnalogIdType = 0;          // 0 none, 1 DTMF, 2 5-tone
+    int16_t AnalogIdCode = 0;          // code number - 1
+    int16_t AnalogAlarmTime = 0;
+    int16_t AnalogTxTime = 0;
+    int16_t AnalogRxTime = 0;
+    int16_t AnalogChannel = 0;         // 0-based channel index
+    int16_t AnalogChannelSelect = 0;   // 0 or 1
+    int16_t AnalogCycles = 0;          // 0..255
+    int16_t DigitalAlarmType = 0;      // 0..3
+    int16_t DigitalChannel = 0;        // 0-based channel index
+    int16_t DigitalAlarmTime = 0;
+    int16_t DigitalTxTime = 0;
+    int16_t DigitalRxTime = 0;
+    int16_t DigitalChannelSelect = 0;  // 0 or 1
+    int16_t DigitalCycles = 0;         // 0..255
+    int16_t LoneWorkerResponseTime = 0;  // list index 0..255 for 1..256 units
+    int16_t LoneWorkerPreAlarmTime = 0;  // likewise
+    int16_t LoneWorkerResponse = 0;      // 0 or 1
+    int16_t ReceiveAlarm = 0;            // 0 or 1
     ContactInfo AlarmContact;
-    FixedText<250> AlarmMessage;
-    FixedText<250> StunMessage;
-    FixedText<250> KillMessage;
-    FixedText<250> WakeUpMessage;
+    FixedText<250> AlarmText;
+    FixedText<250> StunText;
+    FixedText<250> KillText;
+    FixedText<250> WakeUpText;
     std::array<AlertToneInfo, 5> AlertTones;
 
     template <class V>
     void Fields(V& v) {
-        v(Setting); v(Reserved); v(AlarmContact); v(AlarmMessage); v(StunMessage); v(KillMessage);
-        v(WakeUpMessage); v(AlertTones);
+        v(AnalogAlarmType); v(AnalogIdType); v(AnalogIdCode); v(AnalogAlarmTime); v(AnalogTxTime);
+        v(AnalogRxTime); v(AnalogChannel); v(AnalogChannelSelect); v(AnalogCycles);
+        v(DigitalAlarmType); v(DigitalChannel); v(DigitalAlarmTime); v(DigitalTxTime);
+        v(DigitalRxTime); v(DigitalChannelSelect); v(DigitalCycles); v(LoneWorkerResponseTime);
+        v(LoneWorkerPreAlarmTime); v(LoneWorkerResponse); v(ReceiveAlarm); v(AlarmContact);
+        v(AlarmText); v(StunText); v(KillText); v(WakeUpText); v(AlertTones);
     }
     bool operator==(const AlertSet&) const = default;
 };
 
 struct QuickCallInfo {
-    int16_t Type = 0;             // 0 none, 1 DTMF, 2 2-tone, 3 5-tone
-    int16_t Code = 0;             // 1-based code number, 0 none
+    int16_t SignalType = 0;       // 0 none, 1 DTMF, 2 2-tone, 3 5-tone
+    int16_t CodeNo = 0;           // 1-based code number, 0 none
 
     template <class V>
     void Fields(V& v) {
-        v(Type); v(Code);
+        v(SignalType); v(CodeNo);
     }
     bool operator==(const QuickCallInfo&) const = default;
 };
 
 struct StatusInfo {
-    int16_t Flag = 0;
+    int16_t StatusUsed = 0;       // above 0: the message exists
     int16_t StatusNo = 0;
-    FixedText<32> Text;
+    FixedText<32> StatusText;
 
     template <class V>
     void Fields(V& v) {
-        v(Flag); v(StatusNo); v(Text);
+        v(StatusUsed); v(StatusNo); v(StatusText);
     }
     bool operator==(const StatusInfo&) const = default;
 };
 
 struct OneKeyInfo {
-    int16_t Reserved1 = 0;
-    int16_t KeyPos = 0;
-    int16_t Kind = 0;             // 1 quick call, 2 contact
-    int32_t Target = 0;           // 1-based quick call or contact, 0 none
-    int16_t CallMode = 0;
-    int16_t Extra1 = 0;
-    int16_t Extra2 = 0;
-    int16_t Extra3 = 0;
+    int16_t KeyMode = 0;          // 0 call, 1 key function
+    int16_t KeyFunction = 0;      // 0 none, 1..13
+    int16_t CallType = 0;         // 0 none, 1 quick call, 2 contact
+    int32_t CallTarget = 0;       // quick call 1..4 or contact index + 1, 0 none
+    int16_t CallAction = 0;       // 0..9
+    int16_t ContentNo = 0;        // message number of action 4, status number of action 6
+    int16_t KeySpare1 = 0;
+    int16_t KeySpare2 = 0;
 
     template <class V>
     void Fields(V& v) {
-        v(Reserved1); v(KeyPos); v(Kind); v(Target); v(CallMode); v(Extra1); v(Extra2); v(Extra3);
+        v(KeyMode); v(KeyFunction); v(CallType); v(CallTarget); v(CallAction); v(ContentNo);
+        v(KeySpare1); v(KeySpare2);
     }
     bool operator==(const OneKeyInfo&) const = default;
 };
 
+// The one-touch data.
 struct OneKeySet {
     std::array<QuickCallInfo, 4> QuickCalls;
-    std::array<StatusInfo, 32> Status;
-    std::array<OneKeyInfo, 18> Keys;
+    std::array<StatusInfo, 32> StatusMessages;
+    std::array<OneKeyInfo, 18> OneKeys;
 
     template <class V>
     void Fields(V& v) {
-        v(QuickCalls); v(Status); v(Keys);
+        v(QuickCalls); v(StatusMessages); v(OneKeys);
     }
     bool operator==(const OneKeySet&) const = default;
 };
@@ -853,31 +914,50 @@ struct PromptToneInfo {
     bool operator==(const PromptToneInfo&) const = default;
 };
 
+// The APRS settings.
 struct APRSSet {
-    int16_t Mode = 0;
-    double Freq = 0;              // MHz
-    // Setting k is Beacon[k - 1]: 9 the latitude, 13 the longitude in degrees.
-    std::array<int16_t, 16> Beacon{};
-    FixedText<6> Destination;
-    int16_t Option5 = 0;
-    FixedText<6> Callsign;
-    int16_t Option7 = 0;
-    FixedText<20> Path;
+    int16_t WorkMode = 0;
+    double BeaconFreq = 0;        // MHz
+    int16_t SendDelay = 0;
+    int16_t ToneType = 0;
+    int16_t CtcssIndex = 0;
+    int16_t DcsIndex = 0;
+    int16_t SendInterval = 0;
+    int16_t TimedSend = 0;
+    int16_t BeaconSideTone = 0;
+    int16_t FixedBeacon = 0;
+    int16_t LatDeg = 0;
+    int16_t LatMin = 0;
+    int16_t LatMinFrac = 0;
+    int16_t LatHemisphere = 0;
+    int16_t LonDeg = 0;
+    int16_t LonMin = 0;
+    int16_t LonMinFrac = 0;
+    int16_t LonHemisphere = 0;
+    FixedText<6> DestCall;
+    int16_t DestSSID = 0;
+    FixedText<6> OwnCall;
+    int16_t OwnSSID = 0;
+    FixedText<20> DigiPath;
     FixedText<1> SymbolTable;
-    FixedText<1> Symbol;
-    FixedText<60> Comment;
-    std::array<uint8_t, 2> Options12{};
-    std::array<int16_t, 8> ReportChoice1{};
-    int32_t ReportNo = 0;
-    uint8_t Option15 = 0;
-    std::array<uint8_t, 8> ReportChoice2{};
-    std::array<uint8_t, 69> Reserved{};
+    FixedText<1> SymbolCode;
+    FixedText<60> BeaconText;
+    uint8_t TxPower = 0;
+    uint8_t BeaconPreCarrier = 0;
+    std::array<int16_t, 8> ReportChannels{};  // 1-based channel numbers, 0 none
+    int32_t UploadNumber = 0;
+    uint8_t DigitalCallType = 0;
+    std::array<uint8_t, 8> ReportSlots{};
+    std::array<uint8_t, 69> Reserved{};       // used by nothing, kept as it is
 
     template <class V>
     void Fields(V& v) {
-        v(Mode); v(Freq); v(Beacon); v(Destination); v(Option5); v(Callsign); v(Option7); v(Path);
-        v(SymbolTable); v(Symbol); v(Comment); v(Options12); v(ReportChoice1); v(ReportNo);
-        v(Option15); v(ReportChoice2); v(Reserved);
+        v(WorkMode); v(BeaconFreq); v(SendDelay); v(ToneType); v(CtcssIndex); v(DcsIndex);
+        v(SendInterval); v(TimedSend); v(BeaconSideTone); v(FixedBeacon); v(LatDeg); v(LatMin);
+        v(LatMinFrac); v(LatHemisphere); v(LonDeg); v(LonMin); v(LonMinFrac); v(LonHemisphere);
+        v(DestCall); v(DestSSID); v(OwnCall); v(OwnSSID); v(DigiPath); v(SymbolTable);
+        v(SymbolCode); v(BeaconText); v(TxPower); v(BeaconPreCarrier); v(ReportChannels);
+        v(UploadNumber); v(DigitalCallType); v(ReportSlots); v(Reserved);
     }
     bool operator==(const APRSSet&) const = default;
 };

@@ -15,10 +15,13 @@ constexpr int kNoScanList = 255;
 
 // The general option that holds the current zone, the alarm settings that
 // hold the alarm code and the two alarm channels.
-int16_t& CurrentZone() { return Data.SettingsData.OptionSet.Option16; }
-int16_t& AlarmCodeKind() { return Data.SettingsData.AlertSet.Setting[1]; }
-int16_t& AlarmCodeIndex() { return Data.SettingsData.AlertSet.Setting[2]; }
-int16_t& AlarmChannel(int type) { return Data.SettingsData.AlertSet.Setting[type == 0 ? 6 : 10]; }
+int16_t& CurrentZone() { return Data.SettingsData.OptionSet.CurrentZone; }
+int16_t& AlarmCodeKind() { return Data.SettingsData.AlertSet.AnalogIdType; }
+int16_t& AlarmCodeIndex() { return Data.SettingsData.AlertSet.AnalogIdCode; }
+int16_t& AlarmChannel(int type) {
+    AlertSet& a = Data.SettingsData.AlertSet;
+    return type == 0 ? a.AnalogChannel : a.DigitalChannel;
+}
 
 // Member counts as far as they can be trusted: a damaged count never makes a
 // walk leave its array.
@@ -291,16 +294,16 @@ void UpdateContactRefs(long contactNo, int oldUsed, int oldCallType) {
     }
 
     if (oldUsed > 0) {
-        for (OneKeyInfo& key : Data.SettingsData.OneKeySet.Keys) {
-            if (key.Kind != 2 || key.Target != contactNo) continue;
+        for (OneKeyInfo& key : Data.SettingsData.OneKeySet.OneKeys) {
+            if (key.CallType != 2 || key.CallTarget != contactNo) continue;
             if (used <= 0) {
-                key.Target = 0;
+                key.CallTarget = 0;
             } else if (callType != oldCallType) {
                 const int t = ContactTypeToOneKeyType(callType);
-                if (key.CallMode >= 1 && key.CallMode <= 3)
-                    key.CallMode = static_cast<int16_t>(t + 1);
-                else if (key.CallMode >= 7 && key.CallMode <= 9 && t != 1)
-                    key.CallMode = static_cast<int16_t>(t + 1);
+                if (key.CallAction >= 1 && key.CallAction <= 3)
+                    key.CallAction = static_cast<int16_t>(t + 1);
+                else if (key.CallAction >= 7 && key.CallAction <= 9 && t != 1)
+                    key.CallAction = static_cast<int16_t>(t + 1);
             }
         }
     }
@@ -384,12 +387,12 @@ void UpdateToneRefs() {
     else if (AlarmCodeKind() == 2)
         AlarmCodeIndex() = static_cast<int16_t>(CheckFiveToneId(AlarmCodeIndex(), 0, 1));
     for (QuickCallInfo& q : Data.SettingsData.OneKeySet.QuickCalls) {
-        if (q.Type == 1)
-            q.Code = static_cast<int16_t>(CheckDtmfId(q.Code, 1, 0));
-        else if (q.Type == 2)
-            q.Code = static_cast<int16_t>(CheckTwoToneId(q.Code, 1, 0));
-        else if (q.Type == 3)
-            q.Code = static_cast<int16_t>(CheckFiveToneId(q.Code, 1, 0));
+        if (q.SignalType == 1)
+            q.CodeNo = static_cast<int16_t>(CheckDtmfId(q.CodeNo, 1, 0));
+        else if (q.SignalType == 2)
+            q.CodeNo = static_cast<int16_t>(CheckTwoToneId(q.CodeNo, 1, 0));
+        else if (q.SignalType == 3)
+            q.CodeNo = static_cast<int16_t>(CheckFiveToneId(q.CodeNo, 1, 0));
     }
     Redraw(kGridChannels);
 }
@@ -405,8 +408,9 @@ void MapRadioContactRefs(long radioSlot, long contactIndex) {
             ch.Contact = static_cast<int32_t>(contactIndex);
         }
     }
-    for (OneKeyInfo& key : Data.SettingsData.OneKeySet.Keys)
-        if (key.Kind == 2 && key.Target == radioSlot + 1) key.Target = static_cast<int32_t>(contactIndex + 1);
+    for (OneKeyInfo& key : Data.SettingsData.OneKeySet.OneKeys)
+        if (key.CallType == 2 && key.CallTarget == radioSlot + 1)
+            key.CallTarget = static_cast<int32_t>(contactIndex + 1);
     for (GCallInfo& g : Data.GCallTable) {
         if (g.Used <= 0) continue;
         const int count = GroupCount(g);
@@ -429,10 +433,10 @@ void MapAllRadioContactRefs(const std::vector<int32_t>& map) {
         ch.RelinkContact = -1;
         ch.Contact = i;
     }
-    for (OneKeyInfo& key : Data.SettingsData.OneKeySet.Keys) {
-        if (key.Kind != 2 || key.Target <= 0) continue;
-        const int32_t i = indexOf(static_cast<int64_t>(key.Target) - 1);
-        key.Target = i < 0 ? 0 : i + 1;
+    for (OneKeyInfo& key : Data.SettingsData.OneKeySet.OneKeys) {
+        if (key.CallType != 2 || key.CallTarget <= 0) continue;
+        const int32_t i = indexOf(static_cast<int64_t>(key.CallTarget) - 1);
+        key.CallTarget = i < 0 ? 0 : i + 1;
     }
     bool listWentOut = false;
     for (GCallInfo& g : Data.GCallTable) {

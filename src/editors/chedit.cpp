@@ -390,7 +390,7 @@ void ChannelEditor::SetEnabledByType(int type) {
 
     // Encryption scheme of the optional settings: per-channel encryption
     // lists, or the key list.
-    if (Data.SettingsData.OptionSet.Option57 == 0) {
+    if (Data.SettingsData.OptionSet.EncryptionScheme == 0) {
         combo1[18].enabled = combo1[19].enabled = true;
         combo1[25].enabled = combo1[27].enabled = combo1[28].enabled = false;
     } else {

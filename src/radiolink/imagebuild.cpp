@@ -35,8 +35,8 @@ void FixContactRefs(int32_t newIndex, int32_t oldIndex) {
         for (int i = 0; i < count; ++i)
             if (g.Members[size_t(i)] == oldIndex) g.Members[size_t(i)] = newIndex;
     }
-    for (OneKeyInfo& k : Data.SettingsData.OneKeySet.Keys)
-        if (k.Kind == 2 && k.Target == oldIndex + 1) k.Target = newIndex + 1;
+    for (OneKeyInfo& k : Data.SettingsData.OneKeySet.OneKeys)
+        if (k.CallType == 2 && k.CallTarget == oldIndex + 1) k.CallTarget = newIndex + 1;
 }
 
 void CompactContacts() {

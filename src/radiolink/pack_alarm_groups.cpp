@@ -9,21 +9,36 @@ using pack::ImageRecord;
 
 namespace {
 
-// Alarm settings, 32 bytes at 0x24C1400: fields 1-6 one byte each at 0-5,
-// field 7 a word at 6, fields 8-10 at 8-10, fields 12-14 at 11-13, field 11 a
-// word at 14, fields 15-20 at 16-21.
+// Alarm settings, 32 bytes at 0x24C1400: one byte per field, but the two
+// alarm channels are words.
 namespace alarm {
 constexpr uint32_t kSize = 32;
 struct Slot {
-    int field;
+    int16_t AlertSet::*field;
     uint32_t off;
     bool word;
 };
 constexpr Slot kSlots[] = {
-    {1, 0, false},  {2, 1, false},  {3, 2, false},  {4, 3, false},  {5, 4, false},
-    {6, 5, false},  {7, 6, true},   {8, 8, false},  {9, 9, false},  {10, 10, false},
-    {12, 11, false}, {13, 12, false}, {14, 13, false}, {11, 14, true}, {15, 16, false},
-    {16, 17, false}, {17, 18, false}, {18, 19, false}, {19, 20, false}, {20, 21, false},
+    {&AlertSet::AnalogAlarmType, 0, false},
+    {&AlertSet::AnalogIdType, 1, false},
+    {&AlertSet::AnalogIdCode, 2, false},
+    {&AlertSet::AnalogAlarmTime, 3, false},
+    {&AlertSet::AnalogTxTime, 4, false},
+    {&AlertSet::AnalogRxTime, 5, false},
+    {&AlertSet::AnalogChannel, 6, true},
+    {&AlertSet::AnalogChannelSelect, 8, false},
+    {&AlertSet::AnalogCycles, 9, false},
+    {&AlertSet::DigitalAlarmType, 10, false},
+    {&AlertSet::DigitalAlarmTime, 11, false},
+    {&AlertSet::DigitalTxTime, 12, false},
+    {&AlertSet::DigitalRxTime, 13, false},
+    {&AlertSet::DigitalChannel, 14, true},
+    {&AlertSet::DigitalChannelSelect, 16, false},
+    {&AlertSet::DigitalCycles, 17, false},
+    {&AlertSet::LoneWorkerResponseTime, 18, false},
+    {&AlertSet::LoneWorkerPreAlarmTime, 19, false},
+    {&AlertSet::LoneWorkerResponse, 20, false},
+    {&AlertSet::ReceiveAlarm, 21, false},
 };
 // Alarm contact, 48 bytes at 0x24C1440.
 constexpr uint32_t kContactSize = 48;
@@ -54,31 +69,15 @@ constexpr uint32_t kNameWidth = 35;
 
 }  // namespace
 
-int16_t AlarmField(const AlertSet& a, int k) {
-    if (k <= 16) return a.Setting[size_t(k - 1)];
-    const size_t o = size_t(k - 17) * 2;
-    return int16_t(uint16_t(a.Reserved[o]) | uint16_t(a.Reserved[o + 1]) << 8);
-}
-
-void SetAlarmField(AlertSet& a, int k, int16_t v) {
-    if (k <= 16) {
-        a.Setting[size_t(k - 1)] = v;
-        return;
-    }
-    const size_t o = size_t(k - 17) * 2;
-    a.Reserved[o] = uint8_t(uint16_t(v) & 0xFF);
-    a.Reserved[o + 1] = uint8_t(uint16_t(v) >> 8);
-}
-
 void SetCommDataByAlarm() {
     pack::RunPacker("SetCommDataByAlarm", [] {
         const AlertSet a = Data.SettingsData.AlertSet;
         ImageRecord s(imap::kAlarmSettings, alarm::kSize);
         for (const alarm::Slot& slot : alarm::kSlots) {
             if (slot.word)  // the 16 bits the field was read as, sign or not
-                s.Word(slot.off, uint16_t(AlarmField(a, slot.field)));
+                s.Word(slot.off, uint16_t(a.*slot.field));
             else
-                s.Byte(slot.off, AlarmField(a, slot.field));
+                s.Byte(slot.off, a.*slot.field);
         }
         ImageRecord c(imap::kAlarmContact, alarm::kContactSize);
         c.Byte(alarm::kCallType, a.AlarmContact.CallType);
@@ -110,7 +109,7 @@ void GetAlarmFromCommData() {
     AlertSet a;
     const ImageRecord s(imap::kAlarmSettings, alarm::kSize);
     for (const alarm::Slot& slot : alarm::kSlots)
-        SetAlarmField(a, slot.field, int16_t(slot.word ? s.Le16(slot.off) : s.At(slot.off)));
+        a.*slot.field = int16_t(slot.word ? s.Le16(slot.off) : s.At(slot.off));
     const ImageRecord c(imap::kAlarmContact, alarm::kContactSize);
     a.AlarmContact.CallType = c.At(alarm::kCallType);
     a.AlarmContact.Name = c.ReadText(alarm::kName, alarm::kNameWidth);

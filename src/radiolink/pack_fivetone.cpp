@@ -15,12 +15,12 @@ constexpr uint32_t kRecSize = 32;
 
 // Options, 32 bytes at 0x24C1020.
 namespace fopt {
-constexpr uint32_t kFirst = 0;        // 0-4: Option1-5 (first byte, decode response, standard, own-ID length, tone length)
+constexpr uint32_t kFirst = 0;        // 0-4: first byte, decode response, standard, own-ID length, tone time
 constexpr uint32_t kOwnIdLength = 3;
 constexpr uint32_t kOwnId = 5;        // 5 digit values
 constexpr int kOwnIdMax = 5;
-constexpr uint32_t kPreCarrier = 11;  // 11-14: Option6-9
-constexpr uint32_t kFirstDelay = 15;  // 15-21: Option10-16, one byte each
+constexpr uint32_t kPreCarrier = 11;  // 11-14: pre-carrier time .. auto reset time
+constexpr uint32_t kFirstDelay = 15;  // 15-21: first digit delay .. first-code delay after a pause, one byte each
 }  // namespace fopt
 
 // Code (FiveToneCode), 32 bytes: standard at 1, length at 2, tone time at 3,
@@ -57,17 +57,20 @@ int HexDigit(QChar c) {
 }
 
 std::array<int16_t*, 7> WordOptions(FiveToneSet& f) {
-    return {&f.Option10, &f.Option11, &f.Option12, &f.Option13, &f.Option14, &f.Option15, &f.Option16};
+    return {&f.FirstDigitDelay, &f.SideTone,   &f.AniSeparatorDigit,       &f.PauseCodeDigit,
+            &f.PauseTime,       &f.DecodeTime, &f.FirstCodeDelayAfterPause};
 }
-std::array<uint8_t*, 4> ByteOptions(FiveToneSet& f) { return {&f.Option6, &f.Option7, &f.Option8, &f.Option9}; }
+std::array<uint8_t*, 4> ByteOptions(FiveToneSet& f) {
+    return {&f.PreCarrierTime, &f.PostSendDelay, &f.PttIdPauseTime, &f.AutoResetTime};
+}
 
 void Put5ToneCode(FiveToneCode code, uint32_t addr, bool withName) {
     ImageRecord r(addr, kRecSize);
-    const int n = code.Length;
+    const int n = code.CodeLength;
     if (n > fcode::kMaxLength) throw pack::PackError("5-tone code longer than 40 digits");
     if (code.ToneTime < 30 || code.ToneTime > 100) code.ToneTime = 70;
     r.Raw(fcode::kStandard, code.Standard);
-    r.Raw(fcode::kLength, code.Length);
+    r.Raw(fcode::kLength, code.CodeLength);
     r.Raw(fcode::kToneTime, code.ToneTime);
     QString digits = pack::FieldText(code.Code);
     while (digits.size() < n) digits += QLatin1Char('E');
@@ -75,19 +78,20 @@ void Put5ToneCode(FiveToneCode code, uint32_t addr, bool withName) {
     if (n % 2 == 1) digits += QLatin1Char('E');
     for (int p = 0; 2 * p < digits.size(); ++p)
         r.Raw(fcode::kDigits + uint32_t(p), uint8_t(HexDigit(digits.at(2 * p)) << 4 | HexDigit(digits.at(2 * p + 1))));
-    if (withName) r.Chars(fcode::kName, code.Name.raw().left(int(fcode::kNameWidth)), fcode::kNameWidth, 0, false);
+    if (withName)
+        r.Chars(fcode::kName, code.CodeName.raw().left(int(fcode::kNameWidth)), fcode::kNameWidth, 0, false);
 }
 
 void Get5ToneCode(FiveToneCode& code, uint32_t addr, bool withName) {
     const ImageRecord r(addr, kRecSize);
     code.Standard = r.At(fcode::kStandard);
-    code.Length = r.At(fcode::kLength) <= fcode::kMaxLength ? r.At(fcode::kLength) : 0;
+    code.CodeLength = r.At(fcode::kLength) <= fcode::kMaxLength ? r.At(fcode::kLength) : 0;
     const uint8_t t = r.At(fcode::kToneTime);
     code.ToneTime = (t < 30 || t > 100) ? 70 : t;
     QString digits;
-    for (int p = 0; 2 * p < code.Length; ++p) digits += ByteToHex2(r.At(fcode::kDigits + uint32_t(p)));
-    code.Code = digits.left(code.Length);
-    if (withName) code.Name = r.ReadChars(fcode::kName, fcode::kNameWidth);
+    for (int p = 0; 2 * p < code.CodeLength; ++p) digits += ByteToHex2(r.At(fcode::kDigits + uint32_t(p)));
+    code.Code = digits.left(code.CodeLength);
+    if (withName) code.CodeName = r.ReadChars(fcode::kName, fcode::kNameWidth);
 }
 
 void Put5ToneInfoCode(const FiveToneInfoCode& info, uint32_t addr) {
@@ -121,10 +125,10 @@ void SetCommDataBy5Tone() {
     pack::RunPacker("SetCommDataBy5Tone", [] {
         FiveToneSet f = Data.SettingsData.FiveToneSet;
         ImageRecord o(imap::kFiveToneOptions, kRecSize);
-        const uint8_t first[5] = {f.Option1, f.Option2, f.Option3, f.Option4, f.Option5};
+        const uint8_t first[5] = {f.Option1, f.DecodeResponse, f.EncodeStandard, f.OwnIdLength, f.ToneTime};
         for (uint32_t i = 0; i < 5; ++i) o.Raw(fopt::kFirst + i, first[i]);
         const QString ownId = pack::FieldText(f.OwnId);
-        const int idLen = std::min<int>(f.Option4, fopt::kOwnIdMax);
+        const int idLen = std::min<int>(f.OwnIdLength, fopt::kOwnIdMax);
         for (int k = 0; k < fopt::kOwnIdMax; ++k) {
             if (k < idLen) {
                 if (k >= ownId.size() || !ownId.at(k).isDigit() || ownId.at(k).unicode() > '9')
@@ -168,11 +172,11 @@ void SetCommDataBy5Tone() {
 void Get5ToneFromCommData() {
     FiveToneSet f = Data.SettingsData.FiveToneSet;
     const ImageRecord o(imap::kFiveToneOptions, kRecSize);
-    uint8_t* first[5] = {&f.Option1, &f.Option2, &f.Option3, &f.Option4, &f.Option5};
+    uint8_t* first[5] = {&f.Option1, &f.DecodeResponse, &f.EncodeStandard, &f.OwnIdLength, &f.ToneTime};
     for (uint32_t i = 0; i < 5; ++i) *first[i] = o.At(fopt::kFirst + i);
-    if (f.Option4 > fopt::kOwnIdMax) f.Option4 = 0;
+    if (f.OwnIdLength > fopt::kOwnIdMax) f.OwnIdLength = 0;
     QString ownId;
-    for (int k = 0; k < f.Option4; ++k) ownId += QString::number(o.At(fopt::kOwnId + uint32_t(k)) % 10);
+    for (int k = 0; k < f.OwnIdLength; ++k) ownId += QString::number(o.At(fopt::kOwnId + uint32_t(k)) % 10);
     f.OwnId = ownId + QChar(0);
     uint32_t off = fopt::kPreCarrier;
     for (uint8_t* v : ByteOptions(f)) *v = o.At(off++);

@@ -82,10 +82,6 @@ void SetCommDataByAlarm();
 void GetAlarmFromCommData();
 void SetCommDataByGCall();
 void GetGCallFromCommData();
-// Field k (1..20) of the alarm settings: 1..16 the named settings, 17..20 the
-// four 16-bit values kept in the record's following eight bytes.
-int16_t AlarmField(const AlertSet& a, int k);
-void SetAlarmField(AlertSet& a, int k, int16_t v);
 
 // Encryption codes and keys, roaming channels and zones.
 void SetCommDataByEMG_Code1();

@@ -131,37 +131,37 @@ void SetCommDataByOneKey() {
         OneKeySet k = Data.SettingsData.OneKeySet;
         ImageRecord r(imap::kOneKey, onekey::kSize);
         for (uint32_t q = 0; q < 4; ++q) {
-            r.Byte(2 * q, k.QuickCalls[q].Type);
-            r.Raw(2 * q + 1, IndexToByte(k.QuickCalls[q].Code, 255));
+            r.Byte(2 * q, k.QuickCalls[q].SignalType);
+            r.Raw(2 * q + 1, IndexToByte(k.QuickCalls[q].CodeNo, 255));
         }
         ImageRecord bitmap(imap::kStatusBitmap, 4);
         for (int m = 0; m < 32; ++m) {
-            const StatusInfo& st = k.Status[size_t(m)];
-            if (st.Flag < 0 || st.Flag > 1) throw pack::PackError("status flag is not 0 or 1");
-            if (st.Flag == 1) pack::SetBit(imap::kStatusBitmap, m);
+            const StatusInfo& st = k.StatusMessages[size_t(m)];
+            if (st.StatusUsed < 0 || st.StatusUsed > 1) throw pack::PackError("status flag is not 0 or 1");
+            if (st.StatusUsed == 1) pack::SetBit(imap::kStatusBitmap, m);
             const uint32_t off = onekey::kStatus + onekey::kStatusSize * uint32_t(m);
-            r.Text(off, st.Flag > 0 ? st.Text.raw() : QString(), onekey::kStatusWidth);
+            r.Text(off, st.StatusUsed > 0 ? st.StatusText.raw() : QString(), onekey::kStatusWidth);
             r.Raw(off + onekey::kStatusWidth, 0);
         }
         for (int i = 0; i < onekey::kRadioKeys; ++i) {
-            OneKeyInfo& key = k.Keys[size_t(i)];
-            const int n = key.Extra1;
+            OneKeyInfo& key = k.OneKeys[size_t(i)];
+            const int n = key.ContentNo;
             bool exists = true;
-            if (key.CallMode == 4)
+            if (key.CallAction == 4)
                 exists = n >= 1 && n <= kSMSCount && Data.SMSTable[n - 1].Used > 0;
-            else if (key.CallMode == 6)
-                exists = n >= 1 && n <= 32 && k.Status[size_t(n - 1)].Flag > 0;
-            if (!exists) key.Extra1 = 0;
+            else if (key.CallAction == 6)
+                exists = n >= 1 && n <= 32 && k.StatusMessages[size_t(n - 1)].StatusUsed > 0;
+            if (!exists) key.ContentNo = 0;
             const uint32_t off = onekey::kKeys + onekey::kKeySize * uint32_t(i);
             r.Raw(off, 0);
-            r.Byte(off + onekey::kKeySetting, key.KeyPos);
-            r.Raw(off + onekey::kCallType, IndexToByte(key.Kind, 255));
-            r.Raw(off + onekey::kAction, IndexToByte(key.CallMode, 255));
-            if (key.Target >= 1 && key.Target <= kContactCount)
-                r.Long(off + onekey::kContact, uint32_t(key.Target - 1));
+            r.Byte(off + onekey::kKeySetting, key.KeyFunction);
+            r.Raw(off + onekey::kCallType, IndexToByte(key.CallType, 255));
+            r.Raw(off + onekey::kAction, IndexToByte(key.CallAction, 255));
+            if (key.CallTarget >= 1 && key.CallTarget <= kContactCount)
+                r.Long(off + onekey::kContact, uint32_t(key.CallTarget - 1));
             else
                 r.Fill(off + onekey::kContact, 4, 0xFF);
-            r.Raw(off + onekey::kMessage, IndexToByte(key.Extra1, 255));
+            r.Raw(off + onekey::kMessage, IndexToByte(key.ContentNo, 255));
         }
         if (ShouldMarkArea(EpmAreaFlags[15])) {
             r.Mark();
@@ -175,36 +175,36 @@ void GetOneKeyFromCommData() {
     const ImageRecord r(imap::kOneKey, onekey::kSize);
     for (uint32_t q = 0; q < 4; ++q) {
         QuickCallInfo& c = k.QuickCalls[q];
-        c.Type = r.At(2 * q);
-        const int limit = c.Type == 1 ? 15 : c.Type == 2 ? 23 : c.Type == 3 ? 99 : -1;
-        c.Code = int16_t(limit < 0 ? 0 : ByteToIndex(r.At(2 * q + 1), limit));
+        c.SignalType = r.At(2 * q);
+        const int limit = c.SignalType == 1 ? 15 : c.SignalType == 2 ? 23 : c.SignalType == 3 ? 99 : -1;
+        c.CodeNo = int16_t(limit < 0 ? 0 : ByteToIndex(r.At(2 * q + 1), limit));
     }
     for (int m = 0; m < 32; ++m) {
-        StatusInfo& st = k.Status[size_t(m)];
-        st.Flag = pack::BitOf(imap::kStatusBitmap, m) ? 1 : 0;
-        if (st.Flag == 0) {
-            st.Text = QString();
+        StatusInfo& st = k.StatusMessages[size_t(m)];
+        st.StatusUsed = pack::BitOf(imap::kStatusBitmap, m) ? 1 : 0;
+        if (st.StatusUsed == 0) {
+            st.StatusText = QString();
             continue;
         }
         const QString text = r.ReadText(onekey::kStatus + onekey::kStatusSize * uint32_t(m), onekey::kStatusWidth);
         if (text.trimmed().isEmpty())
-            st.Flag = 0;
+            st.StatusUsed = 0;
         else
-            st.Text = text;
+            st.StatusText = text;
     }
     for (int i = 0; i < onekey::kRadioKeys; ++i) {
-        OneKeyInfo& key = k.Keys[size_t(i)];
+        OneKeyInfo& key = k.OneKeys[size_t(i)];
         const uint32_t off = onekey::kKeys + onekey::kKeySize * uint32_t(i);
-        key.Reserved1 = 0;
-        key.KeyPos = r.At(off + onekey::kKeySetting);
-        key.Kind = int16_t(ByteToIndex(r.At(off + onekey::kCallType), 1));
-        key.CallMode = int16_t(ByteToIndex(r.At(off + onekey::kAction), 8));
+        key.KeyMode = 0;
+        key.KeyFunction = r.At(off + onekey::kKeySetting);
+        key.CallType = int16_t(ByteToIndex(r.At(off + onekey::kCallType), 1));
+        key.CallAction = int16_t(ByteToIndex(r.At(off + onekey::kAction), 8));
         const long v = r.At(off + onekey::kContact + 3) >= 0x80 ? -1 : long(r.Le32(off + onekey::kContact));
-        key.Target = IndexFromLong(v, kContactCount - 1);
-        if (key.CallMode == 4)
-            key.Extra1 = int16_t(ByteToIndex(r.At(off + onekey::kMessage), 99));
-        else if (key.CallMode == 6)
-            key.Extra1 = int16_t(ByteToIndex(r.At(off + onekey::kMessage), 31));
+        key.CallTarget = IndexFromLong(v, kContactCount - 1);
+        if (key.CallAction == 4)
+            key.ContentNo = int16_t(ByteToIndex(r.At(off + onekey::kMessage), 99));
+        else if (key.CallAction == 6)
+            key.ContentNo = int16_t(ByteToIndex(r.At(off + onekey::kMessage), 31));
     }
     Data.SettingsData.OneKeySet = k;
 }

@@ -33,7 +33,7 @@ constexpr uint32_t kNameWidth = 17;
 constexpr int kResponses = 3;
 }  // namespace tdec
 
-// 2-tone options, 16 bytes at 0x24C1290: Option2-8 at 9-15.
+// 2-tone options, 16 bytes at 0x24C1290: first tone time .. spare byte at 9-15.
 constexpr uint32_t kTwoToneOptFirst = 9;
 
 // DTMF options, 16 bytes at 0x24C1080.
@@ -60,12 +60,15 @@ void PutTone(ImageRecord& r, uint32_t off, double hz) {
 double GetTone(const ImageRecord& r, uint32_t off) { return r.Le16(off) / 10.0; }
 
 std::array<uint8_t*, 7> SentTwoToneOptions(TwoToneSet& t) {
-    return {&t.Option2, &t.Option3, &t.Option4, &t.Option5, &t.Option6, &t.Option7, &t.Option8};
+    return {&t.FirstToneTime, &t.SecondToneTime, &t.LongToneTime, &t.ToneInterval,
+            &t.AutoResetTime, &t.SideTone,       &t.SpareByte};
 }
 std::array<int16_t*, 5> DtmfTail(DTMFSet& d) {
-    return {&d.Option7, &d.Option8, &d.Option9, &d.Option11, &d.Option12};
+    return {&d.SideTone, &d.PostSendDelay, &d.PauseTime, &d.PttId, &d.DCodePause};
 }
-std::array<DTMFCode*, 4> Specials(DTMFSet& d) { return {&d.Special1, &d.Special2, &d.Special3, &d.Special4}; }
+std::array<DTMFCode*, 4> Specials(DTMFSet& d) {
+    return {&d.PttIdBeginCode, &d.PttIdEndCode, &d.RemoteKillCode, &d.RemoteStunCode};
+}
 
 int HexDigit(QChar c) {
     const ushort u = c.unicode();
@@ -119,7 +122,7 @@ void SetCommDataBy2Tone() {
             ImageRecord r(imap::TwoToneCodeAddr(k), tcode::kSize);
             PutTone(r, tcode::kToneA, c.ToneA);
             PutTone(r, tcode::kToneB, c.ToneB);
-            r.Chars(tcode::kName, c.Name, tcode::kNameWidth, 0);
+            r.Chars(tcode::kName, c.CodeName, tcode::kNameWidth, 0);
             if (mark) r.Mark();
         }
         if (mark) {
@@ -133,8 +136,8 @@ void SetCommDataBy2Tone() {
             ImageRecord r(imap::TwoToneDecodeAddr(l), tdec::kSize);
             PutTone(r, tdec::kToneA, d.ToneA);
             PutTone(r, tdec::kToneB, d.ToneB);
-            r.Raw(tdec::kResponse, d.Option);
-            r.Chars(tdec::kName, d.Name, tdec::kNameWidth, 0);
+            r.Raw(tdec::kResponse, d.Response);
+            r.Chars(tdec::kName, d.EntryName, tdec::kNameWidth, 0);
             if (mark) r.Mark();
         }
         if (mark) MarkTouchedBlocks(imap::kTwoToneDecodeBitmap, 16);
@@ -153,7 +156,7 @@ void Get2ToneFromCommData() {
         const ImageRecord r(imap::TwoToneCodeAddr(k), tcode::kSize);
         c.ToneA = GetTone(r, tcode::kToneA);
         c.ToneB = GetTone(r, tcode::kToneB);
-        c.Name = r.ReadChars(tcode::kName, tcode::kNameWidth);
+        c.CodeName = r.ReadChars(tcode::kName, tcode::kNameWidth);
     }
     Data.SettingsData.TwoToneSet = t;
     for (int l = 0; l < kTwoToneDecodeCount; ++l) {
@@ -163,8 +166,8 @@ void Get2ToneFromCommData() {
         const ImageRecord r(imap::TwoToneDecodeAddr(l), tdec::kSize);
         d.ToneA = GetTone(r, tdec::kToneA);
         d.ToneB = GetTone(r, tdec::kToneB);
-        d.Option = r.At(tdec::kResponse) < tdec::kResponses ? r.At(tdec::kResponse) : 0;
-        d.Name = r.ReadChars(tdec::kName, tdec::kNameWidth).left(16);
+        d.Response = r.At(tdec::kResponse) < tdec::kResponses ? r.At(tdec::kResponse) : 0;
+        d.EntryName = r.ReadChars(tdec::kName, tdec::kNameWidth).left(16);
     }
 }
 
@@ -172,13 +175,13 @@ void SetCommDataByDTMF() {
     pack::RunPacker("SetCommDataByDTMF", [] {
         DTMFSet d = Data.SettingsData.DTMFSet;
         ImageRecord o(imap::kDtmfOptions, dopt::kSize);
-        o.Raw(dopt::kSeparator, uint8_t(d.Option1 >= 10 && d.Option1 <= 15 ? d.Option1 : 14));
-        o.Raw(dopt::kGroupCode, uint8_t(d.Option2 >= 10 && d.Option2 <= 15 ? d.Option2 : dopt::kGroupNone));
-        o.Raw(dopt::kResponse, uint8_t(d.Option3 >= 0 && d.Option3 <= 2 ? d.Option3 : 0));
-        o.Byte(dopt::kPreSend, d.Option4);
-        o.Raw(dopt::kFirstDigit, uint8_t(d.Option5 >= 0 && d.Option5 <= 250 ? d.Option5 : 0));
-        o.Byte(dopt::kReset, d.Option6);
-        const QString own = pack::FieldText(d.OwnNumber);
+        o.Raw(dopt::kSeparator, uint8_t(d.SeparatorCode >= 10 && d.SeparatorCode <= 15 ? d.SeparatorCode : 14));
+        o.Raw(dopt::kGroupCode, uint8_t(d.GroupCode >= 10 && d.GroupCode <= 15 ? d.GroupCode : dopt::kGroupNone));
+        o.Raw(dopt::kResponse, uint8_t(d.DecodeResponse >= 0 && d.DecodeResponse <= 2 ? d.DecodeResponse : 0));
+        o.Byte(dopt::kPreSend, d.PreSendDelay);
+        o.Raw(dopt::kFirstDigit, uint8_t(d.FirstDigitDelay >= 0 && d.FirstDigitDelay <= 250 ? d.FirstDigitDelay : 0));
+        o.Byte(dopt::kReset, d.AutoResetTime);
+        const QString own = pack::FieldText(d.OwnId);
         for (int k = 0; k < 3; ++k) {
             if (k < own.size()) {
                 const ushort u = own.at(k).unicode();
@@ -203,15 +206,15 @@ void GetDTMFFromCommData() {
     DTMFSet d = Data.SettingsData.DTMFSet;
     const ImageRecord o(imap::kDtmfOptions, dopt::kSize);
     const uint8_t sep = o.At(dopt::kSeparator);
-    d.Option1 = sep >= 10 && sep <= 15 ? sep : 14;
+    d.SeparatorCode = sep >= 10 && sep <= 15 ? sep : 14;
     const uint8_t group = o.At(dopt::kGroupCode);
     // none (FF) stays none; anything else outside A-F reads as A
-    d.Option2 = group >= 10 && group <= 15 ? group : (group == dopt::kGroupNone ? dopt::kGroupNone : 10);
+    d.GroupCode = group >= 10 && group <= 15 ? group : (group == dopt::kGroupNone ? dopt::kGroupNone : 10);
     const uint8_t resp = o.At(dopt::kResponse);
-    d.Option3 = resp <= 2 ? resp : 0;
-    d.Option4 = o.At(dopt::kPreSend);
-    d.Option5 = o.At(dopt::kFirstDigit);
-    d.Option6 = o.At(dopt::kReset);
+    d.DecodeResponse = resp <= 2 ? resp : 0;
+    d.PreSendDelay = o.At(dopt::kPreSend);
+    d.FirstDigitDelay = o.At(dopt::kFirstDigit);
+    d.AutoResetTime = o.At(dopt::kReset);
     QString own;
     bool decimal = true;
     for (uint32_t k = 0; k < 3; ++k) {
@@ -219,7 +222,7 @@ void GetDTMFFromCommData() {
         if (b > 9) decimal = false;
         own += QString::number(b);
     }
-    d.OwnNumber = (decimal ? own : QStringLiteral("000")) + QChar(0);
+    d.OwnId = (decimal ? own : QStringLiteral("000")) + QChar(0);
     uint32_t off = dopt::kSideTone;
     for (int16_t* v : DtmfTail(d)) *v = o.At(off++);
     for (int s = 0; s < 4; ++s) GetDigitString(imap::DtmfSpecialAddr(s), *Specials(d)[size_t(s)]);

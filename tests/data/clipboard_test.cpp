@@ -69,22 +69,22 @@ TEST_F(Clipboard, CutZoneMovesCurrentZoneAndRefilesScanMembers) {
     Scan(0, "S", {{1, 1}, {2, 1}});
     Scan(1, "Only1", {{1, 1}});
     Data.CHTable[3].ScanLists = {1, 0, 255, 255, 255, 255, 255, 255};
-    Data.SettingsData.OptionSet.Option16 = 1;
+    Data.SettingsData.OptionSet.CurrentZone = 1;
 
     EXPECT_TRUE(CutGridRow(2, 2));
     EXPECT_TRUE(ClipboardKind[2]);
-    EXPECT_EQ(Data.SettingsData.OptionSet.Option16, 4);
+    EXPECT_EQ(Data.SettingsData.OptionSet.CurrentZone, 4);
     EXPECT_EQ(ScanMembersOf(0), (std::vector<std::pair<int, int>>{{2, 4}}));
     EXPECT_EQ(Data.ScanTable[1].Used, 0);
     EXPECT_EQ(Data.CHTable[3].ScanLists[0], 0);
 
     DeleteGridRow(2, 5);
-    EXPECT_EQ(Data.SettingsData.OptionSet.Option16, 0);
+    EXPECT_EQ(Data.SettingsData.OptionSet.CurrentZone, 0);
 
     // Pasting the zone back files the members under it again.
     EXPECT_TRUE(PasteGridRow(2, 2));
     EXPECT_EQ(Data.ZoneTable[1].EntryNo, 2);
-    EXPECT_EQ(Data.SettingsData.OptionSet.Option16, 1);
+    EXPECT_EQ(Data.SettingsData.OptionSet.CurrentZone, 1);
 }
 
 TEST_F(Clipboard, GroupListCutClearsChannelReferences) {

@@ -19,7 +19,7 @@ protected:
 TEST_F(InitDataFile, ExactFileGivesExactlyItsData) {
     Data.PersonTable[4].Used = 1;
     Data.PersonTable[4].Name = "From file";
-    Data.SettingsData.DTMFSet.Option2 = 77;
+    Data.SettingsData.DTMFSet.GroupCode = 77;
     SaveAs(0);
     const DataSet fromFile = Data;
     ui.shown.clear();
@@ -27,7 +27,7 @@ TEST_F(InitDataFile, ExactFileGivesExactlyItsData) {
     InitAllData();
     EXPECT_TRUE(ui.texts().isEmpty());
     EXPECT_EQ(Data.PersonTable[4].Name.raw().trimmed(), "From file");
-    EXPECT_EQ(Data.SettingsData.DTMFSet.Option2, 77);
+    EXPECT_EQ(Data.SettingsData.DTMFSet.GroupCode, 77);
     EXPECT_TRUE(Data.SettingsData == fromFile.SettingsData);
     EXPECT_FALSE(IsDataModified());
     EXPECT_EQ(DataUntitled, -1);
@@ -37,12 +37,12 @@ TEST_F(InitDataFile, ExactFileGivesExactlyItsData) {
 
 TEST_F(InitDataFile, BandZeroFileGivesOnlyItsSettingsWithTheCurrentBand) {
     Data.PersonTable[4].Used = 1;
-    Data.SettingsData.DTMFSet.Option2 = 77;
+    Data.SettingsData.DTMFSet.GroupCode = 77;
     SaveAs(0);
     ASSERT_TRUE(SetBandCode(7));
 
     InitAllData();
-    EXPECT_EQ(Data.SettingsData.DTMFSet.Option2, 77);
+    EXPECT_EQ(Data.SettingsData.DTMFSet.GroupCode, 77);
     EXPECT_EQ(Data.SettingsData.BandCode, 7);
     EXPECT_EQ(BandCode, 7);
     EXPECT_EQ(Data.PersonTable[4].Used, 0);  // built-in tables

@@ -451,9 +451,9 @@ TEST_F(DataFileTest, OldFormatFileIsConvertedAndSavedInTheCurrentLayout) {
     old.ModelId = "R204KV";
     old.BandCode = 32;  // a VHF band: the roaming channel follows it
     old.DataVersion = "V100";
-    old.DTMFSet.Option1 = 9;
-    old.OptionSet.Option22 = 1234;
-    old.OptionSet.Option56 = 200;   // old byte 118
+    old.DTMFSet.SeparatorCode = 9;
+    old.OptionSet.CallAlertMode = 1234;
+    old.OptionSet.ChannelAnnounce = 200;   // old byte 118
     old.OptionSet.Reserved.fill(0x55);
     CHInfoV100 ch;
     ch.EntryNo = 3;
@@ -485,7 +485,7 @@ TEST_F(DataFileTest, OldFormatFileIsConvertedAndSavedInTheCurrentLayout) {
     // Whatever was open before must not leak into the converted data.
     Data.EMGCodeTable[5].KeyId = 9;
     Data.WanderCHTable[7].Used = 1;
-    Data.SettingsData.OptionSet.Option60 = 77;
+    Data.SettingsData.OptionSet.BtEnable = 77;
     DataFilePath = path("old.rdt");
     WriteAll(DataFilePath, file);
     ASSERT_TRUE(LoadDataFile());
@@ -500,11 +500,11 @@ TEST_F(DataFileTest, OldFormatFileIsConvertedAndSavedInTheCurrentLayout) {
     EXPECT_EQ(c.Tdma2, 0);
     EXPECT_EQ(c.Reserved55, (std::array<uint8_t, 90>{}));
     const OptionSet& o = Data.SettingsData.OptionSet;
-    EXPECT_EQ(o.Option22, 200);
-    EXPECT_EQ(o.Option56, 200);
-    EXPECT_EQ(o.Option60, 0);
-    EXPECT_EQ(o.Reserved, (std::array<uint8_t, 138>{}));
-    EXPECT_EQ(Data.SettingsData.DTMFSet.Option1, 9);
+    EXPECT_EQ(o.CallAlertMode, 200);
+    EXPECT_EQ(o.ChannelAnnounce, 200);
+    EXPECT_EQ(o.BtEnable, 0);
+    EXPECT_EQ(o.OptionReserved, (std::array<uint8_t, 138>{}));
+    EXPECT_EQ(Data.SettingsData.DTMFSet.SeparatorCode, 9);
     EXPECT_EQ(Data.SettingsData.DataVersion.raw(), "V100");
     EXPECT_EQ(BandCode, 32);
     EXPECT_EQ(Data.EMGCodeTable[5].KeyId, 0);

@@ -12,7 +12,7 @@ TEST(DataSetAggregate, CopyCompareAndReset) {
     EXPECT_EQ(a.RecordAudioTable.size(), 50000);
     a.ContactTable[9999].Name = "Last";
     a.RecordAudioTable[3].Audio = QByteArray(1000, 'x');
-    a.SettingsData.OptionSet.Option18 = 1;
+    a.SettingsData.OptionSet.ManDownAlarm = 1;
     DataSet b = a;
     EXPECT_TRUE(b == a);
     b.RecordAudioTable[3].Audio[0] = 'y';  // deep copy: a keeps its audio

@@ -88,7 +88,7 @@ TEST_F(DefaultData, BuiltInListsHoldOnlyTheDefaultRecords) {
     EXPECT_EQ(Data.GCallTable[249].Members[63], -1);
     EXPECT_EQ(Data.SMSTable[99].PresetIndex, 99);
     EXPECT_EQ(Data.SMSBox1Table[99].PresetIndex, 0);
-    EXPECT_EQ(Data.TwoToneDecode[5].EntryIndex, 5);
+    EXPECT_EQ(Data.TwoToneDecode[5].EntryNo, 5);
     EXPECT_EQ(Data.RecordTable[49999].EntryNo, 50000);
     EXPECT_EQ(RecordInfoTable[49999].EntryNo, 50000);
     EXPECT_EQ(Data.CHTable[255].EntryNo, 256);
@@ -104,39 +104,39 @@ TEST_F(DefaultData, SettingsDefaults) {
     EXPECT_EQ(s.BandCode, 0);
 
     const FiveToneSet& f = s.FiveToneSet;
-    EXPECT_EQ(f.Option5, 70);
-    EXPECT_EQ(f.Option8, 10);
-    EXPECT_EQ(f.Option12, 13);
-    EXPECT_EQ(f.Option15, 2);
-    EXPECT_EQ(f.Codes[99].CodeNo, 100);
+    EXPECT_EQ(f.ToneTime, 70);
+    EXPECT_EQ(f.PttIdPauseTime, 10);
+    EXPECT_EQ(f.AniSeparatorDigit, 13);
+    EXPECT_EQ(f.DecodeTime, 2);
+    EXPECT_EQ(f.Codes[99].Number, 100);
     EXPECT_EQ(f.Codes[0].ToneTime, 70);
     EXPECT_EQ(f.Codes[0].Code.raw(), QString(40, ' '));
     EXPECT_EQ(f.FiveToneUserStd[0], 24000);
     EXPECT_EQ(f.FiveToneUserStd[15], 9300);
 
     const DTMFSet& d = s.DTMFSet;
-    EXPECT_EQ(d.OwnNumber.raw(), "000");
-    EXPECT_EQ(d.Option1, 14);
-    EXPECT_EQ(d.Option10, 1);
-    EXPECT_EQ(d.Special4.Code.raw(), QString(16, ' '));
+    EXPECT_EQ(d.OwnId.raw(), "000");
+    EXPECT_EQ(d.SeparatorCode, 14);
+    EXPECT_EQ(d.SendTime, 1);
+    EXPECT_EQ(d.RemoteStunCode.Code.raw(), QString(16, ' '));
 
-    EXPECT_DOUBLE_EQ(s.TwoToneSet.Tone1, 321.7);
-    EXPECT_DOUBLE_EQ(s.TwoToneSet.Tone2, 928.1);
-    EXPECT_EQ(s.TwoToneSet.Option4, 10);
+    EXPECT_DOUBLE_EQ(s.TwoToneSet.DecodeToneA, 321.7);
+    EXPECT_DOUBLE_EQ(s.TwoToneSet.DecodeToneB, 928.1);
+    EXPECT_EQ(s.TwoToneSet.LongToneTime, 10);
     EXPECT_EQ(s.TwoToneSet.Codes[23].CodeNo, 24);
 
     const OptionSet& o = s.OptionSet;
-    EXPECT_EQ(o.Option8, 10);
-    EXPECT_EQ(o.Option9, 1);
-    EXPECT_EQ(o.KeyAssign[9], 9);
-    EXPECT_EQ(o.Option12, 1);
-    EXPECT_EQ(o.Option13, 1);
-    EXPECT_EQ(o.Option35, 50);
-    EXPECT_EQ(o.Option37, 60);
-    EXPECT_EQ(o.ReportId1, 1);
-    EXPECT_EQ(o.Option41, 1);
-    EXPECT_EQ(o.ReportId3, 1);
-    EXPECT_EQ(o.Option46, 60);
+    EXPECT_EQ(o.VoxDelay, 10);
+    EXPECT_EQ(o.MicGain, 1);
+    EXPECT_EQ(o.PfKeyFunction[9], 9);
+    EXPECT_EQ(o.GroupCallHangTime, 1);
+    EXPECT_EQ(o.PrivateCallHangTime, 1);
+    EXPECT_EQ(o.TalkToneDelay, 50);
+    EXPECT_EQ(o.GpsReportPeriod, 60);
+    EXPECT_EQ(o.GpsReportId, 1);
+    EXPECT_EQ(o.RecordReport, 1);
+    EXPECT_EQ(o.StatusReportId, 1);
+    EXPECT_EQ(o.StatusReportPeriod, 60);
     EXPECT_EQ(o.PowerOnPassword.raw(), "    ");
 
     EXPECT_EQ(Data.PromptTones.Seq[0][0].Freq, 1000);
@@ -146,31 +146,36 @@ TEST_F(DefaultData, SettingsDefaults) {
     EXPECT_EQ(Data.PromptTones.Seq[1][1].Duration, 100);
 
     const APRSSet& a = Data.APRSData;
-    EXPECT_DOUBLE_EQ(a.Freq, 145.0);
-    EXPECT_EQ(a.Beacon[3], 17);
-    EXPECT_EQ(a.Beacon[8], 23);
-    EXPECT_EQ(a.Beacon[12], 113);
-    EXPECT_EQ(a.Destination.raw(), "APZQ10");
-    EXPECT_EQ(a.Callsign.raw(), "NO0CAL");
-    EXPECT_EQ(a.Path.raw().trimmed(), "WIDE1-1,WIDE2-1");
+    EXPECT_DOUBLE_EQ(a.BeaconFreq, 145.0);
+    EXPECT_EQ(a.DcsIndex, 17);
+    EXPECT_EQ(a.LatDeg, 23);
+    EXPECT_EQ(a.LonDeg, 113);
+    EXPECT_EQ(a.DestCall.raw(), "APZQ10");
+    EXPECT_EQ(a.OwnCall.raw(), "NO0CAL");
+    EXPECT_EQ(a.DigiPath.raw().trimmed(), "WIDE1-1,WIDE2-1");
     EXPECT_EQ(a.SymbolTable.raw(), "/");
-    EXPECT_EQ(a.Symbol.raw(), "[");
-    EXPECT_EQ(a.Comment.raw().trimmed(), "APRSCN");
+    EXPECT_EQ(a.SymbolCode.raw(), "[");
+    EXPECT_EQ(a.BeaconText.raw().trimmed(), "APRSCN");
 
     const AlertSet& al = s.AlertSet;
-    EXPECT_EQ(al.Setting, (std::array<int16_t, 16>{0, 0, 0, 20, 31, 31, 0, 0, 0, 0, 1, 20, 31, 31, 0, 0}));
+    const std::array<int16_t, 16> alarm = {
+        al.AnalogAlarmType, al.AnalogIdType,     al.AnalogIdCode,   al.AnalogAlarmTime,
+        al.AnalogTxTime,    al.AnalogRxTime,     al.AnalogChannel,  al.AnalogChannelSelect,
+        al.AnalogCycles,    al.DigitalAlarmType, al.DigitalChannel, al.DigitalAlarmTime,
+        al.DigitalTxTime,   al.DigitalRxTime,    al.DigitalChannelSelect, al.DigitalCycles};
+    EXPECT_EQ(alarm, (std::array<int16_t, 16>{0, 0, 0, 20, 31, 31, 0, 0, 0, 0, 1, 20, 31, 31, 0, 0}));
     EXPECT_EQ(al.AlertTones[4].Repeat, 3);
     EXPECT_EQ(al.AlertTones[4].Freq[12], 250);
     EXPECT_EQ(al.AlertTones[4].Freq[13], 0);
     EXPECT_EQ(al.AlertTones[4].Duration[13], 10);
 
     const OneKeySet& k = s.OneKeySet;
-    EXPECT_EQ(k.Status[31].StatusNo, 32);
-    EXPECT_EQ(k.Keys[13].KeyPos, 1);  // (13 mod 13) + 1
-    EXPECT_EQ(k.Keys[12].KeyPos, 13);
-    EXPECT_EQ(k.Keys[0].Kind, 1);
-    EXPECT_EQ(k.Keys[0].Extra2, -1);
-    EXPECT_EQ(k.Keys[0].Extra3, -1);
+    EXPECT_EQ(k.StatusMessages[31].StatusNo, 32);
+    EXPECT_EQ(k.OneKeys[13].KeyFunction, 1);  // (13 mod 13) + 1
+    EXPECT_EQ(k.OneKeys[12].KeyFunction, 13);
+    EXPECT_EQ(k.OneKeys[0].CallType, 1);
+    EXPECT_EQ(k.OneKeys[0].KeySpare1, -1);
+    EXPECT_EQ(k.OneKeys[0].KeySpare2, -1);
 
     // The whole default settings block serialises to its file size.
     EXPECT_EQ(SerializeRecord(s).size(), 13014);
@@ -179,22 +184,22 @@ TEST_F(DefaultData, SettingsDefaults) {
 TEST_F(DefaultData, NewDataKeepsWhatTheInitialisersDoNotName) {
     InitAllData();
     Data.SettingsData.OptionSet.BluetoothName = "BT1234";
-    Data.SettingsData.OptionSet.Option57 = 3;
-    Data.SettingsData.FiveToneSet.Codes[4].Name = "Five";
+    Data.SettingsData.OptionSet.EncryptionScheme = 3;
+    Data.SettingsData.FiveToneSet.Codes[4].CodeName = "Five";
     Data.EMGCodeTable[7].KeyId = 9;
     Data.RecordAudioTable[2].Audio = "abc";
     Data.ContactTable[3].Used = 1;
     Data.ContactTable[3].Reserved18[0] = 0x55;
-    Data.SettingsData.OptionSet.Option20 = 5;
+    Data.SettingsData.OptionSet.GpsEnable = 5;
     InitAllData();
     EXPECT_EQ(Data.SettingsData.OptionSet.BluetoothName.raw(), "BT1234");
-    EXPECT_EQ(Data.SettingsData.OptionSet.Option57, 3);
-    EXPECT_EQ(Data.SettingsData.FiveToneSet.Codes[4].Name.raw(), "Five    ");
+    EXPECT_EQ(Data.SettingsData.OptionSet.EncryptionScheme, 3);
+    EXPECT_EQ(Data.SettingsData.FiveToneSet.Codes[4].CodeName.raw(), "Five    ");
     EXPECT_EQ(Data.EMGCodeTable[7].KeyId, 9);
     EXPECT_EQ(Data.RecordAudioTable[2].Audio, "abc");
     EXPECT_EQ(Data.ContactTable[3].Used, 0);
     EXPECT_EQ(Data.ContactTable[3].Reserved18[0], 0x55);
-    EXPECT_EQ(Data.SettingsData.OptionSet.Option20, 0);
+    EXPECT_EQ(Data.SettingsData.OptionSet.GpsEnable, 0);
 }
 
 TEST_F(DefaultData, SettingsHeaderTakesTheCurrentBand) {

@@ -25,7 +25,7 @@ TEST_F(DataFileTest, ModifiedTestCountsWhatTheFileStores) {
     const Edit edits[] = {
         {"contact name", [] { Data.ContactTable[0].Name = "Other"; }, true},
         {"message text", [] { Data.SMSTable[2].Used = 1; }, true},
-        {"DTMF option", [] { Data.SettingsData.DTMFSet.Option3 = 5; }, true},
+        {"DTMF option", [] { Data.SettingsData.DTMFSet.DecodeResponse = 5; }, true},
         {"5-tone code", [] { Data.SettingsData.FiveToneSet.Codes[4].ToneTime = 33; }, true},
         {"used channel marked unused", [] { Data.CHTable[0].Used = 0; }, true},
         {"channel scan-list slot", [] { Data.CHTable[0].ScanLists[3] = 2; }, true},
@@ -48,12 +48,12 @@ TEST_F(DataFileTest, ModifiedTestCountsWhatTheFileStores) {
 TEST_F(DataFileTest, FileImageToDataTakesBandAndOptions) {
     FileImage.SettingsData.BandCode = 32;
     FileImage.SettingsData.ModelId = QString("R204KV") + QChar(0);
-    FileImage.SettingsData.OptionSet.Option9 = 42;
+    FileImage.SettingsData.OptionSet.MicGain = 42;
     FileImageToData();
     EXPECT_EQ(BandCode, 32);
     EXPECT_EQ(BandText, GetBandText(32));
     EXPECT_EQ(RadioModel, "R204KV");
-    EXPECT_EQ(OptionEdit.Option9, 42);
+    EXPECT_EQ(OptionEdit.MicGain, 42);
     EXPECT_FALSE(IsDataModified());
 }
 

@@ -9,8 +9,11 @@ using Ints = std::vector<int>;
 
 namespace {
 class Upkeep : public DataTest {};
-int16_t& AlarmChannel(int type) { return Data.SettingsData.AlertSet.Setting[type == 0 ? 6 : 10]; }
-int16_t& CurrentZone() { return Data.SettingsData.OptionSet.Option16; }
+int16_t& AlarmChannel(int type) {
+    AlertSet& a = Data.SettingsData.AlertSet;
+    return type == 0 ? a.AnalogChannel : a.DigitalChannel;
+}
+int16_t& CurrentZone() { return Data.SettingsData.OptionSet.CurrentZone; }
 }  // namespace
 
 TEST_F(Upkeep, DeletedChannelLeavesZonesScanListsAndAlarm) {
@@ -117,13 +120,13 @@ TEST_F(Upkeep, OneTouchCallModeFollowsContactCallType) {
     for (const Case& c : cases) {
         Contact(3, "K", 100, c.newType);
         Contact(0, "Other", 1, 1);
-        OneKeyInfo& key = Data.SettingsData.OneKeySet.Keys[4];
-        key.Kind = 2;
-        key.Target = 4;
-        key.CallMode = static_cast<int16_t>(c.mode);
+        OneKeyInfo& key = Data.SettingsData.OneKeySet.OneKeys[4];
+        key.CallType = 2;
+        key.CallTarget = 4;
+        key.CallAction = static_cast<int16_t>(c.mode);
         UpdateContactRefs(4, 1, c.oldType);
-        EXPECT_EQ(key.CallMode, c.want) << "mode " << c.mode << " type " << c.oldType << "->" << c.newType;
-        EXPECT_EQ(key.Target, 4);
+        EXPECT_EQ(key.CallAction, c.want) << "mode " << c.mode << " type " << c.oldType << "->" << c.newType;
+        EXPECT_EQ(key.CallTarget, 4);
     }
 }
 
@@ -132,14 +135,14 @@ TEST_F(Upkeep, DeletedContactRepointsChannelsAndKeys) {
     Contact(5, "B", 11, 0);
     Channel(0, "X").Contact = 5;
     Channel(1, "Y").Contact = 2;
-    OneKeyInfo& key = Data.SettingsData.OneKeySet.Keys[0];
-    key.Kind = 2;
-    key.Target = 6;
+    OneKeyInfo& key = Data.SettingsData.OneKeySet.OneKeys[0];
+    key.CallType = 2;
+    key.CallTarget = 6;
     Data.ContactTable[5].Used = 0;
     UpdateContactRefs(6, 1, 0);
     EXPECT_EQ(Data.CHTable[0].Contact, 2);
     EXPECT_EQ(Data.CHTable[1].Contact, 2);
-    EXPECT_EQ(key.Target, 0);
+    EXPECT_EQ(key.CallTarget, 0);
 
     // The first contact in use: every channel points at it.
     Data.ContactTable[2].Used = 0;
@@ -200,8 +203,8 @@ TEST_F(Upkeep, ToneCodesFallBack) {
     b.TwoToneCode = 7;                          // not in use: the first in use
     b.TwoToneDecodeNo = 17;                     // names no entry
     Channel(2, "C").TwoToneDecodeNo = 5;        // entry not in use
-    s.AlertSet.Setting[1] = 1;                  // alarm by DTMF, none defined
-    s.AlertSet.Setting[2] = 6;
+    s.AlertSet.AnalogIdType = 1;                // alarm by DTMF, none defined
+    s.AlertSet.AnalogIdCode = 6;
     s.OneKeySet.QuickCalls[0] = {2, 5};         // 2-tone code 5 (1-based): in use
     s.OneKeySet.QuickCalls[1] = {2, 6};         // not in use: none
     s.OneKeySet.QuickCalls[2] = {3, 1};
@@ -213,10 +216,10 @@ TEST_F(Upkeep, ToneCodesFallBack) {
     EXPECT_EQ(b.TwoToneCode, 4);
     EXPECT_EQ(b.TwoToneDecodeNo, 0);
     EXPECT_EQ(Data.CHTable[2].TwoToneDecodeNo, 0);
-    EXPECT_EQ(s.AlertSet.Setting[2], 0);
-    EXPECT_EQ(s.OneKeySet.QuickCalls[0].Code, 5);
-    EXPECT_EQ(s.OneKeySet.QuickCalls[1].Code, 0);
-    EXPECT_EQ(s.OneKeySet.QuickCalls[2].Code, 1);
+    EXPECT_EQ(s.AlertSet.AnalogIdCode, 0);
+    EXPECT_EQ(s.OneKeySet.QuickCalls[0].CodeNo, 5);
+    EXPECT_EQ(s.OneKeySet.QuickCalls[1].CodeNo, 0);
+    EXPECT_EQ(s.OneKeySet.QuickCalls[2].CodeNo, 1);
     EXPECT_EQ(views_.grids, (Ints{0}));
 }
 
@@ -234,7 +237,7 @@ TEST_F(Upkeep, ContactSlotsAreRepointedOnce) {
     GroupList(0, "L", {5, 0, 99, 3});
     GroupList(1, "Gone", {99});
     Channel(2, "C").RxGroupList = 2;
-    auto& keys = Data.SettingsData.OneKeySet.Keys;
+    auto& keys = Data.SettingsData.OneKeySet.OneKeys;
     keys[0] = {0, 1, 2, 6, 0, 0, -1, -1};       // slot 5
     keys[1] = {0, 2, 2, 1, 0, 0, -1, -1};       // slot 0
     keys[2] = {0, 3, 2, 42, 0, 0, -1, -1};      // slot 41: none
@@ -249,21 +252,21 @@ TEST_F(Upkeep, ContactSlotsAreRepointedOnce) {
     EXPECT_EQ(GroupMembers(0), (Ints{0, 7, 5}));
     EXPECT_EQ(Data.GCallTable[1].Used, 0);
     EXPECT_EQ(Data.CHTable[2].RxGroupList, 0);
-    EXPECT_EQ(keys[0].Target, 1);
-    EXPECT_EQ(keys[1].Target, 8);
-    EXPECT_EQ(keys[2].Target, 0);
-    EXPECT_EQ(keys[3].Target, 6);
+    EXPECT_EQ(keys[0].CallTarget, 1);
+    EXPECT_EQ(keys[1].CallTarget, 8);
+    EXPECT_EQ(keys[2].CallTarget, 0);
+    EXPECT_EQ(keys[3].CallTarget, 6);
 }
 
 TEST_F(Upkeep, SingleContactMapping) {
     Channel(0, "A").RelinkContact = 12;
     GroupList(0, "L", {12, 3});
-    Data.SettingsData.OneKeySet.Keys[0] = {0, 1, 2, 13, 0, 0, -1, -1};
+    Data.SettingsData.OneKeySet.OneKeys[0] = {0, 1, 2, 13, 0, 0, -1, -1};
     MapRadioContactRefs(12, 4);
     EXPECT_EQ(Data.CHTable[0].Contact, 4);
     EXPECT_EQ(Data.CHTable[0].RelinkContact, -1);
     EXPECT_EQ(GroupMembers(0), (Ints{4, 3}));
-    EXPECT_EQ(Data.SettingsData.OneKeySet.Keys[0].Target, 5);
+    EXPECT_EQ(Data.SettingsData.OneKeySet.OneKeys[0].CallTarget, 5);
 }
 
 TEST_F(Upkeep, DamagedCountsAndIndexesStayInsideTheTables) {
@@ -277,7 +280,7 @@ TEST_F(Upkeep, DamagedCountsAndIndexesStayInsideTheTables) {
     GCallInfo& g = GroupList(0, "G", {1});
     g.Count = 1000;
     Contact(1, "K", 1, 1);
-    Data.SettingsData.OptionSet.Option16 = -20;
+    Data.SettingsData.OptionSet.CurrentZone = -20;
 
     Data.CHTable[0].Used = 0;
     UpdateChannelRefs(1, 1);

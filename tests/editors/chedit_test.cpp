@@ -86,7 +86,7 @@ TEST_F(ChEditTest, EnablingFollowsChannelType) {
 }
 
 TEST_F(ChEditTest, EncryptionSchemeSwitchesToTheKeyList) {
-    Data.SettingsData.OptionSet.Option57 = 1;
+    Data.SettingsData.OptionSet.EncryptionScheme = 1;
     Data.EMGCodeTable[0].KeyId = 0;  // an entry without ID
     Data.EMGCodeTable[1].KeyId = 7;
     Channel(0, "A", 438.5, 1).EncryptKey = 1;  // entry 0, no ID

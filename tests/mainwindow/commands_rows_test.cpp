@@ -137,14 +137,14 @@ TEST_F(RowCommands, MovingZone3UpSwapsRecordsAndReferences) {
     Zone(1, "Two", {1});
     Zone(2, "Three", {2});
     Scan(0, "S", {{0, 1}, {1, 2}, {2, 0}});
-    Data.SettingsData.OptionSet.Option16 = 1;  // current zone: zone 2
+    Data.SettingsData.OptionSet.CurrentZone = 1;  // current zone: zone 2
 
     EXPECT_EQ(MoveZoneUp(3), 2);
     EXPECT_EQ(Data.ZoneTable[1].Name.raw().trimmed(), "Three");
     EXPECT_EQ(Data.ZoneTable[2].Name.raw().trimmed(), "Two");
     EXPECT_EQ(Data.ZoneTable[1].EntryNo, 2);
     EXPECT_EQ(Data.ZoneTable[2].EntryNo, 3);
-    EXPECT_EQ(Data.SettingsData.OptionSet.Option16, 2);
+    EXPECT_EQ(Data.SettingsData.OptionSet.CurrentZone, 2);
     EXPECT_EQ(refsfix::ScanMembersOf(0), (std::vector<std::pair<int, int>>{{0, 2}, {1, 1}, {2, 0}}));
     EXPECT_EQ(views_.rows, (std::vector<std::pair<int, int>>{{2, 2}, {2, 3}}));
 

@@ -143,10 +143,10 @@ TEST_F(PackTest, SignallingAndEncryptionCodecs) {
     FiveToneCode& f = Data.SettingsData.FiveToneSet.Codes[0];
     f.Used = 1;
     f.Code = "12345";
-    f.Length = 5;
+    f.CodeLength = 5;
     f.Standard = 1;
     f.ToneTime = 70;
-    f.Name = "";
+    f.CodeName = "";
     SetCommDataBy5Tone();
     EXPECT_EQ(Bytes(0x24C0000, 8), Hex("000105461234") + Hex("5E00"));
 
@@ -159,7 +159,7 @@ TEST_F(PackTest, SignallingAndEncryptionCodecs) {
 
     Data.SettingsData.DTMFSet.Codes[0].Code = "1234";
     Data.SettingsData.DTMFSet.Codes[0].Length = 4;
-    Data.SettingsData.DTMFSet.Option2 = 0xFF;  // group code none
+    Data.SettingsData.DTMFSet.GroupCode = 0xFF;  // group code none
     SetCommDataByDTMF();
     EXPECT_EQ(Bytes(0x2500500, 16), Hex("01020304") + QByteArray(12, char(0xFF)));
 
@@ -181,7 +181,7 @@ TEST_F(PackTest, SignallingAndEncryptionCodecs) {
     EXPECT_EQ(Data.SettingsData.FiveToneSet.Codes[0], sent.SettingsData.FiveToneSet.Codes[0]);
     EXPECT_EQ(Data.SettingsData.FiveToneSet.FiveToneUserStd, sent.SettingsData.FiveToneSet.FiveToneUserStd);
     EXPECT_EQ(Data.SettingsData.TwoToneSet.Codes[0], t);
-    EXPECT_EQ(Data.SettingsData.DTMFSet.Option2, 0xFF);
+    EXPECT_EQ(Data.SettingsData.DTMFSet.GroupCode, 0xFF);
     EXPECT_EQ(Data.SettingsData.DTMFSet.Codes[0], sent.SettingsData.DTMFSet.Codes[0]);
     EXPECT_EQ(Data.EMGCodeTable[0].Key.raw().trimmed(), "ABC");
 }
@@ -212,29 +212,29 @@ TEST_F(PackTest, RoamingScanAndOneTouch) {
 
     OneKeySet& o = Data.SettingsData.OneKeySet;
     o.QuickCalls[0] = {2, 24};
-    o.Keys[0].CallMode = 4;
-    o.Keys[0].Extra1 = 3;  // preset message 3 is not used
-    o.Keys[1].Kind = 2;
-    o.Keys[1].Target = 10000;
+    o.OneKeys[0].CallAction = 4;
+    o.OneKeys[0].ContentNo = 3;  // preset message 3 is not used
+    o.OneKeys[1].CallType = 2;
+    o.OneKeys[1].CallTarget = 10000;
     SetCommDataByOneKey();
     EXPECT_EQ(Bytes(0x25C0000, 2), Hex("0217"));
     EXPECT_EQ(Bytes(0x25C0500 + 8, 1), Hex("FF"));
     EXPECT_EQ(Bytes(0x25C0530 + 4, 4), Hex("0F270000"));
     GetOneKeyFromCommData();
-    EXPECT_EQ(o.QuickCalls[0].Code, 24);
-    EXPECT_EQ(o.Keys[0].Extra1, 0);
-    EXPECT_EQ(o.Keys[1].Target, 10000);
+    EXPECT_EQ(o.QuickCalls[0].CodeNo, 24);
+    EXPECT_EQ(o.OneKeys[0].ContentNo, 0);
+    EXPECT_EQ(o.OneKeys[1].CallTarget, 10000);
 }
 
 TEST_F(PackTest, OptionsAprsAndPasswordBlock) {
     OptionSet& o = Data.SettingsData.OptionSet;
-    o.ReportId1 = 16777215;
-    o.Option52 = 256;  // GPS report channel 256
+    o.GpsReportId = 16777215;
+    o.GpsReportChannel = 256;  // GPS report channel 256
     o.BluetoothName = "AB";
     o.PowerOnPassword = "12";
     Data.PromptTones.Seq[0][0] = {1000, 95};
-    Data.APRSData.ReportChoice1[0] = 0;
-    Data.APRSData.Freq = 145.0;
+    Data.APRSData.ReportChannels[0] = 0;
+    Data.APRSData.BeaconFreq = 145.0;
     SetCommDataByOption();
     ASSERT_EQ(ImageBuilt, -1);
     EXPECT_EQ(Bytes(0x2500000 + 40, 4), Hex("16777215"));
@@ -247,23 +247,23 @@ TEST_F(PackTest, OptionsAprsAndPasswordBlock) {
     EXPECT_TRUE(Marked(0x2500000) && Marked(0x2501080) && Marked(0x2FA0020));
 
     GetOptionFromCommData();
-    EXPECT_EQ(o.ReportId1, 16777215);
-    EXPECT_EQ(o.Option52, 256);
+    EXPECT_EQ(o.GpsReportId, 16777215);
+    EXPECT_EQ(o.GpsReportChannel, 256);
     EXPECT_EQ(Data.PromptTones.Seq[0][0].Duration, 90);
-    EXPECT_DOUBLE_EQ(Data.APRSData.Freq, 145.0);
+    EXPECT_DOUBLE_EQ(Data.APRSData.BeaconFreq, 145.0);
 
     // report IDs that are not decimal read as 0; upload numbers as the rule says
     Poke(0x2500000 + 40, Hex("FFFFFFFF"));
     for (auto [bytes, want] : {std::pair{"50000000", 1}, {"FFFFFFFF", 1}, {"49999999", 49999999}, {"4A000000", 0}}) {
         Poke(0x2501000 + 78, Hex(bytes));
         GetOptionFromCommData();
-        EXPECT_EQ(Data.APRSData.ReportNo, want) << bytes;
+        EXPECT_EQ(Data.APRSData.UploadNumber, want) << bytes;
     }
-    EXPECT_EQ(o.ReportId1, 0);
+    EXPECT_EQ(o.GpsReportId, 0);
 }
 
 TEST_F(PackTest, AFailingPackerShowsItsTagAndClearsImageBuilt) {
-    Data.SettingsData.OptionSet.Option1 = 256;
+    Data.SettingsData.OptionSet.KeyBeep = 256;
     BuildWriteImage();
     EXPECT_EQ(ImageBuilt, 0);
     EXPECT_EQ(ui.texts(), QStringList{"SetCommDataByOptionError"});
@@ -294,8 +294,8 @@ TEST_F(PackTest, CompactContactsRenumbersReferences) {
     }
     Data.CHTable[0] = UsedChannel(1);
     Data.CHTable[0].Contact = 5;
-    Data.SettingsData.OneKeySet.Keys[0].Kind = 2;
-    Data.SettingsData.OneKeySet.Keys[0].Target = 6;
+    Data.SettingsData.OneKeySet.OneKeys[0].CallType = 2;
+    Data.SettingsData.OneKeySet.OneKeys[0].CallTarget = 6;
     Data.GCallTable[0].Used = 1;
     Data.GCallTable[0].Count = 1;
     Data.GCallTable[0].Members[0] = 2;
@@ -305,7 +305,7 @@ TEST_F(PackTest, CompactContactsRenumbersReferences) {
     EXPECT_EQ(Data.ContactTable[2].EntryNo, 3);
     EXPECT_EQ(Data.ContactTable[5].Used, 0);
     EXPECT_EQ(Data.CHTable[0].Contact, 2);
-    EXPECT_EQ(Data.SettingsData.OneKeySet.Keys[0].Target, 3);
+    EXPECT_EQ(Data.SettingsData.OneKeySet.OneKeys[0].CallTarget, 3);
     EXPECT_EQ(Data.GCallTable[0].Members[0], 1);
 }
 
@@ -335,18 +335,18 @@ TEST_F(PackTest, AnErasedRadioReadsIntoFieldsAndBuildsInsideItsRecords) {
     for (const CHInfo& c : Data.CHTable) EXPECT_EQ(c.Used, 0);
     for (const ContactInfo& c : Data.ContactTable) ASSERT_EQ(c.Used, 0);
     const FiveToneSet& f = Data.SettingsData.FiveToneSet;
-    EXPECT_LE(f.Option4, 5);
+    EXPECT_LE(f.OwnIdLength, 5);
     for (const FiveToneCode& c : f.Codes) {
-        ASSERT_LE(c.Length, 40);
+        ASSERT_LE(c.CodeLength, 40);
         ASSERT_EQ(c.ToneTime, 70);
     }
     for (const FiveToneInfoCode& c : f.InfoCodes) ASSERT_LE(c.Length, 13);
     for (const EMGCodeInfo& k : Data.EMGCodeTable) ASSERT_LE(k.KeyLength, 64);
-    for (const TwoToneDecodeInfo& d : Data.TwoToneDecode) ASSERT_LE(d.Option, 2);
+    for (const TwoToneDecodeInfo& d : Data.TwoToneDecode) ASSERT_LE(d.Response, 2);
     for (const ScanInfo& s : Data.ScanTable) EXPECT_EQ(s.Used, 0);
     for (const GCallInfo& g : Data.GCallTable) ASSERT_LE(g.Count, 64);
     for (const RomaZoneInfo& r : Data.RomaZoneTable) ASSERT_LE(r.Members.Count, 64);
-    EXPECT_LE(Data.APRSData.Options12[0], 3);
+    EXPECT_LE(Data.APRSData.TxPower, 3);
 
     // building from that data touches only blocks of the record areas
     ClearImageBuffer();

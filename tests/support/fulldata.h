@@ -109,17 +109,17 @@ inline void FillFullData() {
     }
     SettingsBlock& s = d.SettingsData;
     FiveToneSet& f = s.FiveToneSet;
-    f.Option4 = 5;
+    f.OwnIdLength = 5;
     f.OwnId = QStringLiteral("12345") + QChar(0);
-    f.Option10 = 200;
+    f.FirstDigitDelay = 200;
     for (int j = 0; j < 100; ++j) {
         FiveToneCode& c = f.Codes[size_t(j)];
         c.Used = 1;
         c.Standard = uint8_t(j % 15);
         c.Code = Num(j, 5);
-        c.Length = 5;
+        c.CodeLength = 5;
         c.ToneTime = uint8_t(30 + j % 71);
-        c.Name = QStringLiteral("T") + Num(j, 3);
+        c.CodeName = QStringLiteral("T") + Num(j, 3);
     }
     for (int i = 0; i < 16; ++i) {
         f.InfoCodes[size_t(i)].Code = QStringLiteral("1234");
@@ -131,34 +131,34 @@ inline void FillFullData() {
         c.Used = 1;
         c.ToneA = 1000.0 + k;
         c.ToneB = 1500.5;
-        c.Name = QStringLiteral("2T") + Num(k, 2);
+        c.CodeName = QStringLiteral("2T") + Num(k, 2);
     }
     for (int l = 0; l < kTwoToneDecodeCount; ++l) {
         TwoToneDecodeInfo& t = d.TwoToneDecode[l];
         t.Used = 1;
         t.ToneA = 800.0 + l;
         t.ToneB = 900.0;
-        t.Option = uint8_t(l % 3);
-        t.Name = QStringLiteral("Decode ") + Num(l, 2);
+        t.Response = uint8_t(l % 3);
+        t.EntryName = QStringLiteral("Decode ") + Num(l, 2);
     }
     for (int i = 0; i < 16; ++i) {
         s.DTMFSet.Codes[size_t(i)].Code = Num(i, 4);
         s.DTMFSet.Codes[size_t(i)].Length = 4;
     }
-    s.DTMFSet.OwnNumber = "123";
-    s.DTMFSet.Option2 = 0xFF;
-    s.OptionSet.Option1 = 1;
-    s.OptionSet.ReportId1 = 16777215;
+    s.DTMFSet.OwnId = "123";
+    s.DTMFSet.GroupCode = 0xFF;
+    s.OptionSet.KeyBeep = 1;
+    s.OptionSet.GpsReportId = 16777215;
     s.OptionSet.BluetoothName = "AB";
     for (int k = 0; k < 6; ++k) {
-        OneKeyInfo& key = s.OneKeySet.Keys[size_t(k)];
-        key.Kind = 2;
-        key.Target = 100 + k;
-        key.CallMode = 1;
+        OneKeyInfo& key = s.OneKeySet.OneKeys[size_t(k)];
+        key.CallType = 2;
+        key.CallTarget = 100 + k;
+        key.CallAction = 1;
     }
     s.AlertSet.AlarmContact.Name = QString::fromUtf8("报警联系人");
     s.AlertSet.AlarmContact.Number = 12345678;
-    d.APRSData.Beacon[7] = 1;  // fixed beacon: forced on without the GPS accessory
+    d.APRSData.FixedBeacon = 1;  // forced on without the GPS accessory
 }
 
 }  // namespace testenv
