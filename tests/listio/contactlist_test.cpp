@@ -10,14 +10,6 @@ using listfix::ListTest;
 
 class ContactFile : public ListTest {
 protected:
-    // Reads one contact file and applies it, as an import of that file alone.
-    FileImport Import(const QString& path) {
-        ResetConflictState();
-        ClearImportFlags();
-        const FileImport r = ImportFromFile(listtype::Contacts, path);
-        if (r != FileImport::Stopped) ApplyImportedLists();
-        return r;
-    }
     QString Export() {
         const QString path = home.file("out.CSV");
         EXPECT_TRUE(ExportToFile(listtype::Contacts, path));
@@ -53,7 +45,7 @@ TEST_F(ContactFile, AllFlagsWriteEveryColumnAndReadBackWithFlagsClear) {
     const DataSet before = Data;
     InitExtFlags.fill(0);
     Data = DataSet();
-    ASSERT_EQ(Import(home.file("out.CSV")), FileImport::Read);
+    ASSERT_EQ(ImportOne(home.file("out.CSV")), FileImport::Read);
     for (int i : {0, 7, 9999}) {
         const ContactInfo& a = before.ContactTable[i];
         const ContactInfo& b = Data.ContactTable[i];
@@ -81,7 +73,7 @@ TEST_F(ContactFile, AnotherLanguageStillReadsTheEnglishColumns) {
                                           .replace("10505=Call Type", "10505=Typ")
                                           .replace("10502=Ring", "10502=Klingel"));
     Data = DataSet();
-    ASSERT_EQ(Import(home.file("out.CSV")), FileImport::Read);
+    ASSERT_EQ(ImportOne(home.file("out.CSV")), FileImport::Read);
     // Numbered by the running counter in line order, call type and ring 0.
     EXPECT_EQ(ContactNames(), (QStringList{"Dan", "Eve"}));
     const ContactInfo& first = Data.ContactTable[0];
@@ -101,7 +93,7 @@ TEST_F(ContactFile, FieldValues) {
                               "abc,B,All,Vibrate\r\n"
                               "-7,C,nonsense,Ring\r\n"
                               "7,abcdefghijklmnopqrst,Private,None\r\n");
-    ASSERT_EQ(Import(path), FileImport::Read);
+    ASSERT_EQ(ImportOne(path), FileImport::Read);
     const auto& t = Data.ContactTable;
     EXPECT_EQ(t[0].Number, 12);
     EXPECT_EQ(t[0].CallType, 1);
@@ -118,7 +110,7 @@ TEST_F(ContactFile, RingsBeyondOneNeedTheVibrationFlag) {
     Contact(1, 2, "B", 0, 2);
     Export();
     Data = DataSet();
-    ASSERT_EQ(Import(home.file("out.CSV")), FileImport::Read);
+    ASSERT_EQ(ImportOne(home.file("out.CSV")), FileImport::Read);
     EXPECT_EQ(Data.ContactTable[0].Ring, 0);
     EXPECT_EQ(Data.ContactTable[1].Ring, 0);
     EXPECT_EQ(GetListFieldText(5, 9, 3), "None");
@@ -132,7 +124,7 @@ TEST_F(ContactFile, ChineseNamesAreCutToSixteenBytes) {
     platform::SetLocaleOverride(0x804);
     const QString nine = QString::fromUtf8("一二三四五六七八九");
     home.write("cn.CSV", platform::EncodeCp("Radio ID,Name\r\n1," + nine + "\r\n", 936));
-    ASSERT_EQ(Import(home.file("cn.CSV")), FileImport::Read);
+    ASSERT_EQ(ImportOne(home.file("cn.CSV")), FileImport::Read);
     EXPECT_EQ(RTrimNul(Data.ContactTable[0].Name.raw()), nine.left(8));
 }
 

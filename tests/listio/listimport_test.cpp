@@ -13,13 +13,6 @@ using platform::MsgAnswer;
 
 class Import : public ListTest {
 protected:
-    FileImport ImportOne(const QString& path) {
-        ResetConflictState();
-        ClearImportFlags();
-        const FileImport r = ImportFromFile(listtype::Contacts, path);
-        if (r != FileImport::Stopped) ApplyImportedLists();
-        return r;
-    }
     // An index import through the dialog's command, answering Yes to its
     // question. True when the dialog closes.
     bool ImportIndex(const QString& indexPath) {

@@ -65,6 +65,15 @@ protected:
         return c;
     }
 
+    // Reads one contact file and applies it, as an import of that file alone.
+    static FileImport ImportOne(const QString& path) {
+        ResetConflictState();
+        ClearImportFlags();
+        const FileImport r = ImportFromFile(listtype::Contacts, path);
+        if (r != FileImport::Stopped) ApplyImportedLists();
+        return r;
+    }
+
     // Writes a list file below the test folder (system code page 1252).
     QString File(const QString& name, const QString& text) const {
         home.write(name, platform::EncodeCp(text, 1252));

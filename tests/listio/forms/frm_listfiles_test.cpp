@@ -1,10 +1,7 @@
-#include <sys/resource.h>
-
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
-#include <csignal>
 
 #include "../listio_fixture.h"
 #include "common/forms/flexgrid.h"
@@ -75,17 +72,7 @@ TEST_F(ListDialogs, AFailedExportKeepsTheOldFile) {
     Frm_Export ex;
     ex.show();
     ex.Text_File[5]->setText(path);
-    // A file-size limit makes the write fail like a full disk (the folder
-    // permissions do not stop root).
-    struct rlimit saved {};
-    getrlimit(RLIMIT_FSIZE, &saved);
-    struct rlimit small = saved;
-    small.rlim_cur = 4096;
-    auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &small);
-    ex.Command_Export->click();
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, oldHandler);
+    testenv::WithFileSizeLimit(4096, [&ex] { ex.Command_Export->click(); });
     EXPECT_EQ(ui.texts(), (QStringList{"ExportToFileError---5--" + path, "Export incomplete: 1 of 1 lists failed"}));
     EXPECT_EQ(Read("c.CSV"), "old contents\r\n");
     EXPECT_FALSE(ex.isVisible());
