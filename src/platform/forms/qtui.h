@@ -28,6 +28,11 @@ public:
 
     // Makes form `name` known to ShowForm.
     void RegisterForm(const QString& name, FormFactory create);
+    // A dialog class built anew for each showing.
+    template <class Form>
+    void RegisterDialog(const QString& name) {
+        RegisterForm(name, [](QWidget* owner) -> QDialog* { return new Form(owner); });
+    }
     bool HasForm(const QString& name) const { return forms_.contains(name); }
     // Every registered name, sorted.
     QStringList FormNames() const;

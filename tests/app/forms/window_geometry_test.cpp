@@ -7,7 +7,7 @@
 // registered form is checked without a change here. A form that needs data or
 // state to show its fullest face gets entries in FormSetups(); windows that
 // are not registered forms (the main window, the About box, message boxes,
-// the file progress window) are listed in OtherWindows().
+// the file progress window, the import window) are listed in OtherWindows().
 //
 // With TQ58_SHOTS set to a folder, each window checked is also saved there as
 // a PNG picture, to be looked at.
@@ -48,6 +48,7 @@
 #include "data/dataset.h"
 #include "data/forms/frm_showprogress.h"
 #include "data/gridstate.h"
+#include "listio/forms/frm_listfiles.h"
 #include "mainwindow/forms/frmabout.h"
 #include "mainwindow/forms/frmmain.h"
 #include "mainwindow/gridlayout.h"
@@ -332,6 +333,8 @@ struct OtherWindow {
 std::vector<OtherWindow> OtherWindows() {
     std::vector<OtherWindow> w;
     w.push_back({"frmAbout", [](QWidget* owner) { return new frmAbout(owner); }, {}});
+    // The import window stays open beside the main window.
+    w.push_back({"Frm_Import", [](QWidget* owner) { return new Frm_Import(owner); }, {}});
     w.push_back({"Frm_ShowProgress",
                  [](QWidget* owner) {
                      auto* f = new Frm_ShowProgress(owner);
