@@ -42,6 +42,7 @@
 
 #include "app/forms/appforms.h"
 #include "common/featureflags.h"
+#include "common/forms/flexgrid.h"
 #include "common/langtext.h"
 #include "common/language.h"
 #include "data/datafile.h"
@@ -71,7 +72,8 @@ bool IsControl(const QWidget* w) {
     return qobject_cast<const QLabel*>(w) || qobject_cast<const QAbstractButton*>(w) ||
            qobject_cast<const QLineEdit*>(w) || qobject_cast<const QComboBox*>(w) ||
            qobject_cast<const QAbstractItemView*>(w) || qobject_cast<const QPlainTextEdit*>(w) ||
-           qobject_cast<const QTextEdit*>(w) || qobject_cast<const QProgressBar*>(w);
+           qobject_cast<const QTextEdit*>(w) || qobject_cast<const QProgressBar*>(w) ||
+           qobject_cast<const FlexGrid*>(w);
 }
 
 QString NameOf(const QWidget* w) {
@@ -218,6 +220,8 @@ private:
             if (auto* tree = qobject_cast<QTreeView*>(v); tree && !tree->isHeaderHidden()) CheckHeader(tree->header());
             if (auto* table = qobject_cast<QTableView*>(v); table && table->horizontalHeader()->isVisible())
                 CheckHeader(table->horizontalHeader());
+        } else if (auto* grid = qobject_cast<FlexGrid*>(w)) {
+            CheckFlexGridCaptions(grid);
         } else if (auto* tabs = qobject_cast<QTabBar*>(w)) {
             const QFontMetrics fm(tabs->font());
             const int pad = tabs->style()->pixelMetric(QStyle::PM_TabBarTabHSpace, nullptr, tabs);
@@ -225,6 +229,27 @@ private:
                 const int need = fm.horizontalAdvance(PlainCaption(tabs->tabText(i))) + pad;
                 if (tabs->isTabVisible(i) && tabs->tabRect(i).width() < need)
                     Problem("tab \"" + tabs->tabText(i) + "\" is cut");
+            }
+        }
+    }
+
+    // The captions of a cell grid's fixed rows against their columns' widths
+    // (the grid draws its texts 3 px in from either edge).
+    void CheckFlexGridCaptions(FlexGrid* g) {
+        const QFontMetrics fm(g->font());
+        for (int r = 0; r < g->FixedRows(); ++r) {
+            for (int c = 0; c < g->Cols(); ++c) {
+                const QString text = g->TextMatrix(r, c);
+                const int has = g->CellRect(r, c).width();
+                if (text.isEmpty() || g->ColWidth(c) == 0 || has <= 0) continue;
+                const int need = fm.horizontalAdvance(text) + 2 * 3 + 1;
+                if (need > has)
+                    Problem(QStringLiteral("%1 column %2 caption \"%3\" needs %4 px, has %5")
+                                .arg(NameOf(g))
+                                .arg(c)
+                                .arg(text)
+                                .arg(need)
+                                .arg(has));
             }
         }
     }
