@@ -28,6 +28,7 @@ CommHooks Defaults() {
     h.dataBandCode = [] { return BandCode; };
     h.bandText = [](int code) { return GetBandText(code); };
     h.setRadioModelToData = [](int code, const QString& text) {
+        if (!IsValidBandCode(code)) return;  // never a band a data file may not hold
         BandText = text;
         BandCode = code;
         ParseBandText();
@@ -83,7 +84,7 @@ CommHooks Defaults() {
         SendStep(s, s.done());
     };
     h.writeNextBootBlock = [] {
-        const BootStep s = WriteNextBootBlock();
+        const BootStep s = WriteNextBootBlock(BootWriteImage);
         SendStep(s, s.done());
     };
     h.isBootBlockReply = [](const QByteArray& r) { return TransferType == 7 && IsBootBlockReply(r); };

@@ -1,17 +1,10 @@
 // Files read over data sets that held other files: the loader keeps the sets
 // it reads into and overwrites them in place, so every load must still give
 // exactly what a fresh data set gets, whatever was there before.
-#include <QFile>
-
 #include "data/serialize.h"
 #include "datafile_fixture.h"
 
 namespace {
-
-QByteArray ReadAll(const QString& p) {
-    QFile f(p);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 // What a fresh data set gets from the bytes.
 DataSet Fresh(const QByteArray& bytes) {
