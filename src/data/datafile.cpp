@@ -668,7 +668,8 @@ static bool SaveDataFileUnguarded() {
 }
 
 static bool LoadDataFileUnguarded() {
-    QByteArray bytes;
+    // Kept from load to load: each file is read into the same storage.
+    static QByteArray bytes;
     if (!ReadFileBytes(DataFilePath, bytes)) {
         ShowFailure();
         return false;

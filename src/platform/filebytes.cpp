@@ -7,6 +7,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <utility>
+
 namespace platform {
 
 namespace {
@@ -22,7 +24,9 @@ struct Fd {
 }  // namespace
 
 bool ReadRegularFile(const QString& path, qint64 maxBytes, QByteArray& out) {
-    out.clear();
+    // The storage out holds is read into again when it has the room, so that
+    // a caller reading file after file into one array needs no fresh pages.
+    QByteArray buf = std::exchange(out, QByteArray());
     if (path.isEmpty()) return false;
     // Opening without blocking: a FIFO with no writer would otherwise wait
     // for one. The type is checked on the opened file, not on the name.
@@ -30,8 +34,9 @@ bool ReadRegularFile(const QString& path, qint64 maxBytes, QByteArray& out) {
     if (f.fd < 0) return false;
     struct stat st {};
     if (::fstat(f.fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > maxBytes) return false;
-    // A file that grows while it is read is still held to the limit.
-    QByteArray buf(static_cast<qsizetype>(st.st_size), Qt::Uninitialized);
+    // A file that grows while it is read is still held to the limit. One
+    // byte more than the file holds: its end shows without growing the array.
+    buf.resize(static_cast<qsizetype>(st.st_size) + 1);
     qint64 got = 0;
     for (;;) {
         if (got == buf.size()) {
