@@ -54,7 +54,7 @@ BoxFilter FiveToneDialog::NameFilter() {
     return BoxFilter{alphabet, false, 7};
 }
 
-BoxFilter FiveToneDialog::InfoNameFilter() { return BoxFilter{QString(), false, 7}; }
+BoxFilter FiveToneDialog::InfoNameFilter() { return BoxFilter{QString(), false, 7, true}; }
 
 // ---------------------------------------------------------------------------
 // Loading and showing

@@ -41,11 +41,6 @@ Frm5Tone::Frm5Tone(QWidget* parent) : QDialog(parent), logic_(FiveToneEdit) {
     CellEditor->SetActive(true);
 }
 
-int Frm5Tone::ShowModal() {
-    Frm5Tone f;
-    return f.exec() == QDialog::Accepted ? 1 : 0;
-}
-
 template <class F>
 void Frm5Tone::Run(F&& rule) {
     Pull();

@@ -22,9 +22,6 @@ class Frm5Tone : public QDialog {
 public:
     explicit Frm5Tone(QWidget* parent = nullptr);
 
-    // Shows the dialog modally; 1 when OK stored the settings, else 0.
-    static int ShowModal();
-
     FiveToneDialog& logic() { return logic_; }
     // Shows the logic's state in the widgets.
     void Refresh();

@@ -4,5 +4,5 @@
 #include "signalling/forms/frm5tone.h"
 
 void RegisterSignallingForms(platform::QtUi& ui) {
-    ui.RegisterForm(QStringLiteral("Frm5Tone"), [] { return Frm5Tone::ShowModal(); });
+    ui.RegisterDialog<Frm5Tone>(QStringLiteral("Frm5Tone"));
 }
