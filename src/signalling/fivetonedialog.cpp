@@ -35,13 +35,6 @@ QString InfoText(const FiveToneInfoCode& c) { return c.Code.raw().left(c.Length)
 
 }  // namespace
 
-void ToneCombo::ChooseText(const QString& text) {
-    const int i = static_cast<int>(items.indexOf(text));
-    index = i >= 0 ? i : (items.isEmpty() ? -1 : 0);
-}
-
-void ToneCombo::ChoosePosition(int pos) { index = pos >= 0 && pos < count() ? pos : (items.isEmpty() ? -1 : 0); }
-
 FiveToneDialog::FiveToneDialog(FiveToneSet& e) : edit(e) {}
 
 BoxFilter FiveToneDialog::OwnIdFilter() { return DigitsFilter(5); }
@@ -474,7 +467,7 @@ void FiveToneDialog::Combo6Click() {
 }
 
 void FiveToneDialog::FunctionRules(int function) {
-    ToneCombo& resp = combo7[1];
+    ComboState& resp = combo7[1];
     const int r = resp.index;
     resp.items = {OptionText(60057), OptionText(60058), OptionText(60059)};
     resp.index = r;

@@ -19,22 +19,8 @@
 #include <vector>
 
 #include "common/boxfilter.h"
+#include "common/combostate.h"
 #include "data/records.h"
-
-// One drop-down list: its entries, the chosen one (-1: none) and its state.
-struct ToneCombo {
-    QStringList items;
-    int index = -1;
-    bool enabled = true;
-    bool visible = true;
-
-    int count() const { return static_cast<int>(items.size()); }
-    QString text() const { return index >= 0 && index < count() ? items[index] : QString(); }
-    // The entry equal to text, else the first entry.
-    void ChooseText(const QString& text);
-    // The entry at pos, else the first entry.
-    void ChoosePosition(int pos);
-};
 
 class FiveToneDialog {
 public:
@@ -108,22 +94,22 @@ public:
 
     // ---- state shown by the dialog ----
     QString text2;                       // own ID
-    std::array<ToneCombo, 13> combo1;    // options 1..12 (0 unused)
+    std::array<ComboState, 13> combo1;    // options 1..12 (0 unused)
     bool check1 = false;                 // side tone
     std::array<Row, kRows> cells;        // the grid's texts
     // Per row: the code keeps the user-defined standard (15), shown as text
     // 3102, until the user picks a standard in the standard editor.
     std::array<bool, kRows> userStdRow{};
     QString text3;                       // code editor
-    ToneCombo combo2;                    // standard editor
-    ToneCombo combo3;                    // tone-time editor
+    ComboState combo2;                    // standard editor
+    ComboState combo3;                    // tone-time editor
     QString text6;                       // name editor
     int editorCol = 0;                   // editor shown: 0 none, else the column (2..5) over CurTone5Row
     std::array<QString, 2> text4;        // PTT-ID begin, end
-    std::array<ToneCombo, 2> combo4;     // their standards
-    std::array<ToneCombo, 2> combo5;     // their tone times
-    ToneCombo combo6;                    // information-code number "1".."16"
-    std::array<ToneCombo, 2> combo7;     // function, response
+    std::array<ComboState, 2> combo4;     // their standards
+    std::array<ComboState, 2> combo5;     // their tone times
+    ComboState combo6;                    // information-code number "1".."16"
+    std::array<ComboState, 2> combo7;     // function, response
     QString text5;                       // information code
     QString text7;                       // its name
     bool text7Enabled = true;

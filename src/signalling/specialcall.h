@@ -36,12 +36,12 @@ public:
 
     // ---- state shown ----
     int mode = 0;
-    std::array<ToneCombo, 2> combo1;  // code number "0".."99" (item i: row i + 1), kind
+    std::array<ComboState, 2> combo1;  // code number "0".."99" (item i: row i + 1), kind
     long label1Text = 60063;          // caption of the code-number label
     bool frame2Visible = false;       // message frame
     bool frame4Visible = false;       // ANI frame
     QString frame4Caption;
-    ToneCombo combo3;                 // separator: none, "A".."F"
+    ComboState combo3;                 // separator: none, "A".."F"
     std::array<QString, 2> text1;     // called ID of the message and of the ANI
     QString text2;                    // message text
 

@@ -19,17 +19,29 @@
 #include "common/forms/flexgrid.h"
 #include "common/forms/formlang.h"
 #include "common/forms/gridedit.h"
+#include "common/forms/listctl.h"
 #include "common/forms/textmenu.h"
 #include "data/dataset.h"
+#include "signalling/forms/dialogbuttons.h"
 #include "signalling/forms/frm5tonedefts.h"
 #include "signalling/forms/frmspecial.h"
-#include "signalling/forms/toneforms.h"
 #include "signalling/optiontext.h"
 #include "signalling/specialcall.h"
 
 namespace {
 constexpr int kColTwips[FiveToneDialog::kCols] = {400, 1200, 4300, 1600, 1800, 1050};
 constexpr int kHeaderTwips = 500;
+
+// The information code's name box: typing is free (clipboard keys and Enter
+// included), but the text keeps only what filter takes, at most its length.
+void MakeFreeTextBox(QLineEdit* box, const BoxFilter& filter) {
+    MakeSelectOnFocus(box);
+    if (filter.maxLength > 0) box->setMaxLength(filter.maxLength);
+    QObject::connect(box, &QLineEdit::textChanged, box, [box, filter] {
+        const QString kept = FilterText(filter, box->text());
+        if (kept != box->text()) box->setText(kept);
+    });
+}
 }  // namespace
 
 Frm5Tone::Frm5Tone(QWidget* parent) : QDialog(parent), logic_(FiveToneEdit) {
@@ -38,7 +50,6 @@ Frm5Tone::Frm5Tone(QWidget* parent) : QDialog(parent), logic_(FiveToneEdit) {
     SetTexts();
     logic_.Load();
     Refresh();
-    CellEditor->SetActive(true);
 }
 
 template <class F>
@@ -164,17 +175,8 @@ void Frm5Tone::BuildForm() {
     }
     outer->addLayout(pttRow, 2, 0);
 
-    auto* buttons = new QHBoxLayout;
-    CommandOK = new QPushButton(this);
-    CommandOK->setObjectName(QStringLiteral("CommandOK"));
-    CommandCancel = new QPushButton(this);
-    CommandCancel->setObjectName(QStringLiteral("CommandCancel"));
+    outer->addLayout(MakeOkCancelRow(this, CommandOK, CommandCancel), 2, 1, Qt::AlignBottom);
     connect(CommandOK, &QPushButton::clicked, this, &Frm5Tone::CommandOK_Click);
-    connect(CommandCancel, &QPushButton::clicked, this, &QDialog::reject);
-    buttons->addStretch();
-    buttons->addWidget(CommandOK);
-    buttons->addWidget(CommandCancel);
-    outer->addLayout(buttons, 2, 1, Qt::AlignBottom);
     outer->setRowStretch(1, 1);
     outer->setColumnStretch(0, 1);
 
@@ -218,7 +220,6 @@ void Frm5Tone::BuildGrid() {
     MakeFilteredBox(Text6, FiveToneDialog::NameFilter());
 
     CellEditor = new GridCellEditor(g, 0);
-    CellEditor->SetActive(false);
     for (QWidget* w : {static_cast<QWidget*>(Text3), static_cast<QWidget*>(Combo2), static_cast<QWidget*>(Combo3),
                        static_cast<QWidget*>(Text6)})
         CellEditor->AddEditor(w);
@@ -279,19 +280,19 @@ void Frm5Tone::Pull() {
 void Frm5Tone::Refresh() {
     const FiveToneDialog& d = logic_;
     SetBoxText(Text2, d.text2);
-    for (int i = 1; i <= 12; ++i) ShowToneCombo(Combo1[i], d.combo1[i]);
+    for (int i = 1; i <= 12; ++i) ShowComboState(Combo1[i], d.combo1[i]);
     Check1->setChecked(d.check1);
-    ShowToneCombo(Combo2, d.combo2, false);
-    ShowToneCombo(Combo3, d.combo3, false);
+    ShowComboState(Combo2, d.combo2, false);
+    ShowComboState(Combo3, d.combo3, false);
     SetBoxText(Text3, d.text3);
     SetBoxText(Text6, d.text6);
     for (int i = 0; i < 2; ++i) {
         SetBoxText(Text4[i], d.text4[i]);
-        ShowToneCombo(Combo4[i], d.combo4[i]);
-        ShowToneCombo(Combo5[i], d.combo5[i]);
-        ShowToneCombo(Combo7[i], d.combo7[i]);
+        ShowComboState(Combo4[i], d.combo4[i]);
+        ShowComboState(Combo5[i], d.combo5[i]);
+        ShowComboState(Combo7[i], d.combo7[i]);
     }
-    ShowToneCombo(Combo6, d.combo6);
+    ShowComboState(Combo6, d.combo6);
     SetBoxText(Text5, d.text5);
     SetBoxText(Text7, d.text7);
     Text7->setEnabled(d.text7Enabled);

@@ -1,7 +1,6 @@
 #include "signalling/forms/frm5tonedefts.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -10,6 +9,7 @@
 #include "common/forms/formlang.h"
 #include "common/forms/listctl.h"
 #include "common/langtext.h"
+#include "signalling/forms/dialogbuttons.h"
 
 Frm5ToneDefTS::Frm5ToneDefTS(FiveToneSet& edit, QWidget* parent) : QDialog(parent), logic_(edit) {
     setObjectName(QStringLiteral("Frm5ToneDefTS"));
@@ -29,20 +29,8 @@ Frm5ToneDefTS::Frm5ToneDefTS(FiveToneSet& edit, QWidget* parent) : QDialog(paren
         outer->addWidget(Text1[i], i % 8, col + 1);
         if (i > 0) setTabOrder(Text1[i - 1], Text1[i]);
     }
-    auto* buttons = new QHBoxLayout;
-    CommandOK = new QPushButton(this);
-    CommandOK->setObjectName(QStringLiteral("CommandOK"));
-    CommandCancel = new QPushButton(this);
-    CommandCancel->setObjectName(QStringLiteral("CommandCancel"));
-    CommandOK->setAutoDefault(false);
-    CommandCancel->setAutoDefault(false);
+    outer->addLayout(MakeOkCancelRow(this, CommandOK, CommandCancel, true), 8, 0, 1, 4);
     connect(CommandOK, &QPushButton::clicked, this, &Frm5ToneDefTS::CommandOK_Click);
-    connect(CommandCancel, &QPushButton::clicked, this, &QDialog::reject);
-    buttons->addStretch();
-    buttons->addWidget(CommandOK);
-    buttons->addWidget(CommandCancel);
-    buttons->addStretch();
-    outer->addLayout(buttons, 8, 0, 1, 4);
     setTabOrder(Text1[UserToneEditor::kDigits - 1], CommandOK);
     setTabOrder(CommandOK, CommandCancel);
 

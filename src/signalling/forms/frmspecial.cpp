@@ -5,14 +5,14 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
 #include "common/forms/boxes.h"
 #include "common/forms/formlang.h"
-#include "signalling/forms/toneforms.h"
+#include "common/forms/listctl.h"
+#include "signalling/forms/dialogbuttons.h"
 #include "signalling/optiontext.h"
 
 FrmSpecial::FrmSpecial(FiveToneDialog& fiveTone, QWidget* parent) : QDialog(parent), logic_(fiveTone) {
@@ -65,19 +65,8 @@ FrmSpecial::FrmSpecial(FiveToneDialog& fiveTone, QWidget* parent) : QDialog(pare
     outer->addWidget(Frame2, 2, 0, 1, 2);
     outer->addWidget(Frame4, 2, 0, 1, 2);
 
-    auto* buttons = new QHBoxLayout;
-    CommandOK = new QPushButton(this);
-    CommandOK->setObjectName(QStringLiteral("CommandOK"));
-    CommandCancel = new QPushButton(this);
-    CommandCancel->setObjectName(QStringLiteral("CommandCancel"));
+    outer->addLayout(MakeOkCancelRow(this, CommandOK, CommandCancel), 3, 0, 1, 2);
     connect(CommandOK, &QPushButton::clicked, this, &FrmSpecial::CommandOK_Click);
-    connect(CommandCancel, &QPushButton::clicked, this, &QDialog::reject);
-    CommandOK->setAutoDefault(false);
-    CommandCancel->setAutoDefault(false);
-    buttons->addStretch();
-    buttons->addWidget(CommandOK);
-    buttons->addWidget(CommandCancel);
-    outer->addLayout(buttons, 3, 0, 1, 2);
     outer->setRowStretch(2, 1);
 
     ApplyFormLanguage(this);  // the language's font
@@ -108,10 +97,10 @@ void FrmSpecial::Refresh() {
     const SpecialCallBuilder& b = logic_;
     Label1[0]->setText(OptionText(b.label1Text));
     for (int i = 0; i < 2; ++i) {
-        ShowToneCombo(Combo1[i], b.combo1[i]);
+        ShowComboState(Combo1[i], b.combo1[i]);
         SetBoxText(Text1[i], b.text1[i]);
     }
-    ShowToneCombo(Combo3, b.combo3);
+    ShowComboState(Combo3, b.combo3);
     SetBoxText(Text2, b.text2);
     Frame2->setVisible(b.frame2Visible);
     Frame4->setTitle(b.frame4Caption);
