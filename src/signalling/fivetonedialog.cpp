@@ -230,7 +230,8 @@ void FiveToneDialog::ReplaceOwnIdInCodes() {
 void FiveToneDialog::EnterCell(int row, int col) {
     gridRow = row;
     gridCol = col;
-    if (!formReady_ || row < 0 || row >= kRows || col < 0 || col >= kCols) return;
+    // The header row holds no code (the grid makes it current only by code).
+    if (!formReady_ || row < 1 || row >= kRows || col < 0 || col >= kCols) return;
     if (row == CurTone5Row && col == CurTone5Col) return;
     const Row& r = cells[static_cast<size_t>(row)];
     // A special call's code is not edited in place (the double-click resets it).

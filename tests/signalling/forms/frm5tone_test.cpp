@@ -298,4 +298,24 @@ TEST_F(Frm5ToneTest, OkStoresAndRepairsTheChannels) {
     EXPECT_EQ(Data.CHTable[0].FiveToneCode, 0);  // the first code in use
 }
 
+TEST_F(Frm5ToneTest, KeysAbove127DoNothingInAnyBox) {
+    Open();
+    FiveToneSet copy = FiveToneEdit;
+    Frm5ToneDefTS tones(copy, form.get());
+    FrmSpecial special(form->logic(), form.get());
+    for (QWidget* dialog : {static_cast<QWidget*>(form.get()), static_cast<QWidget*>(&tones),
+                            static_cast<QWidget*>(&special)})
+        for (QLineEdit* box : dialog->findChildren<QLineEdit*>()) {
+            box->setEnabled(true);
+            const QString before = box->text();
+            TypeAbove127(box);
+            EXPECT_EQ(box->text(), before) << box->objectName().toStdString();
+        }
+
+    // The user standard's editor: Cancel after edits stores nothing.
+    tones.Text1[2]->setText("500");
+    tones.CommandCancel->click();
+    EXPECT_EQ(copy.FiveToneUserStd, FiveToneEdit.FiveToneUserStd);
+}
+
 }  // namespace
