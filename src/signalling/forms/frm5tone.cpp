@@ -50,6 +50,9 @@ Frm5Tone::Frm5Tone(QWidget* parent) : QDialog(parent), logic_(FiveToneEdit) {
     SetTexts();
     logic_.Load();
     Refresh();
+    // The dialog opens on the code list, not in the own-ID box: leaving that
+    // box empty or short is refused at once.
+    MSHFlexGrid1->setFocus(Qt::OtherFocusReason);
 }
 
 template <class F>

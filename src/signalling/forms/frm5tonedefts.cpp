@@ -9,6 +9,7 @@
 #include "common/forms/formlang.h"
 #include "common/forms/listctl.h"
 #include "common/langtext.h"
+#include "platform/forms/qtui.h"
 #include "signalling/forms/dialogbuttons.h"
 
 Frm5ToneDefTS::Frm5ToneDefTS(FiveToneSet& edit, QWidget* parent) : QDialog(parent), logic_(edit) {
@@ -37,6 +38,7 @@ Frm5ToneDefTS::Frm5ToneDefTS(FiveToneSet& edit, QWidget* parent) : QDialog(paren
     // SetUserToneCaptions, ShowUserToneTable.
     ApplyFormLanguage(this);
     setWindowTitle(GetLangText(3103));
+    setMinimumWidth(platform::WidthForTitle(windowTitle()));
     SetOkCancelText(this);
     logic_.Load();
     Refresh();

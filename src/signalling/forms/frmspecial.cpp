@@ -12,6 +12,7 @@
 #include "common/forms/boxes.h"
 #include "common/forms/formlang.h"
 #include "common/forms/listctl.h"
+#include "platform/forms/qtui.h"
 #include "signalling/forms/dialogbuttons.h"
 #include "signalling/optiontext.h"
 
@@ -71,6 +72,7 @@ FrmSpecial::FrmSpecial(FiveToneDialog& fiveTone, QWidget* parent) : QDialog(pare
 
     ApplyFormLanguage(this);  // the language's font
     setWindowTitle(OptionText(60062));
+    setMinimumWidth(platform::WidthForTitle(windowTitle()));
     Label1[1]->setText(OptionText(60064));
     Frame2->setTitle(OptionText(60073));
     Label2[0]->setText(OptionText(60076));
