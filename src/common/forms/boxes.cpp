@@ -80,6 +80,25 @@ private:
     BoxEvents events_;
 };
 
+// Enter as Tab in one control.
+class EnterMovesOn : public QObject {
+public:
+    explicit EnterMovesOn(QWidget* w) : QObject(w), w_(w) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (watched != w_ || e->type() != QEvent::KeyPress) return false;
+        const int key = static_cast<QKeyEvent*>(e)->key();
+        if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
+        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+        QApplication::sendEvent(w_, &tab);
+        return true;
+    }
+
+private:
+    QWidget* w_;
+};
+
 }  // namespace
 
 void SetBoxText(QLineEdit* box, const QString& text) {
@@ -107,6 +126,8 @@ void MakeNumberBox(QLineEdit* box, BoxEvents events) { MakeFilteredBox(box, Digi
 void MakeSelectOnFocus(QWidget* box, BoxEvents events) {
     box->installEventFilter(new BoxEventFilter(box, std::nullopt, std::move(events)));
 }
+
+void MakeEnterMovesOn(QWidget* w) { w->installEventFilter(new EnterMovesOn(w)); }
 
 void MakeByteLimited(QLineEdit* box, int maxBytes) {
     QObject::connect(box, &QLineEdit::textChanged, box, [box, maxBytes] {
