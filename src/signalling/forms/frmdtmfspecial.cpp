@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include "common/forms/boxes.h"
@@ -69,6 +68,8 @@ FrmDTMFSpecial::FrmDTMFSpecial(DtmfSettings* target, QWidget* parent) : QDialog(
     outer->addLayout(kind);
     outer->addWidget(Frame1);
     outer->addLayout(buttons);
+    // Wide enough for the caption in the title bar.
+    outer->addStrut(fontMetrics().horizontalAdvance(windowTitle()) + 140);
     outer->setSizeConstraint(QLayout::SetFixedSize);
 
     ApplyFormLanguage(this);
