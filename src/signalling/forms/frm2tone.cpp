@@ -1,6 +1,5 @@
 #include "signalling/forms/frm2tone.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -75,11 +74,6 @@ Frm2Tone::Frm2Tone(QWidget* parent) : QDialog(parent) {
     SSTab1->setCurrentIndex(2);
     codeEd_->SetActive(true);
     decodeEd_->SetActive(true);
-}
-
-int Frm2Tone::ShowModal() {
-    Frm2Tone f(QApplication::activeWindow());
-    return f.exec() == QDialog::Accepted ? 1 : 0;
 }
 
 void Frm2Tone::Build() {

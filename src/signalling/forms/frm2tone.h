@@ -26,8 +26,6 @@ class Frm2Tone : public QDialog {
 public:
     explicit Frm2Tone(QWidget* parent = nullptr);
 
-    // Creates the dialog and shows it modally; 1 when OK stored.
-    static int ShowModal();
 
     TwoToneSettings& Logic() { return logic_; }
 

@@ -1,6 +1,5 @@
 #include "signalling/forms/frmdtmf.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -62,11 +61,6 @@ FrmDTMF::~FrmDTMF() {
 }
 
 FrmDTMF* FrmDTMF::Instance() { return g_open; }
-
-int FrmDTMF::ShowModal() {
-    FrmDTMF f(QApplication::activeWindow());
-    return f.exec() == QDialog::Accepted ? 1 : 0;
-}
 
 void FrmDTMF::Build() {
     auto* left = new QGridLayout;

@@ -23,8 +23,6 @@ public:
     explicit FrmDTMF(QWidget* parent = nullptr);
     ~FrmDTMF() override;
 
-    // Creates the dialog, loads it and shows it modally; 1 when it stored.
-    static int ShowModal();
     // The DTMF dialog open now, or nullptr.
     static FrmDTMF* Instance();
 

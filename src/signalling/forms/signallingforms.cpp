@@ -6,7 +6,7 @@
 #include "signalling/forms/frmdtmfspecial.h"
 
 void RegisterSignallingForms(platform::QtUi& ui) {
-    ui.RegisterForm(QStringLiteral("FrmDTMF"), [] { return FrmDTMF::ShowModal(); });
+    ui.RegisterDialog<FrmDTMF>(QStringLiteral("FrmDTMF"));
     ui.RegisterForm(QStringLiteral("FrmDTMFSpecial"), [] { return FrmDTMFSpecial::ShowModal(); });
-    ui.RegisterForm(QStringLiteral("Frm2Tone"), [] { return Frm2Tone::ShowModal(); });
+    ui.RegisterDialog<Frm2Tone>(QStringLiteral("Frm2Tone"));
 }
