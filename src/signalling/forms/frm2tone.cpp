@@ -94,7 +94,6 @@ void Frm2Tone::Build() {
         Combo1[j]->setGeometry(Px(kListLeft), Px(kListTop + kListStep * j), Px(kListWidth), Combo1[j]->sizeHint().height());
         Combo1[j]->setMaxVisibleItems(16);
         Label1[j]->setGeometry(0, Combo1[j]->y(), 10, Combo1[j]->height());
-        MakeEnterMovesOn(Combo1[j]);
         connect(Combo1[j], &QComboBox::currentIndexChanged, this, [this, j](int i) {
             if (!filling_) logic_.Combo1[j].Sel = i;
         });

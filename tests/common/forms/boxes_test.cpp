@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
 #include <QTest>
@@ -38,6 +39,20 @@ TEST(Boxes, HexBoxUpperCasesLimitsAndRefusesTheClipboardKeys) {
     QTest::keyClick(w.first, Qt::Key_Return);
     QApplication::processEvents();
     EXPECT_TRUE(w.second->hasFocus());
+}
+
+TEST(Boxes, EnterInAListMovesToTheNextControl) {
+    TwoBoxes w;
+    auto* list = new QComboBox(&w.form);
+    list->addItems({"a", "b"});
+    list->show();
+    w.form.setTabOrder(w.first, list);
+    w.form.setTabOrder(list, w.second);
+    MakeEnterMovesOn(list);
+    list->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(list, Qt::Key_Return);
+    EXPECT_TRUE(w.second->hasFocus());
+    EXPECT_EQ(list->currentIndex(), 0);
 }
 
 TEST(Boxes, FocusCallbacksRunAndTheTextIsSelected) {
