@@ -16,7 +16,7 @@
 #include "common/forms/listctl.h"
 #include "common/langtext.h"
 #include "editors/forms/editorbase.h"
-#include "signalling/forms/frmdtmfspecial.h"
+#include "platform/ui.h"
 
 namespace {
 
@@ -213,7 +213,7 @@ void FrmDTMF::Refresh() {
 
 void FrmDTMF::CommandSpecial_Click() {
     if (!logic_.CanOpenSpecial()) return;
-    FrmDTMFSpecial::ShowModal();
+    platform::Ui().ShowForm(QStringLiteral("FrmDTMFSpecial"));
     Refresh();
 }
 

@@ -4,7 +4,8 @@
 // two check boxes. OK starts the one-shot timer OKTimer (50 ms); its tick
 // stores the boxes and closes the dialog, which stays open until then (a
 // second OK meanwhile does nothing; Cancel or closing drops the store). The
-// special-call button opens FrmDTMFSpecial on the code box last focused.
+// special-call button opens "FrmDTMFSpecial" through the window services on
+// the code box last focused.
 #include <QDialog>
 #include <array>
 

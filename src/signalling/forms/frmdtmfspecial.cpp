@@ -14,7 +14,7 @@
 #include "common/forms/listctl.h"
 #include "common/langtext.h"
 #include "editors/forms/editorbase.h"
-#include "signalling/forms/frmdtmf.h"
+#include "platform/forms/qtui.h"
 
 FrmDTMFSpecial::FrmDTMFSpecial(DtmfSettings* target, QWidget* parent) : QDialog(parent), target_(target) {
     setObjectName(QStringLiteral("FrmDTMFSpecial"));
@@ -68,19 +68,13 @@ FrmDTMFSpecial::FrmDTMFSpecial(DtmfSettings* target, QWidget* parent) : QDialog(
     outer->addLayout(kind);
     outer->addWidget(Frame1);
     outer->addLayout(buttons);
-    // Wide enough for the caption in the title bar.
-    outer->addStrut(fontMetrics().horizontalAdvance(windowTitle()) + 140);
+    // A fixed size that leaves the title bar room for the caption.
+    outer->addStrut(platform::WidthForTitle(windowTitle()));
     outer->setSizeConstraint(QLayout::SetFixedSize);
 
     ApplyFormLanguage(this);
     SetOkCancelText(this);
     Refresh();
-}
-
-int FrmDTMFSpecial::ShowModal() {
-    FrmDTMF* dtmf = FrmDTMF::Instance();
-    FrmDTMFSpecial f(dtmf ? &dtmf->Logic() : nullptr, dtmf);
-    return f.exec() == QDialog::Accepted ? 1 : 0;
 }
 
 void FrmDTMFSpecial::Refresh() {

@@ -19,9 +19,6 @@ public:
     // nothing).
     explicit FrmDTMFSpecial(DtmfSettings* target, QWidget* parent = nullptr);
 
-    // Shows the dialog modally over the open DTMF dialog; 1 when OK wrote.
-    static int ShowModal();
-
     DtmfSpecialCall& Logic() { return logic_; }
 
     QLabel* Label1 = nullptr;

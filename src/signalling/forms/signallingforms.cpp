@@ -7,6 +7,10 @@
 
 void RegisterSignallingForms(platform::QtUi& ui) {
     ui.RegisterDialog<FrmDTMF>(QStringLiteral("FrmDTMF"));
-    ui.RegisterForm(QStringLiteral("FrmDTMFSpecial"), [] { return FrmDTMFSpecial::ShowModal(); });
+    // The special-call dialog writes into the DTMF dialog open under it.
+    ui.RegisterForm(QStringLiteral("FrmDTMFSpecial"), [](QWidget* owner) -> QDialog* {
+        FrmDTMF* dtmf = FrmDTMF::Instance();
+        return new FrmDTMFSpecial(dtmf ? &dtmf->Logic() : nullptr, owner);
+    });
     ui.RegisterDialog<Frm2Tone>(QStringLiteral("Frm2Tone"));
 }

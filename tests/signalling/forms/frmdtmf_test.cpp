@@ -15,8 +15,10 @@
 #include <QTimer>
 
 #include "../signalling_fixture.h"
+#include "qtservices.h"
 #include "signalling/forms/frmdtmf.h"
 #include "signalling/forms/frmdtmfspecial.h"
+#include "signalling/forms/signallingforms.h"
 
 namespace {
 
@@ -97,7 +99,9 @@ TEST_F(FrmDtmfTest, OwnIdAndSeparatorRewriteTheCodes) {
 TEST_F(FrmDtmfTest, SpecialCallWritesTheFocusedBox) {
     Dtmf().OwnId = "345";
     Dtmf().SeparatorCode = 10;
-    FrmDTMF f;
+    testenv::QtServices qt;
+    RegisterSignallingForms(qt.qt);
+    FrmDTMF f(&qt.main);
     Show(f, f.Combo1[DtmfSettings::kSendTime]);
     // Before any code box had the focus: M1.
     OnSpecialDialog([](FrmDTMFSpecial* s) {
