@@ -1,5 +1,6 @@
 #include "common/forms/boxes.h"
 
+#include <algorithm>
 #include <optional>
 
 #include <QApplication>
@@ -72,6 +73,11 @@ private:
             const KeyVerdict v = FilterKey(*keys_, c.unicode());
             if (v == KeyVerdict::Discard) return true;
         }
+        // A full box takes no further character unless it replaces a selection.
+        if (auto* le = qobject_cast<QLineEdit*>(box_); le && keys_->maxLength > 0 && !text.isEmpty() &&
+                                                       text.at(0).unicode() >= 32 && !le->hasSelectedText() &&
+                                                       le->text().size() >= keys_->maxLength)
+            return true;
         return false;
     }
 
@@ -114,10 +120,18 @@ void SetBoxText(QPlainTextEdit* box, const QString& text) {
 
 void MakeFilteredBox(QLineEdit* box, const BoxFilter& filter, BoxEvents events) {
     box->installEventFilter(new BoxEventFilter(box, filter, std::move(events)));
-    if (filter.maxLength > 0) box->setMaxLength(filter.maxLength);
+    // The box's own length limit would cut a paste before the alphabet is
+    // applied, keeping fewer characters than fit; the limit is applied after
+    // the filter instead (typing into a full box is refused by the key filter).
     QObject::connect(box, &QLineEdit::textChanged, box, [box, filter] {
-        const QString kept = FilterText(filter, box->text());
-        if (kept != box->text()) box->setText(kept);
+        const QString text = box->text();
+        const QString kept = FilterText(filter, text);
+        if (kept == text) return;
+        BoxFilter unlimited = filter;
+        unlimited.maxLength = 0;
+        const int cursor = int(FilterText(unlimited, text.left(box->cursorPosition())).size());
+        box->setText(kept);
+        box->setCursorPosition(std::min(cursor, int(kept.size())));
     });
 }
 

@@ -35,7 +35,11 @@ TEST(Boxes, HexBoxUpperCasesLimitsAndRefusesTheClipboardKeys) {
     EXPECT_EQ(w.first->text(), "A1");
     w.first->insert("ffz0x");  // a paste by other means keeps what the alphabet takes
     EXPECT_EQ(w.first->text(), "A1FF");
-    EXPECT_EQ(w.first->maxLength(), 4);
+    QTest::keyClicks(w.first, "b");  // a full box takes nothing more
+    EXPECT_EQ(w.first->text(), "A1FF");
+    w.first->clear();
+    w.first->insert("1x2x3x4x5");  // the alphabet first, then the length
+    EXPECT_EQ(w.first->text(), "1234");
     QTest::keyClick(w.first, Qt::Key_Return);
     QApplication::processEvents();
     EXPECT_TRUE(w.second->hasFocus());
