@@ -20,6 +20,7 @@ void RegisterFoundationForms(platform::QtUi& ui) {
     RegisterChannelEditorForms(ui);
     RegisterSignallingForms(ui);
     RegisterListFileForms(ui);
+    RegisterSignallingForms(ui);
 }
 
 void InstallToneOutput() { platform::InstallQtToneOutput(); }
