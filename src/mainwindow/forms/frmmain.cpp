@@ -281,6 +281,7 @@ void frmMain::ConnectCommands() {
     on("TCommPort", form("FrmComSet"));
 
     on("MnuModelInfo", form("FrmModel"));
+    on("MnuViewAlert", form("FrmAlert"));  // in the hidden mnuEdit
     on("MnuSetLanguage", form("FrmLanguage"));
     on("MnuToolMode", form("Frm_ToolMode"));
     on("MnuToolExtended", [this] { MnuToolExtended_Click(); });
