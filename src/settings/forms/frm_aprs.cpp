@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "common/forms/boxes.h"
 #include "common/forms/formlang.h"
@@ -21,6 +22,12 @@ Frm_APRS::Frm_APRS(QWidget* parent) : QDialog(parent) {
     // Form_Load: captions, lists, every control from the data.
     ApplyFormLanguage(this);
     for (int i = 0; i < APRSSettings::kReportCount; ++i) Label4[static_cast<size_t>(i)]->setText(QString::number(i + 1));
+    // A short box is at least as wide as its longest number.
+    for (int i = 0; i < APRSSettings::kTextCount; ++i) {
+        QLineEdit* box = Text1[static_cast<size_t>(i)];
+        const int chars = std::max(APRSSettings::TextFilter(i).maxLength, 5);
+        if (chars <= 12) box->setMinimumWidth(box->fontMetrics().horizontalAdvance(QString(chars, QLatin1Char('0'))) + 16);
+    }
     logic_.Load();
     Refresh();
 }
