@@ -245,17 +245,9 @@ TEST_F(DataFileTest, FailedWriteKeepsTheOldFileAndState) {
     DataUntitled = -1;
     ui.shown.clear();
 
-    // A file-size limit below the file's size makes the write fail like a
-    // full disk (the folder permissions do not stop root).
-    struct rlimit saved {};
-    getrlimit(RLIMIT_FSIZE, &saved);
-    struct rlimit small = saved;
-    small.rlim_cur = 4096;
-    auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &small);
-    const bool ok = SaveDataFile();
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, oldHandler);
+    // A file-size limit below the file's size makes the write fail.
+    bool ok = true;
+    testenv::WithFileSizeLimit(4096, [&ok] { ok = SaveDataFile(); });
 
     EXPECT_FALSE(ok);
     EXPECT_EQ(ui.texts(), QStringList({"FAILED"}));

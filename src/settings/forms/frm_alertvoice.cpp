@@ -66,11 +66,6 @@ Frm_AlertVoice::Frm_AlertVoice(QWidget* parent) : QDialog(parent) {
     ShowButtons();
 }
 
-int Frm_AlertVoice::ShowModal() {
-    Frm_AlertVoice f;
-    return f.exec() == QDialog::Accepted ? 1 : 0;
-}
-
 void Frm_AlertVoice::BuildForm() {
     SetLangTag(this, 30261);
     auto* outer = new QVBoxLayout(this);

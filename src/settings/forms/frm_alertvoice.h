@@ -25,9 +25,6 @@ public:
 
     explicit Frm_AlertVoice(QWidget* parent = nullptr);
 
-    // The modal Show of the alarm dialog's tone button.
-    static int ShowModal();
-
     QTabWidget* SSTab1 = nullptr;
     std::array<QGroupBox*, kTabs> Frame1{};
     std::array<QGroupBox*, kTabs> Frame2{};

@@ -32,11 +32,6 @@ Frm_APRS::Frm_APRS(QWidget* parent) : QDialog(parent) {
     Refresh();
 }
 
-int Frm_APRS::ShowModal() {
-    Frm_APRS f;
-    return f.exec() == QDialog::Accepted ? 1 : 0;
-}
-
 void Frm_APRS::MakeCombo1(int i, QWidget* parent) {
     Label1[static_cast<size_t>(i)] = NewLabel(parent, QStringLiteral("Label1_%1").arg(i), 29930 + i);
     Combo1[static_cast<size_t>(i)] = MakePickCombo(parent, QStringLiteral("Combo1_%1").arg(i), [this, i](int k) {

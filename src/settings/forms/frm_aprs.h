@@ -20,9 +20,6 @@ class Frm_APRS : public QDialog {
 public:
     explicit Frm_APRS(QWidget* parent = nullptr);
 
-    // The modal Show of the main window's tree.
-    static int ShowModal();
-
     QGroupBox* Frame3 = nullptr;  // analog beacon
     QGroupBox* Frame4 = nullptr;  // digital reports
     QTabWidget* SSTab1 = nullptr;

@@ -55,11 +55,6 @@ Frm_OneKey::Frm_OneKey(QWidget* parent) : QDialog(parent) {
     for (GridCellEditor* e : editors_) e->HideEditors();
 }
 
-int Frm_OneKey::ShowModal() {
-    Frm_OneKey f;
-    return f.exec() == QDialog::Accepted ? 1 : 0;
-}
-
 void Frm_OneKey::BuildForm() {
     SetLangTag(this, 30300);
     auto* outer = new QVBoxLayout(this);

@@ -19,9 +19,6 @@ class Frm_OneKey : public QDialog {
 public:
     explicit Frm_OneKey(QWidget* parent = nullptr);
 
-    // The modal Show of the main window's tree.
-    static int ShowModal();
-
     QTabWidget* SSTab1 = nullptr;
     std::array<FlexGrid*, kOneKeyGridCount> MSFlexGrid1{};
     std::array<QComboBox*, 8> Combo1{};

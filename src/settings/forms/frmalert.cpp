@@ -24,11 +24,6 @@ FrmAlert::FrmAlert(QWidget* parent) : QDialog(parent) {
     Refresh();
 }
 
-int FrmAlert::ShowModal() {
-    FrmAlert f;
-    return f.exec() == QDialog::Accepted ? 1 : 0;
-}
-
 void FrmAlert::BuildForm() {
     SetLangTag(this, 2600);
     auto* outer = new QVBoxLayout(this);

@@ -20,9 +20,6 @@ class FrmAlert : public QDialog {
 public:
     explicit FrmAlert(QWidget* parent = nullptr);
 
-    // The modal Show of the main window's menu and tree.
-    static int ShowModal();
-
     std::array<QGroupBox*, 3> Frame1{};
     std::array<QComboBox*, 9> Combo1{};
     std::array<QLabel*, 9> Label1{};

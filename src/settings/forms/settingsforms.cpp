@@ -7,8 +7,8 @@
 #include "settings/forms/frmalert.h"
 
 void RegisterSettingsForms(platform::QtUi& ui) {
-    ui.RegisterForm(QStringLiteral("FrmAlert"), [] { return FrmAlert::ShowModal(); });
-    ui.RegisterForm(QStringLiteral("Frm_AlertVoice"), [] { return Frm_AlertVoice::ShowModal(); });
-    ui.RegisterForm(QStringLiteral("Frm_OneKey"), [] { return Frm_OneKey::ShowModal(); });
-    ui.RegisterForm(QStringLiteral("Frm_APRS"), [] { return Frm_APRS::ShowModal(); });
+    ui.RegisterDialog<FrmAlert>(QStringLiteral("FrmAlert"));
+    ui.RegisterDialog<Frm_AlertVoice>(QStringLiteral("Frm_AlertVoice"));
+    ui.RegisterDialog<Frm_OneKey>(QStringLiteral("Frm_OneKey"));
+    ui.RegisterDialog<Frm_APRS>(QStringLiteral("Frm_APRS"));
 }

@@ -19,6 +19,7 @@
 #include "data/fileimage.h"
 #include "data/gridstate.h"
 #include "mainwindow/commands.h"
+#include "listio/forms/frm_listfiles.h"
 #include "mainwindow/forms/frmmain.h"
 #include "mainwindow/forms/gridmodel.h"
 #include "mainwindow/mwstate.h"
@@ -261,10 +262,24 @@ TEST_F(CommandsWindow, BootPictureAndFactoryExportEntriesOpenTheirWindows) {
 
 TEST_F(CommandsWindow, CommandsWithoutTheirTargetStayDisabled) {
     frmMain w;
-    for (const char* name : {"MnuToolIn", "MnuToolOut", "MnuViewSetMode"})
-        EXPECT_FALSE(w.Action(name)->isEnabled()) << name;
-    for (const char* name : {"mnuFileNew", "mnuProRead", "MnuProWrite", "MnuSetInit", "MnuToolExtended", "TCommPort", "MnuToolDefaultCH"})
+    for (const char* name : {"MnuViewSetMode"}) EXPECT_FALSE(w.Action(name)->isEnabled()) << name;
+    for (const char* name : {"mnuFileNew", "mnuProRead", "MnuProWrite", "MnuSetInit", "MnuToolExtended", "TCommPort",
+                             "MnuToolDefaultCH", "MnuToolIn", "MnuToolOut"})
         EXPECT_TRUE(w.Action(name)->isEnabled()) << name;
+}
+
+TEST_F(CommandsWindow, ToolsMenuOpensTheListFileWindows) {
+    frmMain w;
+    w.Action("MnuToolOut")->trigger();
+    EXPECT_EQ(ui.formsShown, QStringList{"Frm_Export"});
+    w.Action("MnuToolIn")->trigger();
+    Frm_Import* im = Frm_Import::Instance();
+    ASSERT_NE(im, nullptr);
+    EXPECT_TRUE(im->isVisible());
+    EXPECT_FALSE(im->isModal());
+    w.Action("MnuToolIn")->trigger();  // the same window again
+    EXPECT_EQ(Frm_Import::Instance(), im);
+    im->close();
 }
 
 }  // namespace
