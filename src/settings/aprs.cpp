@@ -25,6 +25,20 @@ bool HasGps() { return InitExtFlags[kFlagGps] != 0; }
 
 double Whole(double v) { return std::trunc(v); }
 
+// The fields that Combo1(i) shows and stores by list index (the fixed
+// beacon, Combo1(8), has a rule of its own; the second tab's hemisphere
+// combos show the first tab's fields and store nothing).
+constexpr std::array<std::pair<int, int16_t APRSSet::*>, 14> kIndexFields{{
+    {0, &APRSSet::WorkMode},      {1, &APRSSet::SendDelay},     {2, &APRSSet::ToneType},
+    {3, &APRSSet::CtcssIndex},    {4, &APRSSet::DcsIndex},      {5, &APRSSet::SendInterval},
+    {6, &APRSSet::TimedSend},     {7, &APRSSet::BeaconSideTone}, {9, &APRSSet::LatDeg},
+    {10, &APRSSet::LatHemisphere}, {11, &APRSSet::LonDeg},      {12, &APRSSet::LonHemisphere},
+    {13, &APRSSet::DestSSID},     {14, &APRSSet::OwnSSID},
+}};
+constexpr std::array<std::pair<int, uint8_t APRSSet::*>, 3> kByteFields{{
+    {15, &APRSSet::TxPower}, {16, &APRSSet::BeaconPreCarrier}, {19, &APRSSet::DigitalCallType},
+}};
+
 }  // namespace
 
 BoxFilter APRSSettings::TextFilter(int i) {
@@ -85,11 +99,11 @@ void APRSSettings::FillAPRSLists() {
 
 void APRSSettings::ShowAPRSForm() {
     const APRSSet& a = Data.APRSData;
-    const int16_t first[] = {a.WorkMode, a.SendDelay, a.ToneType, a.CtcssIndex, a.DcsIndex, a.SendInterval, a.TimedSend, a.BeaconSideTone};
-    for (int i = 0; i < 8; ++i) Combo1[static_cast<size_t>(i)].SelectListIndex(first[i]);
+    for (auto [i, field] : kIndexFields) Combo1[static_cast<size_t>(i)].SelectListIndex(a.*field);
+    for (auto [i, field] : kByteFields) Combo1[static_cast<size_t>(i)].SelectListIndex(a.*field);
     Combo1[8].SelectListIndex(HasGps() ? a.FixedBeacon : 1);
-    const int second[] = {a.LatDeg, a.LatHemisphere, a.LonDeg, a.LonHemisphere, a.DestSSID, a.OwnSSID, a.TxPower, a.BeaconPreCarrier};
-    for (int i = 0; i < 8; ++i) Combo1[static_cast<size_t>(9 + i)].SelectListIndex(second[i]);
+    Combo1[17].SelectListIndex(a.LatHemisphere);
+    Combo1[18].SelectListIndex(a.LonHemisphere);
 
     CurFreq = a.BeaconFreq;
     const double latMin = a.LatMin + a.LatMinFrac * 0.01;
@@ -105,8 +119,6 @@ void APRSSettings::ShowAPRSForm() {
     Text1[6] = RTrimNul(a.BeaconText);
     Text1[7] = FormatPattern(latMin, kMinutesPattern);
     Text1[8] = FormatPattern(lonMin, kMinutesPattern);
-    Combo1[17].SelectListIndex(a.LatHemisphere);
-    Combo1[18].SelectListIndex(a.LonHemisphere);
     Text1[9] = FormatPattern(CurLat, kDegreesPattern);
     Text1[10] = FormatPattern(CurLon, kDegreesPattern);
     tabEnabled = Combo1[8].index != 0;
@@ -117,7 +129,6 @@ void APRSSettings::ShowAPRSForm() {
         Combo2[static_cast<size_t>(i)].SelectTextAndData(GetChannelName(ch - 1, none), ch);
         Combo3[static_cast<size_t>(i)].SelectListIndex(a.ReportSlots[static_cast<size_t>(i)]);
     }
-    Combo1[19].SelectListIndex(a.DigitalCallType);
     Text1[11] = LongToStr(a.UploadNumber);
 }
 
@@ -267,24 +278,10 @@ void APRSSettings::Ok() {
 
 void APRSSettings::SaveAPRSForm() {
     APRSSet& a = Data.APRSData;
-    auto idx = [this](int i) { return static_cast<int16_t>(Combo1[static_cast<size_t>(i)].indexOrZero()); };
-    a.WorkMode = idx(0);
-    a.SendDelay = idx(1);
-    a.ToneType = idx(2);
-    a.CtcssIndex = idx(3);
-    a.DcsIndex = idx(4);
-    a.SendInterval = idx(5);
-    a.TimedSend = idx(6);
-    a.BeaconSideTone = idx(7);
-    a.FixedBeacon = HasGps() ? idx(8) : int16_t(1);
-    a.LatDeg = idx(9);
-    a.LatHemisphere = idx(10);
-    a.LonDeg = idx(11);
-    a.LonHemisphere = idx(12);
-    a.DestSSID = idx(13);
-    a.OwnSSID = idx(14);
-    a.TxPower = static_cast<uint8_t>(idx(15));
-    a.BeaconPreCarrier = static_cast<uint8_t>(idx(16));
+    auto idx = [this](int i) { return Combo1[static_cast<size_t>(i)].indexOrZero(); };
+    for (auto [i, field] : kIndexFields) a.*field = static_cast<int16_t>(idx(i));
+    for (auto [i, field] : kByteFields) a.*field = static_cast<uint8_t>(idx(i));
+    a.FixedBeacon = static_cast<int16_t>(HasGps() ? idx(8) : 1);
     a.BeaconFreq = ToDouble(Text1[0]);
     a.DestCall = RTrimNul(Text1[1]);
     a.OwnCall = RTrimNul(Text1[2]);
@@ -303,7 +300,6 @@ void APRSSettings::SaveAPRSForm() {
         a.ReportChannels[static_cast<size_t>(i)] = static_cast<int16_t>(Combo2[static_cast<size_t>(i)].data(0));
         a.ReportSlots[static_cast<size_t>(i)] = static_cast<uint8_t>(Combo3[static_cast<size_t>(i)].indexOrZero());
     }
-    a.DigitalCallType = static_cast<uint8_t>(idx(19));
     // An empty upload number stores 0.
     a.UploadNumber = static_cast<int32_t>(ValOrDefault(Text1[11], 0));
 }

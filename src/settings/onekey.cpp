@@ -12,12 +12,6 @@
 
 namespace {
 
-QStringList Texts(std::initializer_list<long> ids) {
-    QStringList out;
-    for (long id : ids) out << GetLangText(id);
-    return out;
-}
-
 // The text of value in a list, the first text for a value outside it.
 QString ListText(const QStringList& list, long value) {
     if (list.isEmpty()) return {};
@@ -33,10 +27,10 @@ PickItems NoneFirst() { return PickItems{{GetLangText(30350), 0}}; }
 
 }  // namespace
 
-QStringList SignalTypeTexts() { return Texts({30350, 30351, 30352, 30353}); }
-QStringList CallTypeTexts() { return Texts({30350, 30356, 30357}); }
-QStringList ActionTexts() { return Texts({30350, 30358, 30359, 30383, 30360, 30361, 30362, 30384, 30385, 30386}); }
-QStringList KeyModeTexts() { return Texts({30354, 30355}); }
+QStringList SignalTypeTexts() { return ItemTexts(TextItems({30350, 30351, 30352, 30353})); }
+QStringList CallTypeTexts() { return ItemTexts(TextItems({30350, 30356, 30357})); }
+QStringList ActionTexts() { return ItemTexts(TextItems({30350, 30358, 30359, 30383, 30360, 30361, 30362, 30384, 30385, 30386})); }
+QStringList KeyModeTexts() { return ItemTexts(TextItems({30354, 30355})); }
 QStringList KeyFunctionTexts() {
     QStringList out{GetLangText(30350)};
     for (int n = 1; n <= 13; ++n) out << GetLangText(30369 + n);

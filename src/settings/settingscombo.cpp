@@ -47,6 +47,13 @@ PickItems TextItems(std::initializer_list<long> ids) {
     return out;
 }
 
+QStringList ItemTexts(const PickItems& items) {
+    QStringList out;
+    out.reserve(static_cast<qsizetype>(items.size()));
+    for (const PickItem& i : items) out << i.Text;
+    return out;
+}
+
 PickItems PlainItems(std::initializer_list<const char*> texts) {
     PickItems out;
     for (const char* t : texts) out.push_back({QString::fromLatin1(t), static_cast<int32_t>(out.size())});

@@ -7,6 +7,7 @@
 // The select helpers follow the design's combo routines: a value that names
 // no item selects item 0, and an empty list selects nothing.
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <initializer_list>
 
@@ -45,3 +46,5 @@ PickItems NumberItems(int from, int to, int step = 1, const QString& suffix = QS
 PickItems TextItems(std::initializer_list<long> ids);
 // Plain texts, item data the position.
 PickItems PlainItems(std::initializer_list<const char*> texts);
+// The items' texts, in order.
+QStringList ItemTexts(const PickItems& items);

@@ -17,11 +17,6 @@ protected:
         s.Load();
         return s;
     }
-    static QStringList Texts(const SettingsCombo& c) {
-        QStringList out;
-        for (const PickItem& i : c.items) out << i.Text;
-        return out;
-    }
     AlertSettings s;
 };
 

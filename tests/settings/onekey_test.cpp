@@ -23,11 +23,6 @@ protected:
         return s;
     }
     QString Cell(int g, int r, int c) const { return s.grids[static_cast<size_t>(g)].Text(r, c); }
-    static QStringList Texts(const SettingsCombo& c) {
-        QStringList out;
-        for (const PickItem& i : c.items) out << i.Text;
-        return out;
-    }
     // Opens cell (row, col) of a grid, picks item `index` and commits.
     void Edit(int g, int row, int col, int combo, int index) {
         ASSERT_EQ(s.OpenEditor(g, row, col), combo);

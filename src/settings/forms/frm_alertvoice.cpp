@@ -18,12 +18,6 @@
 
 namespace {
 
-QStringList Texts(const PickItems& items) {
-    QStringList out;
-    for (const PickItem& i : items) out << i.Text;
-    return out;
-}
-
 // Picture1(k): the pattern's curve, drawn from the boxes DrawAlertTone
 // gives for the widget's size in twips.
 class TonePicture : public QWidget {
@@ -78,12 +72,7 @@ void Frm_AlertVoice::BuildForm() {
         ShowButtons();
     });
 
-    outer->addLayout(NewOkCancelRow(this, &CommandOK, &CommandCancel));
-    connect(CommandOK, &QPushButton::clicked, this, [this] {
-        logic_.Ok();
-        accept();
-    });
-    connect(CommandCancel, &QPushButton::clicked, this, &QDialog::reject);
+    outer->addLayout(NewOkCancelRow(this, &CommandOK, &CommandCancel, [this] { logic_.Ok(); }));
 }
 
 void Frm_AlertVoice::BuildTab(int k) {
@@ -119,8 +108,8 @@ void Frm_AlertVoice::BuildTab(int k) {
         grid->addWidget(Label4[h], 0, 3 * half + 2);
     }
     grid->setColumnMinimumWidth(3, 24);
-    const QStringList freq = Texts(AlertToneSettings::FrequencyItems());
-    const QStringList dur = Texts(AlertToneSettings::DurationItems());
+    const QStringList freq = ItemTexts(AlertToneSettings::FrequencyItems());
+    const QStringList dur = ItemTexts(AlertToneSettings::DurationItems());
     for (int j = 0; j < kSteps; ++j) {
         const int m = kSteps * k + j;
         const size_t ms = static_cast<size_t>(m);
@@ -172,8 +161,8 @@ void Frm_AlertVoice::SetAlertVoiceCaptions() {
     for (int k = 0; k < kTabs; ++k) SSTab1->setTabText(k, title + QString::number(k + 1));
     const QString step = GetLangText(30268);
     for (int m = 0; m < kTabs * kSteps; ++m) Label5[static_cast<size_t>(m)]->setText(step + QLatin1Char(' ') + QString::number(m % kSteps));
-    const QStringList repeat = Texts(AlertToneSettings::RepeatItems());
-    const QStringList pause = Texts(AlertToneSettings::PauseItems());
+    const QStringList repeat = ItemTexts(AlertToneSettings::RepeatItems());
+    const QStringList pause = ItemTexts(AlertToneSettings::PauseItems());
     for (int k = 0; k < kTabs; ++k) {
         Combo1[static_cast<size_t>(k)]->addItems(repeat);
         Combo2[static_cast<size_t>(k)]->addItems(pause);

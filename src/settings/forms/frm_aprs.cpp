@@ -157,12 +157,7 @@ void Frm_APRS::BuildForm() {
     reports->addLayout(call, APRSSettings::kReportCount + 1, 0, 1, 3);
     reports->setRowStretch(APRSSettings::kReportCount + 2, 1);
 
-    outer->addLayout(NewOkCancelRow(this, &CommandOK, &CommandCancel));
-    connect(CommandOK, &QPushButton::clicked, this, [this] {
-        logic_.Ok();
-        accept();
-    });
-    connect(CommandCancel, &QPushButton::clicked, this, &QDialog::reject);
+    outer->addLayout(NewOkCancelRow(this, &CommandOK, &CommandCancel, [this] { logic_.Ok(); }));
 }
 
 void Frm_APRS::Refresh() {

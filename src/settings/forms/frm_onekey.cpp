@@ -36,11 +36,7 @@ constexpr int EditorGridOf(int editor) {
     return kKeyGrid;
 }
 
-void FillCombo(QComboBox* box, const SettingsCombo& c) {
-    QStringList texts;
-    for (const PickItem& item : c.items) texts << item.Text;
-    SetComboItems(box, texts, c.index);
-}
+void FillCombo(QComboBox* box, const SettingsCombo& c) { SetComboItems(box, ItemTexts(c.items), c.index); }
 
 }  // namespace
 
@@ -98,9 +94,11 @@ void Frm_OneKey::BuildForm() {
     Command_Contact->hide();
     connect(Command_Contact, &QPushButton::clicked, this, [this] { ContactClick(); });
 
-    outer->addLayout(NewOkCancelRow(this, &CommandOK, &CommandCancel));
-    connect(CommandOK, &QPushButton::clicked, this, [this] { OkClick(); });
-    connect(CommandCancel, &QPushButton::clicked, this, &QDialog::reject);
+    outer->addLayout(NewOkCancelRow(this, &CommandOK, &CommandCancel, [this] {
+        // Enter on OK moves no focus: the open editor is committed here.
+        for (GridCellEditor* e : editors_) e->Commit();
+        logic_.Ok();
+    }));
 
     // The editors of each grid; an open editor is committed when the focus
     // goes to a grid, the tab strip, OK or Cancel, when the tab changes and
@@ -194,10 +192,4 @@ void Frm_OneKey::ContactClick() {
     editors_[kKeyGrid]->HideEditors();
     ShowRow(kKeyGrid, logic_.EditorRow[kKeyGrid]);
     MSFlexGrid1[kKeyGrid]->setFocus(Qt::OtherFocusReason);
-}
-
-void Frm_OneKey::OkClick() {
-    for (GridCellEditor* e : editors_) e->Commit();
-    logic_.Ok();
-    accept();
 }

@@ -40,7 +40,6 @@ private:
     QWidget* OpenEditor(int g, int row, int col);
     void StoreCell(int g);
     void ContactClick();
-    void OkClick();
 
     OneKeySettings logic_;
     std::array<GridCellEditor*, kOneKeyGridCount> editors_{};

@@ -113,11 +113,8 @@ void FrmAlert::BuildForm() {
     bottom->addWidget(Combo4);
     bottom->addSpacing(20);
     bottom->addWidget(Command_RB);
-    QHBoxLayout* buttons = NewOkCancelRow(this, &CommandOK, &CommandCancel);
-    bottom->addLayout(buttons, 1);
+    bottom->addLayout(NewOkCancelRow(this, &CommandOK, &CommandCancel, [this] { logic_.Ok(); }), 1);
     outer->addLayout(bottom);
-    connect(CommandOK, &QPushButton::clicked, this, [this] { OkClick(); });
-    connect(CommandCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void FrmAlert::Refresh() {
@@ -128,9 +125,4 @@ void FrmAlert::Refresh() {
     for (size_t k = 0; k < Text1.size(); ++k) SetBoxTextQuietly(Text1[k], logic_.Text1[k]);
     Check1->setChecked(logic_.Check1);
     Check2->setChecked(logic_.Check2);
-}
-
-void FrmAlert::OkClick() {
-    logic_.Ok();
-    accept();
 }

@@ -42,7 +42,6 @@ public:
 private:
     void BuildForm();
     void Refresh();
-    void OkClick();
 
     AlertSettings logic_;
 };

@@ -18,10 +18,7 @@ constexpr int kLabelGapPx = 7;
 }  // namespace
 
 void ShowSettingsCombo(QComboBox* box, const SettingsCombo& c) {
-    QStringList texts;
-    texts.reserve(c.count());
-    for (const PickItem& item : c.items) texts << item.Text;
-    SetComboItems(box, texts, c.index);
+    SetComboItems(box, ItemTexts(c.items), c.index);
     box->setEnabled(c.enabled);
     box->setVisible(c.visible);
 }
@@ -56,7 +53,7 @@ void AddRow(QGridLayout* grid, int row, int pair, QLabel* label, QWidget* contro
     grid->addWidget(control, row, 2 * pair + 1);
 }
 
-QHBoxLayout* NewOkCancelRow(QDialog* form, QPushButton** ok, QPushButton** cancel) {
+QHBoxLayout* NewOkCancelRow(QDialog* form, QPushButton** ok, QPushButton** cancel, std::function<void()> onOk) {
     auto* row = new QHBoxLayout;
     row->addStretch();
     *ok = new QPushButton(form);
@@ -69,5 +66,10 @@ QHBoxLayout* NewOkCancelRow(QDialog* form, QPushButton** ok, QPushButton** cance
         b->setAutoDefault(false);
         row->addWidget(b);
     }
+    QObject::connect(*ok, &QPushButton::clicked, form, [form, onOk = std::move(onOk)] {
+        if (onOk) onOk();
+        form->accept();
+    });
+    QObject::connect(*cancel, &QPushButton::clicked, form, &QDialog::reject);
     return row;
 }

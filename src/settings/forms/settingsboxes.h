@@ -30,6 +30,7 @@ void AddRow(QGridLayout* grid, int row, int pair, QLabel* label, QWidget* contro
 // A grid with the spacing the settings dialogs use between a label and its
 // control.
 QGridLayout* NewRowGrid(QWidget* parent);
-// CommandOK and CommandCancel (texts 90000, 90001) right-aligned in a row.
-QHBoxLayout* NewOkCancelRow(QDialog* form, QPushButton** ok, QPushButton** cancel);
+// CommandOK and CommandCancel (texts 90000, 90001) right-aligned in a row:
+// OK runs onOk and closes the form accepted, Cancel closes it rejected.
+QHBoxLayout* NewOkCancelRow(QDialog* form, QPushButton** ok, QPushButton** cancel, std::function<void()> onOk);
 
