@@ -284,6 +284,11 @@ PickItems OneKeySettings::FillCodeList(int signalType) {
     return out;
 }
 
+void OneKeySettings::FillTargetList(SettingsCombo& combo, int callType) const {
+    if (callType == 1) combo.items = ShowCBL_QCall();
+    if (callType == 2) combo.items = ShowCBL_Contact_OneKey();
+}
+
 void OneKeySettings::FillActionList(int contactType) {
     static const std::array<std::vector<int>, 4> kOffered{{{0, 5, 6}, {0, 1, 5, 6}, {0, 2, 5, 6, 7, 8, 9}, {0, 3, 5, 6}}};
     const std::vector<int>& offered = kOffered[static_cast<size_t>(contactType >= -1 && contactType <= 2 ? contactType + 1 : 0)];
@@ -336,7 +341,7 @@ int OneKeySettings::OpenEditor(int g, int row, int col) {
             Command_Contact.tip = QString::number(KeyContactNo[static_cast<size_t>(i)]);
             editor = kContact;
         } else if (col == kKeyColTarget && k.CallType == 1) {
-            Combo1[5].items = ShowCBL_QCall();
+            FillTargetList(Combo1[5], k.CallType);
             SelectValue(Combo1[5], k.CallTarget);
             editor = 5;
         } else if (col == kKeyColAction) {

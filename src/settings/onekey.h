@@ -130,6 +130,9 @@ public:
     static PickItems ShowCBL_Contact_OneKey();
     // The code list of a quick call: 30350, then the codes of that system.
     static PickItems FillCodeList(int signalType);
+    // The target list of a key: the quick calls (call type 1) or the
+    // contacts (2); any other call type leaves the list as it is.
+    void FillTargetList(SettingsCombo& combo, int callType) const;
 
     bool IsCellEnabled(int g, int row, int col) const { return grids[static_cast<size_t>(g)].Enabled(row, col); }
 

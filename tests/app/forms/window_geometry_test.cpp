@@ -335,14 +335,6 @@ const std::map<QString, std::vector<Variant>>& FormSetups() {
         // The feature flags add controls to these two.
         s["Frm_X_CH"].push_back({"features on", featuresOn(editor(0)), {}});
         s["Frm_X_Contact"].push_back({"features on", featuresOn(editor(5)), {}});
-        s["Frm_X_Record"] = {{"", [] { RecordIndex = 1; }, {}}};
-        // The progress window of each job; its job is not started.
-        std::vector<Variant> progress;
-        for (long job : {1, 2, 4, 5}) {
-            progress.push_back({QStringLiteral("job %1").arg(job), [job] { TransferType = job; },
-                                [](QWidget* f) { static_cast<FrmProgress*>(f)->Timer_Comm.stop(); }});
-        }
-        s["FrmProgress"] = progress;
         // The settings dialogs' other tabs; APRS shows its position tabs
         // enabled with the GPS feature and a fixed beacon.
         auto onTab = [](int i) {
@@ -358,6 +350,14 @@ const std::map<QString, std::vector<Variant>>& FormSetups() {
                               Data.APRSData.FixedBeacon = 1;
                           },
                           onTab(1)}};
+        s["Frm_X_Record"] = {{"", [] { RecordIndex = 1; }, {}}};
+        // The progress window of each job; its job is not started.
+        std::vector<Variant> progress;
+        for (long job : {1, 2, 4, 5}) {
+            progress.push_back({QStringLiteral("job %1").arg(job), [job] { TransferType = job; },
+                                [](QWidget* f) { static_cast<FrmProgress*>(f)->Timer_Comm.stop(); }});
+        }
+        s["FrmProgress"] = progress;
         return s;
     }();
     return setups;
