@@ -61,6 +61,7 @@
 #include "radiolink/forms/frm_progress.h"
 #include "radiolink/forms/radiolinkforms.h"
 #include "radiolink/recordings.h"
+#include "signalling/forms/frm2tone.h"
 #include "testenv.h"
 
 namespace {
@@ -358,6 +359,10 @@ const std::map<QString, std::vector<Variant>>& FormSetups() {
                                 [](QWidget* f) { static_cast<FrmProgress*>(f)->Timer_Comm.stop(); }});
         }
         s["FrmProgress"] = progress;
+        // The 2-tone dialog opens on its decode page; its first page holds the
+        // timing lists and the code grid.
+        s["Frm2Tone"] = {{"", {}, {}},
+                         {"codes", {}, [](QWidget* f) { static_cast<Frm2Tone*>(f)->SSTab1->setCurrentIndex(0); }}};
         return s;
     }();
     return setups;

@@ -82,11 +82,11 @@ TEST_F(APRSDialog, PasteKeepsWhatTheBoxTakes) {
     path->setFocus(Qt::TabFocusReason);
     path->selectAll();
     QTest::keyClick(path, Qt::Key_V, Qt::ControlModifier);
-    // Cut to the box's 20 characters, then reduced to what it takes.
-    EXPECT_EQ(path->text(), "WIDE2-2,WIDE1-1,WID");
+    // Reduced to what the box takes, then cut to its 20 characters.
+    EXPECT_EQ(path->text(), "WIDE2-2,WIDE1-1,WIDE");
     f.CommandOK->click();
     EXPECT_EQ(Data.APRSData.UploadNumber, 1234);
-    EXPECT_EQ(RTrimNul(Data.APRSData.DigiPath), "WIDE2-2,WIDE1-1,WID");
+    EXPECT_EQ(RTrimNul(Data.APRSData.DigiPath), "WIDE2-2,WIDE1-1,WIDE");
 }
 
 TEST_F(APRSDialog, CancelLeavesTheDataAsItWas) {
