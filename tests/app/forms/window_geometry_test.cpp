@@ -31,6 +31,7 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTest>
 #include <QTextEdit>
@@ -337,6 +338,21 @@ const std::map<QString, std::vector<Variant>>& FormSetups() {
         // The feature flags add controls to these two.
         s["Frm_X_CH"].push_back({"features on", featuresOn(editor(0)), {}});
         s["Frm_X_Contact"].push_back({"features on", featuresOn(editor(5)), {}});
+        // The settings dialogs' other tabs; APRS shows its position tabs
+        // enabled with the GPS feature and a fixed beacon.
+        auto onTab = [](int i) {
+            return [i](QWidget* f) {
+                if (auto* tabs = f->findChild<QTabWidget*>(QStringLiteral("SSTab1"))) tabs->setCurrentIndex(i);
+            };
+        };
+        s["Frm_OneKey"] = {{"", {}, {}}, {"status tab", {}, onTab(1)}, {"keys tab", {}, onTab(2)}};
+        s["Frm_APRS"] = {{"", {}, {}},
+                         {"decimal tab",
+                          [] {
+                              InitExtFlags[5] = 1;
+                              Data.APRSData.FixedBeacon = 1;
+                          },
+                          onTab(1)}};
         s["Frm_X_Record"] = {{"", [] { RecordIndex = 1; }, {}}};
         // The progress window of each job; its job is not started.
         std::vector<Variant> progress;
