@@ -15,6 +15,7 @@
 #include "data/gridstate.h"
 #include "data/progress.h"
 #include "listio/conflicts.h"
+#include "listio/listexport.h"
 #include "listio/listimport.h"
 #include "platform/codepage.h"
 #include "platform/locale.h"
@@ -87,13 +88,26 @@ protected:
         return c;
     }
 
-    // Reads one contact file and applies it, as an import of that file alone.
-    static FileImport ImportOne(const QString& path) {
+    // Reads one list file and applies it, as an import of that file alone.
+    static FileImport ImportOne(const QString& path, int listType = listtype::Contacts) {
         ResetConflictState();
         ClearImportFlags();
-        const FileImport r = ImportFromFile(listtype::Contacts, path);
+        const FileImport r = ImportFromFile(listType, path);
         if (r != FileImport::Stopped) ApplyImportedLists();
         return r;
+    }
+    // The same for a file of the given text.
+    FileImport ImportText(int listType, const QString& text) {
+        return ImportOne(File(QStringLiteral("list%1.CSV").arg(listType), text), listType);
+    }
+    // The file a list exports, without its header line.
+    QStringList ExportLines(int listType) {
+        const QString path = home.file(QStringLiteral("out%1.CSV").arg(listType));
+        EXPECT_TRUE(ExportToFile(listType, path));
+        QStringList lines = Read(QStringLiteral("out%1.CSV").arg(listType)).split("\r\n");
+        lines.removeFirst();
+        lines.removeLast();  // after the last CR LF
+        return lines;
     }
 
     // Writes a list file below the test folder (system code page 1252).
