@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "../tests/listio/listdata.h"
+#include "benchtime.h"
 #include "common/featureflags.h"
 #include "common/langtext.h"
 #include "data/dataset.h"
@@ -39,16 +40,8 @@ public:
     int ShowForm(const QString&) override { return 0; }
 };
 
-double Ms(const std::function<void()>& f) {
-    const auto t0 = std::chrono::steady_clock::now();
-    f();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-}
-
-double Median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
+using benchtime::Median;
+using benchtime::Ms;
 
 // Reads the files of the index (all lists, or the contacts alone) into the
 // working copies.

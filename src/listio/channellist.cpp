@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <memory>
 
 #include "common/featureflags.h"
 #include "common/formatters.h"
@@ -15,6 +14,7 @@
 #include "listio/listcolumns.h"
 #include "listio/listlinks.h"
 #include "listio/nameindex.h"
+#include "listio/tablelist.h"
 
 namespace {
 
@@ -59,8 +59,7 @@ std::optional<ToneCell> ReadToneText(const QString& text) {
 
 namespace {
 
-using ChannelTableT = Table<CHInfo, kChannelCount>;
-constexpr int kNameBytes = decltype(CHInfo::Name)::kLength;
+constexpr int kChannelNameBytes = decltype(CHInfo::Name)::kLength;
 constexpr int kScanSlots = static_cast<int>(std::tuple_size_v<decltype(CHInfo::ScanLists)>);
 constexpr uint8_t kNoScanList = 255;
 
@@ -204,28 +203,20 @@ std::optional<double> FreqCell(const QString& text, bool* bad) {
     return v;
 }
 
-class ChannelList final : public ListUnit {
+class ChannelList final : public TableListUnit<CHInfo, kChannelCount, &DataSet::CHTable> {
 public:
+    ChannelList() : TableListUnit(kColumns) {}
+
     int16_t Type() const override { return listtype::Channels; }
 
-    QString HeaderLine() const override { return ColumnHeaderLine(kColumns); }
-
     QString ItemLine(const DataSet& d, int32_t item) const override {
-        if (item < 1 || item > kChannelCount) return {};
-        const CHInfo& c = d.CHTable[item - 1];
-        if (c.Used <= 0) return {};
-        ListLineBuilder line;
-        for (const ListColumn& col : kColumns)
-            if (ColumnWritten(col)) line.Add(Cell(c, col.field, item));
-        return line.Line();
+        const CHInfo* c = UsedRecord(d, item);
+        return c ? ColumnLine([&](int16_t field) { return Cell(*c, field, item); }) : QString();
     }
 
-    int16_t ColumnIndex(const QString& headerText) const override { return MatchColumn(kColumns, headerText); }
-
     void ClearImportBuffer() override {
-        if (!buffer_) buffer_ = std::make_unique<ChannelTableT>();
         for (int i = 0; i < kChannelCount; ++i) {
-            CHInfo& c = (*buffer_)[i];
+            CHInfo& c = Buffer()[i];
             c = NewChannelFromTemplate(i + 1);
             c.RelinkContact = -1;
             c.Reserved41 = -1;
@@ -235,8 +226,9 @@ public:
     }
 
     bool SetImportField(int32_t item, int16_t field, const QString& text) override {
-        if (!buffer_ || item < 1 || item > kChannelCount) return true;
-        CHInfo& c = (*buffer_)[item - 1];
+        CHInfo* entry = Entry(item);
+        if (!entry) return true;
+        CHInfo& c = *entry;
         ChannelLink& link = links_[item - 1];
         if (const CodedColumn* coded = FindCoded(field)) {
             bool over = false;
@@ -252,10 +244,7 @@ public:
         }
         bool bad = false;
         switch (field) {
-            case kName:
-                c.Name = ImportedText(text, kNameBytes);
-                c.Used = text.isEmpty() ? 0 : 1;
-                return true;
+            case kName: StoreName(c, text); return true;
             case kRx:
                 if (const auto v = FreqCell(text, &bad)) c.RxFreq = *v;
                 return !bad;
@@ -266,13 +255,13 @@ public:
                 return !bad;
             case kRxTone: return StoreTone(c, true, text);
             case kTxTone: return StoreTone(c, false, text);
-            case kContact: link.contactName = CutToAnsiBytes(text, kNameBytes); return true;
+            case kContact: link.contactName = CutToAnsiBytes(text, kChannelNameBytes); return true;
             case kContactNumber: {
                 bool over = false;
                 if (const auto v = ReadInt<int32_t>(text, &over)) link.contactNumber = *v;
                 return !over;
             }
-            case kRadioId: link.radioIdName = CutToAnsiBytes(text, kNameBytes); return true;
+            case kRadioId: link.radioIdName = CutToAnsiBytes(text, kChannelNameBytes); return true;
             case kColourCode: {
                 bool over = false;
                 c.ColourCode = ReadInt<int16_t>(text, &over).value_or(0);
@@ -294,10 +283,10 @@ public:
     }
 
     void RecordStored(int32_t item) override {
-        if (!buffer_ || item < 1 || item > kChannelCount) return;
+        CHInfo* entry = Entry(item);
+        if (!entry || !pendingTx_[item - 1]) return;
         std::optional<double>& tx = pendingTx_[item - 1];
-        if (!tx) return;
-        CHInfo& c = (*buffer_)[item - 1];
+        CHInfo& c = *entry;
         const double t = *tx;
         const double r = c.RxFreq;
         c.OffsetDir = static_cast<int16_t>(t > r ? 1 : t < r ? 2 : 0);
@@ -308,18 +297,6 @@ public:
     std::span<const ConflictField> ConflictFields() const override {
         static constexpr ConflictField kFields[] = {{kName, ConflictKind::Name, true}};
         return kFields;
-    }
-
-    BufferKeys KeysOf(int32_t index) const override {
-        if (!buffer_ || index < 0 || index >= kChannelCount) return {};
-        const CHInfo& c = (*buffer_)[index];
-        if (c.Used <= 0) return {};
-        return {true, RTrimNul(c.Name.raw()), std::nullopt};
-    }
-
-    QString StoredName(int16_t field, const QString& text) const override {
-        (void)field;
-        return RTrimNul(ImportedText(text, kNameBytes));
     }
 
     void CopyListToImportBuffer(const DataSet& d) override {
@@ -342,7 +319,7 @@ public:
         const AlertSet& alarm = d.SettingsData.AlertSet;
         alarm_[0] = ChannelRefOf(alarm.AnalogChannel);
         alarm_[1] = ChannelRefOf(alarm.DigitalChannel);
-        if (buffer_) d.CHTable = *buffer_;
+        TableListUnit::CopyImportBufferToList(d);
     }
 
     void ResolveListLinks(DataSet& d, ApplyIndexes& ix) override {
@@ -379,7 +356,6 @@ public:
     }
 
 private:
-    std::unique_ptr<ChannelTableT> buffer_;
     std::array<ChannelLink, kChannelCount> links_;
     std::array<std::optional<double>, kChannelCount> pendingTx_;
     std::array<ChannelRef, 2> alarm_;  // AlarmChannelLink 1 and 2

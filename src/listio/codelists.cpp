@@ -30,9 +30,9 @@ constexpr ListColumn kFiveToneColumns[] = {
 
 class FiveToneCodeList final : public SettingsListUnit<FiveToneCode, kFiveToneCodes> {
 public:
+    FiveToneCodeList() : SettingsListUnit(kFiveToneColumns) {}
+
     int16_t Type() const override { return listtype::FiveToneCodes; }
-    QString HeaderLine() const override { return ColumnHeaderLine(kFiveToneColumns); }
-    int16_t ColumnIndex(const QString& headerText) const override { return MatchColumn(kFiveToneColumns, headerText); }
 
     QString ItemLine(const DataSet& d, int32_t item) const override {
         if (item < 1 || item > kFiveToneCodes) return {};
@@ -112,9 +112,9 @@ double ClampTone(double hz) { return std::clamp(hz, kToneLow, kToneHigh); }
 
 class TwoToneCodeList final : public SettingsListUnit<TwoToneCode, kTwoToneCodes> {
 public:
+    TwoToneCodeList() : SettingsListUnit(kTwoToneColumns) {}
+
     int16_t Type() const override { return listtype::TwoToneCodes; }
-    QString HeaderLine() const override { return ColumnHeaderLine(kTwoToneColumns); }
-    int16_t ColumnIndex(const QString& headerText) const override { return MatchColumn(kTwoToneColumns, headerText); }
 
     QString ItemLine(const DataSet& d, int32_t item) const override {
         if (item < 1 || item > kTwoToneCodes) return {};
@@ -176,9 +176,9 @@ constexpr ListColumn kDtmfColumns[] = {
 
 class DtmfCodeList final : public SettingsListUnit<DTMFCode, kDtmfCodes> {
 public:
+    DtmfCodeList() : SettingsListUnit(kDtmfColumns) {}
+
     int16_t Type() const override { return listtype::DtmfCodes; }
-    QString HeaderLine() const override { return ColumnHeaderLine(kDtmfColumns); }
-    int16_t ColumnIndex(const QString& headerText) const override { return MatchColumn(kDtmfColumns, headerText); }
 
     // The code of the item cut to its length.
     QString ItemLine(const DataSet& d, int32_t item) const override {

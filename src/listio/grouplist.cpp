@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <memory>
 
 #include "common/featureflags.h"
 #include "common/textnum.h"
@@ -12,11 +11,10 @@
 #include "listio/listcolumns.h"
 #include "listio/listlinks.h"
 #include "listio/nameindex.h"
+#include "listio/tablelist.h"
 
 namespace {
 
-using GroupTableT = Table<GCallInfo, kGCallCount>;
-constexpr int kNameBytes = decltype(GCallInfo::Name)::kLength;
 constexpr int kContactNameBytes = decltype(ContactInfo::Name)::kLength;
 // Member columns of the numbered layout, and the entries of its column map
 // (the larger of its two sizes: 16, or 30 with the member-number columns).
@@ -60,17 +58,19 @@ int16_t NumberedColumn(const QString& text) {
     return -1;
 }
 
-class GroupList final : public ListUnit {
+class GroupList final : public TableListUnit<GCallInfo, kGCallCount, &DataSet::GCallTable> {
 public:
+    GroupList() : TableListUnit(kColumns) {}
+
     int16_t Type() const override { return listtype::GroupLists; }
 
     // The line ends with a comma unless the member-number column ends it.
     QString HeaderLine() const override { return ColumnHeaderLine(kColumns, SameName <= 0); }
 
     QString ItemLine(const DataSet& d, int32_t item) const override {
-        if (item < 1 || item > kGCallCount) return {};
-        const GCallInfo& g = d.GCallTable[item - 1];
-        if (g.Used < 1) return {};
+        const GCallInfo* list = UsedRecord(d, item);
+        if (!list) return {};
+        const GCallInfo& g = *list;
         QStringList names, numbers;
         for (int k = 0; k < MemberCount(g); ++k) {
             names << GetContactName(g.Members[k]);
@@ -92,13 +92,12 @@ public:
     }
 
     int16_t ColumnIndex(const QString& headerText) const override {
-        return numbered_ ? NumberedColumn(headerText) : MatchColumn(kColumns, headerText);
+        return numbered_ ? NumberedColumn(headerText) : TableListUnit::ColumnIndex(headerText);
     }
 
     void ClearImportBuffer() override {
-        if (!buffer_) buffer_ = std::make_unique<GroupTableT>();
         for (int i = 0; i < kGCallCount; ++i) {
-            GCallInfo& g = (*buffer_)[i];
+            GCallInfo& g = Buffer()[i];
             g = GCallInfo();
             g.EntryNo = static_cast<int16_t>(i + 1);
             g.Name = QString();
@@ -108,11 +107,11 @@ public:
     }
 
     bool SetImportField(int32_t item, int16_t field, const QString& text) override {
-        if (!buffer_ || item < 1 || item > kGCallCount) return true;
-        GCallInfo& g = (*buffer_)[item - 1];
+        GCallInfo* g = Entry(item);
+        if (!g) return true;
         GroupListLink& link = links_[item - 1];
         if (field == kName) {
-            g.Name = ImportedText(text, kNameBytes);
+            g->Name = ImportedText(text, kNameBytes);
             return true;
         }
         if (numbered_) {
@@ -161,10 +160,6 @@ public:
         }
     }
 
-    void CopyImportBufferToList(DataSet& d) override {
-        if (buffer_) d.GCallTable = *buffer_;
-    }
-
     // An imported list is in use when it has a member.
     void FixCallListLinks(DataSet& d, ApplyIndexes& ix) override {
         for (int i = 0; i < kGCallCount; ++i) {
@@ -198,7 +193,6 @@ private:
         g.Count = static_cast<int16_t>(n);
     }
 
-    std::unique_ptr<GroupTableT> buffer_;
     std::array<GroupListLink, kGCallCount> links_;
     // The current file uses the numbered layout (CallListNewLayout); set
     // while its header line is read.

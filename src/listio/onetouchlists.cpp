@@ -34,9 +34,9 @@ constexpr ListColumn kQuickColumns[] = {
 
 class QuickCallList final : public SettingsListUnit<QuickCallInfo, kQuickCalls> {
 public:
+    QuickCallList() : SettingsListUnit(kQuickColumns) {}
+
     int16_t Type() const override { return listtype::QuickCalls; }
-    QString HeaderLine() const override { return ColumnHeaderLine(kQuickColumns); }
-    int16_t ColumnIndex(const QString& headerText) const override { return MatchColumn(kQuickColumns, headerText); }
 
     // Every quick call has a line, in use or not.
     QString ItemLine(const DataSet& d, int32_t item) const override {
@@ -86,9 +86,9 @@ constexpr ListColumn kStatusColumns[] = {
 
 class StatusMessageList final : public SettingsListUnit<StatusInfo, kStatusMessages> {
 public:
+    StatusMessageList() : SettingsListUnit(kStatusColumns) {}
+
     int16_t Type() const override { return listtype::StatusTexts; }
-    QString HeaderLine() const override { return ColumnHeaderLine(kStatusColumns); }
-    int16_t ColumnIndex(const QString& headerText) const override { return MatchColumn(kStatusColumns, headerText); }
 
     QString ItemLine(const DataSet& d, int32_t item) const override {
         if (item < 1 || item > kStatusMessages) return {};
@@ -173,9 +173,9 @@ struct KeyLink {
 
 class OneTouchKeyList final : public SettingsListUnit<OneKeyInfo, kOneKeys> {
 public:
+    OneTouchKeyList() : SettingsListUnit(kKeyColumns) {}
+
     int16_t Type() const override { return listtype::OneTouchKeys; }
-    QString HeaderLine() const override { return ColumnHeaderLine(kKeyColumns); }
-    int16_t ColumnIndex(const QString& headerText) const override { return MatchColumn(kKeyColumns, headerText); }
 
     // Every key has a line.
     QString ItemLine(const DataSet& d, int32_t item) const override {

@@ -1,16 +1,11 @@
 #include "listio/radioidlist.h"
 
-#include <memory>
-
 #include "common/textnum.h"
 #include "data/dataset.h"
 #include "listio/csvline.h"
-#include "listio/listcolumns.h"
+#include "listio/tablelist.h"
 
 namespace {
-
-using PersonTableT = Table<PersonInfo, kPersonCount>;
-constexpr int kNameBytes = decltype(PersonInfo::Name)::kLength;
 
 enum Field : int16_t { kItem = 0, kId = 1, kName = 2 };
 
@@ -20,43 +15,38 @@ constexpr ListColumn kColumns[] = {
     {kName, {TextOf(10103)}},
 };
 
-class RadioIdList final : public ListUnit {
+class RadioIdList final : public TableListUnit<PersonInfo, kPersonCount, &DataSet::PersonTable> {
 public:
+    RadioIdList() : TableListUnit(kColumns) {}
+
     int16_t Type() const override { return listtype::RadioIds; }
 
-    QString HeaderLine() const override { return ColumnHeaderLine(kColumns); }
-
     QString ItemLine(const DataSet& d, int32_t item) const override {
-        if (item < 1 || item > kPersonCount) return {};
-        const PersonInfo& r = d.PersonTable[item - 1];
-        if (r.Used < 1) return {};
-        return ListLineBuilder().Add(item).Add(r.RadioId).Add(RTrimNul(r.Name.raw())).Line();
+        const PersonInfo* r = UsedRecord(d, item);
+        return r ? ListLineBuilder().Add(item).Add(r->RadioId).Add(RTrimNul(r->Name.raw())).Line() : QString();
     }
-
-    int16_t ColumnIndex(const QString& headerText) const override { return MatchColumn(kColumns, headerText); }
 
     // Every entry is reset whole: an ID, name or colour code of an earlier
     // import never leaks into this one.
     void ClearImportBuffer() override {
-        if (!buffer_) buffer_ = std::make_unique<PersonTableT>();
         for (int i = 0; i < kPersonCount; ++i) {
-            PersonInfo& r = (*buffer_)[i];
+            PersonInfo& r = Buffer()[i];
             r = PersonInfo();
             r.EntryNo = static_cast<int16_t>(i + 1);
         }
     }
 
     bool SetImportField(int32_t item, int16_t field, const QString& text) override {
-        if (!buffer_ || item < 1 || item > kPersonCount) return true;
-        PersonInfo& r = (*buffer_)[item - 1];
+        PersonInfo* r = Entry(item);
+        if (!r) return true;
         if (field == kId) {
             bool over = false;
             const auto id = ReadInt<int32_t>(text, &over);
-            r.RadioId = id.value_or(0);
-            r.Used = id ? 1 : 0;
+            r->RadioId = id.value_or(0);
+            r->Used = id ? 1 : 0;
             return !over;
         }
-        if (field == kName) r.Name = ImportedText(text, kNameBytes);
+        if (field == kName) r->Name = ImportedText(text, kNameBytes);
         return true;
     }
 
@@ -68,24 +58,8 @@ public:
         return kFields;
     }
 
-    BufferKeys KeysOf(int32_t index) const override {
-        if (!buffer_ || index < 0 || index >= kPersonCount) return {};
-        const PersonInfo& r = (*buffer_)[index];
-        if (r.Used <= 0) return {};
-        return {true, RTrimNul(r.Name.raw()), r.RadioId};
-    }
-
-    QString StoredName(int16_t field, const QString& text) const override {
-        (void)field;
-        return RTrimNul(ImportedText(text, kNameBytes));
-    }
-
-    void CopyImportBufferToList(DataSet& d) override {
-        if (buffer_) d.PersonTable = *buffer_;
-    }
-
-private:
-    std::unique_ptr<PersonTableT> buffer_;
+protected:
+    std::optional<int32_t> IdOf(const PersonInfo& r) const override { return r.RadioId; }
 };
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <memory>
 
 #include "common/featureflags.h"
 #include "common/formatters.h"
@@ -14,11 +13,10 @@
 #include "listio/listcolumns.h"
 #include "listio/listlinks.h"
 #include "listio/nameindex.h"
+#include "listio/tablelist.h"
 
 namespace {
 
-using ScanTableT = Table<ScanInfo, kScanCount>;
-constexpr int kNameBytes = decltype(ScanInfo::Name)::kLength;
 constexpr int kChannelNameBytes = decltype(CHInfo::Name)::kLength;
 constexpr int kTimings = static_cast<int>(std::tuple_size_v<decltype(ScanOptions::Timing)>);
 // The timings of a new scan list, tenths of a second.
@@ -96,30 +94,22 @@ QString Cell(const ScanInfo& s, int16_t field, int32_t item) {
     }
 }
 
-class ScanList final : public ListUnit {
+class ScanList final : public TableListUnit<ScanInfo, kScanCount, &DataSet::ScanTable> {
 public:
+    ScanList() : TableListUnit(kColumns) {}
+
     int16_t Type() const override { return listtype::ScanLists; }
 
-    QString HeaderLine() const override { return ColumnHeaderLine(kColumns); }
-
     QString ItemLine(const DataSet& d, int32_t item) const override {
-        if (item < 1 || item > kScanCount) return {};
-        const ScanInfo& s = d.ScanTable[item - 1];
-        if (s.Used <= 0) return {};
-        ListLineBuilder line;
-        for (const ListColumn& col : kColumns)
-            if (ColumnWritten(col)) line.Add(Cell(s, col.field, item));
-        return line.Line();
+        const ScanInfo* s = UsedRecord(d, item);
+        return s ? ColumnLine([&](int16_t field) { return Cell(*s, field, item); }) : QString();
     }
-
-    int16_t ColumnIndex(const QString& headerText) const override { return MatchColumn(kColumns, headerText); }
 
     // Options the file may lack start as those of a new scan list, not as
     // an earlier import left them.
     void ClearImportBuffer() override {
-        if (!buffer_) buffer_ = std::make_unique<ScanTableT>();
         for (int i = 0; i < kScanCount; ++i) {
-            ScanInfo& s = (*buffer_)[i];
+            ScanInfo& s = Buffer()[i];
             s = ScanInfo();
             s.EntryNo = static_cast<int16_t>(i + 1);
             s.Name = QString();
@@ -131,14 +121,12 @@ public:
     }
 
     bool SetImportField(int32_t item, int16_t field, const QString& text) override {
-        if (!buffer_ || item < 1 || item > kScanCount) return true;
-        ScanInfo& s = (*buffer_)[item - 1];
+        ScanInfo* entry = Entry(item);
+        if (!entry) return true;
+        ScanInfo& s = *entry;
         ScanLink& link = links_[item - 1];
         switch (field) {
-            case kName:
-                s.Name = ImportedText(text, kNameBytes);
-                s.Used = text.isEmpty() ? 0 : 1;
-                return true;
+            case kName: StoreName(s, text); return true;
             case kMembers: {
                 const auto count = ReadMemberNames(link.members, text);
                 if (count) s.Members.Count = static_cast<int16_t>(*count);
@@ -180,18 +168,6 @@ public:
         return kFields;
     }
 
-    BufferKeys KeysOf(int32_t index) const override {
-        if (!buffer_ || index < 0 || index >= kScanCount) return {};
-        const ScanInfo& s = (*buffer_)[index];
-        if (s.Used <= 0) return {};
-        return {true, RTrimNul(s.Name.raw()), std::nullopt};
-    }
-
-    QString StoredName(int16_t field, const QString& text) const override {
-        (void)field;
-        return RTrimNul(ImportedText(text, kNameBytes));
-    }
-
     // Only the counted members are carried: a slot beyond the count may
     // still hold a member that was removed.
     void CopyListToImportBuffer(const DataSet& d) override {
@@ -204,10 +180,6 @@ public:
             link.priority[0] = PriorityRef(s.Options.Priority1);
             link.priority[1] = PriorityRef(s.Options.Priority2);
         }
-    }
-
-    void CopyImportBufferToList(DataSet& d) override {
-        if (buffer_) d.ScanTable = *buffer_;
     }
 
     void ResolveListLinks(DataSet& d, ApplyIndexes& ix) override {
@@ -251,7 +223,6 @@ private:
         return FindLinkChannelByName(ix, name, 0, -1) + 2;
     }
 
-    std::unique_ptr<ScanTableT> buffer_;
     std::array<ScanLink, kScanCount> links_;
 };
 

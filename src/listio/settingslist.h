@@ -5,11 +5,12 @@
 #include <array>
 #include <cstdint>
 
-#include "listio/listunit.h"
+#include "listio/listcolumns.h"
 
 template <class Record, int N>
-class SettingsListUnit : public ListUnit {
+class SettingsListUnit : public ColumnListUnit {
 protected:
+    using ColumnListUnit::ColumnListUnit;
     // Entry item (1-based) of the working copy; nullptr outside 1..N.
     Record* Entry(int32_t item) { return item >= 1 && item <= N ? &buffer_[static_cast<size_t>(item - 1)] : nullptr; }
     std::array<Record, N> buffer_{};

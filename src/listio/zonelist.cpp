@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <memory>
 
 #include "common/featureflags.h"
 #include "common/textnum.h"
@@ -12,11 +11,10 @@
 #include "listio/listcolumns.h"
 #include "listio/listlinks.h"
 #include "listio/nameindex.h"
+#include "listio/tablelist.h"
 
 namespace {
 
-using ZoneTableT = Table<ZoneInfo, kZoneCount>;
-constexpr int kNameBytes = decltype(ZoneInfo::Name)::kLength;
 constexpr int kChannelNameBytes = decltype(CHInfo::Name)::kLength;
 
 enum Field : int16_t {
@@ -49,16 +47,18 @@ struct ZoneLink {
 
 int MemberCount(const ZoneInfo& z) { return std::clamp<int>(z.Members.Count, 0, kZoneMemberCount); }
 
-class ZoneList final : public ListUnit {
+class ZoneList final : public TableListUnit<ZoneInfo, kZoneCount, &DataSet::ZoneTable> {
 public:
+    ZoneList() : TableListUnit(kColumns) {}
+
     int16_t Type() const override { return listtype::Zones; }
 
     QString HeaderLine() const override { return ColumnHeaderLine(kWritten, true); }
 
     QString ItemLine(const DataSet& d, int32_t item) const override {
-        if (item < 1 || item > kZoneCount) return {};
-        const ZoneInfo& z = d.ZoneTable[item - 1];
-        if (z.Used <= 0) return {};
+        const ZoneInfo* zone = UsedRecord(d, item);
+        if (!zone) return {};
+        const ZoneInfo& z = *zone;
         QStringList names, rx, tx;
         for (int k = 0; k < MemberCount(z); ++k) {
             const ChannelRef ref = ChannelRefOf(z.Members.Members[k]);
@@ -72,12 +72,9 @@ public:
         return line.AddTrailingComma().Line();
     }
 
-    int16_t ColumnIndex(const QString& headerText) const override { return MatchColumn(kColumns, headerText); }
-
     void ClearImportBuffer() override {
-        if (!buffer_) buffer_ = std::make_unique<ZoneTableT>();
         for (int i = 0; i < kZoneCount; ++i) {
-            ZoneInfo& z = (*buffer_)[i];
+            ZoneInfo& z = Buffer()[i];
             z = ZoneInfo();
             z.EntryNo = static_cast<int16_t>(i + 1);
             z.Members.Members.fill(-1);
@@ -89,14 +86,12 @@ public:
     }
 
     bool SetImportField(int32_t item, int16_t field, const QString& text) override {
-        if (!buffer_ || item < 1 || item > kZoneCount) return true;
-        ZoneInfo& z = (*buffer_)[item - 1];
+        ZoneInfo* zone = Entry(item);
+        if (!zone) return true;
+        ZoneInfo& z = *zone;
         ZoneLink& link = links_[item - 1];
         switch (field) {
-            case kName:
-                z.Name = ImportedText(text, kNameBytes);
-                z.Used = text.isEmpty() ? 0 : 1;
-                return true;
+            case kName: StoreName(z, text); return true;
             case kMembers: return ReadMemberNames(link.members, text).has_value();
             case kMembersRx:
             case kMembersTx: return ReadMemberFreqs(link.members, text, field == kMembersRx);
@@ -113,18 +108,6 @@ public:
     std::span<const ConflictField> ConflictFields() const override {
         static constexpr ConflictField kFields[] = {{kName, ConflictKind::Name, false}};
         return kFields;
-    }
-
-    BufferKeys KeysOf(int32_t index) const override {
-        if (!buffer_ || index < 0 || index >= kZoneCount) return {};
-        const ZoneInfo& z = (*buffer_)[index];
-        if (z.Used <= 0) return {};
-        return {true, RTrimNul(z.Name.raw()), std::nullopt};
-    }
-
-    QString StoredName(int16_t field, const QString& text) const override {
-        (void)field;
-        return RTrimNul(ImportedText(text, kNameBytes));
     }
 
     // Only the counted members are carried: a slot beyond the count may
@@ -147,7 +130,7 @@ public:
         // A zone setting outside the table names no zone.
         const int current = d.SettingsData.OptionSet.CurrentZone;
         optionZoneLinkName_ = current >= 0 && current < kZoneCount ? GetZoneName(current) : QString();
-        if (buffer_) d.ZoneTable = *buffer_;
+        TableListUnit::CopyImportBufferToList(d);
     }
 
     void ResolveListLinks(DataSet& d, ApplyIndexes& ix) override {
@@ -197,7 +180,6 @@ private:
                                              : FindZoneMemberByName(ix, zone, name, defaultIndex);
     }
 
-    std::unique_ptr<ZoneTableT> buffer_;
     std::array<ZoneLink, kZoneCount> links_;
     QString optionZoneLinkName_;  // OptionZoneLinkName
     bool imported_ = false;

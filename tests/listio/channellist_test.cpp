@@ -9,18 +9,7 @@ namespace {
 using listfix::ListTest;
 using platform::MsgAnswer;
 
-class Channels : public ListTest {
-protected:
-    static CHInfo& Channel(int i, const QString& name, double rx, int type = 0) {
-        CHInfo& c = Data.CHTable[i];
-        c.EntryNo = static_cast<int16_t>(i + 1);
-        c.Used = 1;
-        c.Name = name + QChar(0);
-        c.RxFreq = rx;
-        c.ChType = static_cast<int16_t>(type);
-        return c;
-    }
-};
+using Channels = ListTest;
 
 TEST_F(Channels, ToneCells) {
     struct Case {

@@ -88,6 +88,27 @@ protected:
         return c;
     }
 
+    static CHInfo& Channel(int i, const QString& name, double rx, int type = 0) {
+        CHInfo& c = Data.CHTable[i];
+        c.EntryNo = static_cast<int16_t>(i + 1);
+        c.Used = 1;
+        c.Name = name + QChar(0);
+        c.RxFreq = rx;
+        c.ChType = static_cast<int16_t>(type);
+        c.ScanLists.fill(255);
+        return c;
+    }
+
+    static ZoneInfo& Zone(int z, const QString& name, std::initializer_list<int16_t> members) {
+        ZoneInfo& zone = Data.ZoneTable[z];
+        zone.Used = 1;
+        zone.Name = name + QChar(0);
+        zone.Members.Members.fill(-1);
+        zone.Members.Count = static_cast<int16_t>(members.size());
+        std::copy(members.begin(), members.end(), zone.Members.Members.begin());
+        return zone;
+    }
+
     // Reads one list file and applies it, as an import of that file alone.
     static FileImport ImportOne(const QString& path, int listType = listtype::Contacts) {
         ResetConflictState();

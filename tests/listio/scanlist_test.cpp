@@ -8,19 +8,8 @@ using listfix::ListTest;
 
 class ScanLists : public ListTest {
 protected:
-    static void Channel(int i, const QString& name, double rx) {
-        CHInfo& c = Data.CHTable[i];
-        c.Used = 1;
-        c.Name = name + QChar(0);
-        c.RxFreq = rx;
-        c.ScanLists.fill(255);
-    }
     static void Zone(int z, std::initializer_list<int16_t> members) {
-        ZoneInfo& zone = Data.ZoneTable[z];
-        zone.Used = 1;
-        zone.Name = "Z" + QString::number(z) + QChar(0);
-        zone.Members.Count = static_cast<int16_t>(members.size());
-        std::copy(members.begin(), members.end(), zone.Members.Members.begin());
+        ListTest::Zone(z, "Z" + QString::number(z), members);
     }
     static std::vector<int> Members(int s, bool zones = false) {
         const ScanMembers& m = Data.ScanTable[s].Members;

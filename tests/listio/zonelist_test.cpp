@@ -9,21 +9,6 @@ using platform::MsgAnswer;
 
 class Zones : public ListTest {
 protected:
-    static void Channel(int i, const QString& name, double rx) {
-        CHInfo& c = Data.CHTable[i];
-        c.Used = 1;
-        c.Name = name + QChar(0);
-        c.RxFreq = rx;
-    }
-    static ZoneInfo& Zone(int z, const QString& name, std::initializer_list<int16_t> members) {
-        ZoneInfo& zone = Data.ZoneTable[z];
-        zone.Used = 1;
-        zone.Name = name + QChar(0);
-        zone.Members.Members.fill(-1);
-        zone.Members.Count = static_cast<int16_t>(members.size());
-        std::copy(members.begin(), members.end(), zone.Members.Members.begin());
-        return zone;
-    }
     static std::vector<int> Members(int z) {
         const ZoneInfo& zone = Data.ZoneTable[z];
         return std::vector<int>(zone.Members.Members.begin(), zone.Members.Members.begin() + zone.Members.Count);
