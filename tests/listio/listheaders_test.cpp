@@ -1,5 +1,8 @@
 // The header line of every list, in both duplicate-name modes, under a
 // language that gives every id its own text.
+#include <QRegularExpression>
+
+#include "common/langtext.h"
 #include "listio/listunit.h"
 #include "listio/valuetexts.h"
 #include "listio_fixture.h"
@@ -64,6 +67,56 @@ TEST_F(ListHeaders, EveryListInBothModes) {
     EXPECT_EQ(channelsSame.size(), 34);
     EXPECT_EQ(scan.size(), 12);
     EXPECT_EQ(scanSame.size(), 18);
+}
+
+}  // namespace
+
+namespace {
+
+// The shipped languages: every list's columns have texts of their own, the
+// value texts of a kind tell its values apart, and the numbered group-list
+// layout is not taken for the plain one.
+TEST(ShippedListTexts, TellColumnsAndValuesApart) {
+    testenv::TempHome home(true);
+    const QString before = LanguageFile;
+    for (const char* file : {"english.ini", "chinese.ini", "Tchinese.ini"}) {
+        LanguageFile = QStringLiteral("\\language\\") + file;
+        for (int same : {0, 1}) {
+            SameName = same;
+            for (int t = 0; t < kListBoxCount; ++t) {
+                const ListUnit* unit = FindListUnit(t);
+                if (!unit) continue;
+                QStringList fields = unit->HeaderLine().split("\",\"");
+                for (QString& f : fields) f.remove('"').remove(QRegularExpression(",$"));
+                EXPECT_EQ(fields.removeDuplicates(), 0) << file << " " << t;
+                for (const QString& f : fields) {
+                    EXPECT_FALSE(f.isEmpty()) << file << " " << t;
+                    EXPECT_GE(unit->ColumnIndex(f), 0) << file << " " << t << " " << f.toStdString();
+                }
+            }
+        }
+        SameName = 0;
+        const QString marker = GetLangText(11515);
+        EXPECT_FALSE(marker.isEmpty()) << file;
+        EXPECT_FALSE(FindListUnit(listtype::GroupLists)->HeaderLine().contains(marker)) << file;
+        SameName = 1;
+        EXPECT_FALSE(FindListUnit(listtype::GroupLists)->HeaderLine().contains(marker)) << file;
+        SameName = 0;
+        const std::pair<int, int> kinds[] = {{0, 4},  {0, 5},  {0, 6},  {0, 11}, {0, 12}, {0, 13}, {0, 17},
+                                             {0, 19}, {0, 22}, {0, 26}, {0, 27}, {3, 3},  {3, 4},  {3, 7},
+                                             {12, 1}, {14, 1}, {14, 2}, {14, 3}, {14, 5}};
+        for (const auto& [type, kind] : kinds)
+            for (int extra : {0, 1})
+                for (int v = 0; v <= 13; ++v) {
+                    const QString text = GetListFieldText(type, kind, v, extra);
+                    const int back = GetListFieldValue(type, kind, text);
+                    if (back != v) {
+                        EXPECT_EQ(text, GetListFieldText(type, kind, 999, extra)) << file << " " << type << "/" << kind;
+                    }
+                }
+    }
+    LanguageFile = before;
+    SameName = 0;
 }
 
 }  // namespace
