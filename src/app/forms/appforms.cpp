@@ -7,6 +7,7 @@
 #include "editors/forms/frm_x_ch_forms.h"
 #include "platform/forms/qttone.h"
 #include "platform/forms/qtui.h"
+#include "settings/forms/settingsforms.h"
 
 namespace {
 template <typename Form>
@@ -24,6 +25,7 @@ void RegisterFoundationForms(platform::QtUi& ui) {
     ui.RegisterForm(QStringLiteral("FrmModel"), [] { return FrmModel::ShowModal(); });
     RegisterEditorForms(ui);
     RegisterChannelEditorForms(ui);
+    RegisterSettingsForms(ui);
 }
 
 void InstallToneOutput() { platform::InstallQtToneOutput(); }

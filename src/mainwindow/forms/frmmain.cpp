@@ -281,6 +281,7 @@ void frmMain::ConnectCommands() {
     on("TCommPort", form("FrmComSet"));
 
     on("MnuModelInfo", form("FrmModel"));
+    on("MnuViewSetMode", form("Frm_Opt"));  // in the hidden mnuEdit
     on("MnuSetLanguage", form("FrmLanguage"));
     on("MnuToolMode", form("Frm_ToolMode"));
     on("MnuToolExtended", [this] { MnuToolExtended_Click(); });
