@@ -229,8 +229,6 @@ TEST_F(OptTest, OffsetRowsShowAndStoreTheirValues) {
     EXPECT_EQ(e.combo1[85].text(), "30s");
     EXPECT_EQ(e.combo1[84].text(), "256");
     EXPECT_EQ(e.combo1[31].text(), "T39032-12");
-    e.PickCombo(74, 10);
-    EXPECT_EQ(e.combo1[74].text(), "5s");
     e.PickCombo(74, 3);
     EXPECT_EQ(e.combo1[74].text(), "1.5s");
     e.PickCombo(38, 245);
@@ -240,6 +238,8 @@ TEST_F(OptTest, OffsetRowsShowAndStoreTheirValues) {
     EXPECT_EQ(Opt().VoxDelay, 10);
     EXPECT_EQ(Opt().TalkToneDelay, 255);
     EXPECT_EQ(Opt().BtLinkDelay, 3);
+    Opt().BtLinkDelay = 10;
+    EXPECT_EQ(Open().combo1[74].text(), "5s");
     EXPECT_EQ(e.combo1[73].items.back().Text, "T39077");
     EXPECT_EQ(e.combo1[73].items[120].Text, "120S");
     EXPECT_EQ(e.combo1[22].items[50].Text, "1000T39022");
@@ -300,6 +300,7 @@ TEST_F(OptTest, KeysWithEqualTextsKeepTheirFunction) {
 }
 
 TEST_F(OptTest, ZoneIsShownAndStoredByItsTableIndex) {
+    for (ZoneInfo& z : Data.ZoneTable) z.Used = 0;
     Opt().CurrentZone = 5;
     OptionsEdit none = Open();
     EXPECT_EQ(none.combo1[24].index, -1);
