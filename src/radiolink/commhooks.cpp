@@ -28,6 +28,7 @@ CommHooks Defaults() {
     h.dataBandCode = [] { return BandCode; };
     h.bandText = [](int code) { return GetBandText(code); };
     h.setRadioModelToData = [](int code, const QString& text) {
+        if (!IsValidBandCode(code)) return;  // never a band a data file may not hold
         BandText = text;
         BandCode = code;
         ParseBandText();

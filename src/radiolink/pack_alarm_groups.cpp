@@ -140,8 +140,7 @@ void SetCommDataByGCall() {
             for (int k = 0; k < kGCallMemberCount; ++k) {
                 const uint32_t off = 4u * uint32_t(k);
                 if (k < gi.Count) {
-                    if (gi.Members[size_t(k)] < 0) throw pack::PackError("group member is negative");
-                    r.Long(off, uint32_t(gi.Members[size_t(k)]));
+                    r.Index32(off, gi.Members[size_t(k)]);
                 } else {
                     r.Fill(off, 4, 0xFF);
                 }

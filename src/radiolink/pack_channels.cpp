@@ -72,8 +72,7 @@ void PutChannelRecord(const CHInfo& c, uint32_t addr) {
     r.Word(ch::kRxDcs, uint16_t(c.RxDcs));
     r.Word(ch::kUserCtcss, uint16_t(c.UserCtcss));
     r.Raw(ch::kTwoToneDecode, IndexToByte(c.TwoToneDecodeNo, 255));
-    if (c.Contact < 0) throw pack::PackError("channel contact is negative");
-    r.Long(ch::kContact, uint32_t(c.Contact));
+    r.Index32(ch::kContact, c.Contact);
     r.Byte(ch::kRadioId, c.RadioId);
     r.Byte(ch::kPttSquelch, Bits(c.PttId, 15, 0) | Bits(c.SquelchMode, 15, 4));
     r.Byte(ch::kBusySignal, Bits(c.BusyLock, 15, 0) | Bits(c.OptSignal, 15, 4));

@@ -1,6 +1,9 @@
 #include "testenv.h"
 
+#include <sys/resource.h>
+
 #include <QDir>
+#include <csignal>
 #include <QFile>
 #include <QFileInfo>
 
@@ -66,6 +69,18 @@ QString BuiltLanguageFolder() {
     buf[n > 0 ? n : 0] = 0;
     return QFileInfo(QString::fromLocal8Bit(buf)).absolutePath() + "/language";
 #endif
+}
+
+void WithFileSizeLimit(long bytes, const std::function<void()>& f) {
+    struct rlimit saved {};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    struct rlimit small = saved;
+    small.rlim_cur = static_cast<rlim_t>(bytes);
+    auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &small);
+    f();
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
 }
 
 ScriptedUi::ScriptedUi() { platform::SetUi(this); }

@@ -83,6 +83,10 @@ public:
     std::map<QString, std::function<int()>> forms;
 };
 
+// Runs f with the process's file-size limit at `bytes`, so that a write past
+// it fails like a full disk (folder permissions do not stop root).
+void WithFileSizeLimit(long bytes, const std::function<void()>& f);
+
 // Records redraw requests.
 class RecordingViews : public platform::ViewEvents {
 public:

@@ -26,7 +26,10 @@ Frm_ShowProgress::Frm_ShowProgress(QWidget* parent) : QWidget(parent, Qt::Tool) 
 ProgressWindowView::~ProgressWindowView() { delete form_; }
 
 void ProgressWindowView::Open(const QString& caption) {
-    if (!form_) form_ = new Frm_ShowProgress(owner_);
+    if (!form_) {
+        form_ = new Frm_ShowProgress(owner_);
+        form_->setWindowModality(modality_);
+    }
     form_->ProgressBar1[0]->setValue(0);
     form_->ProgressBar1[1]->setValue(0);
     form_->Label1->setText(caption);

@@ -8,20 +8,6 @@
 
 #include "common/forms/formlang.h"
 
-namespace {
-void SetItems(QComboBox* c, const QStringList& items, int sel) {
-    const QSignalBlocker block(c);
-    for (int i = 0; i < items.size(); ++i) {
-        if (i < c->count())
-            c->setItemText(i, items[i]);
-        else
-            c->addItem(items[i]);
-    }
-    while (c->count() > items.size()) c->removeItem(c->count() - 1);
-    c->setCurrentIndex(sel >= 0 && sel < c->count() ? sel : -1);
-}
-}  // namespace
-
 Frm_X_Contact::Frm_X_Contact(QWidget* parent) : EditorBase(parent) {
     setObjectName(QStringLiteral("Frm_X_Contact"));
     // Rows: name, call type, number, ring; the optional texts below the buttons.
@@ -90,8 +76,8 @@ void Frm_X_Contact::PushControls() {
         Text1[k + 2]->setVisible(shown);
         Label1[k + 2]->setVisible(shown);
     }
-    SetItems(Combo1[0], editor_.RingItems, editor_.RingSel);
-    SetItems(Combo1[1], editor_.CallTypeItems, editor_.CallTypeSel);
+    SetComboItems(Combo1[0], editor_.RingItems, editor_.RingSel);
+    SetComboItems(Combo1[1], editor_.CallTypeItems, editor_.CallTypeSel);
     Combo1[0]->setEnabled(editor_.RingEnabled);
     Text1[0]->setEnabled(editor_.NumberEnabled);
 }

@@ -30,6 +30,7 @@
 #include "common/language.h"
 #include "data/dataset.h"
 #include "data/gridstate.h"
+#include "listio/forms/frm_listfiles.h"
 #include "mainwindow/commands.h"
 #include "mainwindow/mwstate.h"
 #include "radiolink/forms/radiolinkforms.h"
@@ -286,6 +287,9 @@ void frmMain::ConnectCommands() {
     on("MnuToolMode", form("Frm_ToolMode"));
     on("MnuToolExtended", [this] { MnuToolExtended_Click(); });
     on("MnuToolRec", [] { MnuToolRec_Click(); });
+    on("MnuToolOut", [] { MnuToolOut_Click(); });
+    ImportWindowShower = [this] { Frm_Import::ShowModeless(this); };
+    on("MnuToolIn", [] { MnuToolIn_Click(); });
     on("MnuToolUpdate", [] { MnuToolUpdate_Click(); });
     on("MnuHelpContent", [] { MnuHelpContent_Click(); });
     on("MnuToolBootImage", form("Frm_Pic"));

@@ -21,6 +21,14 @@ public:
     // Makes form `name` known to ShowForm; show runs it modally and returns 1
     // when it was accepted, 0 otherwise.
     void RegisterForm(const QString& name, std::function<int()> show);
+    // A dialog class created for each showing and run modally.
+    template <class Form>
+    void RegisterDialog(const QString& name) {
+        RegisterForm(name, [] {
+            Form f;
+            return f.exec() == 1 ? 1 : 0;  // QDialog::Accepted
+        });
+    }
     bool HasForm(const QString& name) const { return forms_.contains(name); }
 
     // The window that dialogs are centred on (the main window once it exists).

@@ -90,11 +90,6 @@ Frm_Opt::Frm_Opt(QWidget* parent) : QDialog(parent) {
     Refresh();
 }
 
-int Frm_Opt::ShowModal() {
-    Frm_Opt f;
-    return f.exec() == QDialog::Accepted ? 1 : 0;
-}
-
 int Frm_Opt::CurrentTab() const { return pages_->currentIndex(); }
 
 void Frm_Opt::BuildForm() {

@@ -22,9 +22,6 @@ class Frm_Opt : public QDialog {
 public:
     explicit Frm_Opt(QWidget* parent = nullptr);
 
-    // The modal Show of the main window's menu and tree.
-    static int ShowModal();
-
     // The tab control SSTab1: a strip of tab buttons, eight to a row, over the
     // pages. Tab j shows Frame3(j).
     QWidget* SSTab1 = nullptr;

@@ -4,5 +4,5 @@
 #include "settings/forms/frm_opt.h"
 
 void RegisterSettingsForms(platform::QtUi& ui) {
-    ui.RegisterForm(QStringLiteral("Frm_Opt"), [] { return Frm_Opt::ShowModal(); });
+    ui.RegisterDialog<Frm_Opt>(QStringLiteral("Frm_Opt"));
 }

@@ -95,6 +95,17 @@ TEST(ListControls, RowUpRenumbersThenSwaps) {
     EXPECT_EQ(Texts(lv.get()), QStringList({"B", "C", "A"}));
 }
 
+TEST(ListControls, SortIgnoresCaseKeepsEqualTextsInOrderAndTheSelection) {
+    std::unique_ptr<QTreeWidget> lv(MakeList({"bravo", "Charlie", "Alpha", "alpha"}));
+    lv->topLevelItem(1)->setSelected(true);
+    lv->setCurrentItem(lv->topLevelItem(1), 0, QItemSelectionModel::NoUpdate);
+    SortListByColumn(lv.get(), 0);
+    EXPECT_EQ(Texts(lv.get()), QStringList({"Alpha", "alpha", "bravo", "Charlie"}));
+    EXPECT_EQ(Selected(lv.get()), QStringList({"Charlie"}));
+    EXPECT_EQ(lv->currentItem()->text(0), "Charlie");
+    EXPECT_FALSE(lv->isSortingEnabled());
+}
+
 TEST(ComboControls, SelectionRules) {
     QComboBox c;
     EXPECT_EQ(GetComboSel(&c), (ComboItemInfo{"", -1}));
