@@ -12,6 +12,7 @@ using platform::MsgAnswer;
 using radiosim::Fault;
 using radiosim::FaultKind;
 using testenv::Hex;
+using testenv::kFaultScale;
 using testenv::SimLink;
 
 namespace {
@@ -61,7 +62,7 @@ TEST(RadioJobs, RadioInformationJobSendsTheTwentyTwoFramesAndDecodesTheIdentity)
 }
 
 TEST(RadioJobs, ADroppedReplyIsResentWithTheSameBytes) {
-    SimLink link;
+    SimLink link(kFaultScale);
     link.sim.AddFault({FaultKind::NoReply, 'R', 0x2FA0040, 1});
     link.sim.AddFault({FaultKind::NoReply, 0x03, -1, 1});
     ASSERT_TRUE(StartRadioJob(3));
@@ -75,7 +76,7 @@ TEST(RadioJobs, ADroppedReplyIsResentWithTheSameBytes) {
 }
 
 TEST(RadioJobs, RetryAfterThreeFailuresStartsAgainFromTheLinkUp) {
-    SimLink link;
+    SimLink link(kFaultScale);
     link.sim.AddFault({FaultKind::NoReply, 'R', 0x2FA0050, 3});
     link.ui.answer(MsgAnswer::Retry);
     ASSERT_TRUE(StartRadioJob(3));
@@ -91,7 +92,7 @@ TEST(RadioJobs, RetryAfterThreeFailuresStartsAgainFromTheLinkUp) {
 }
 
 TEST(RadioJobs, CancelAfterThreeFailuresEndsTheJobAndANewLinkUpWorks) {
-    SimLink link;
+    SimLink link(kFaultScale);
     link.sim.AddFault({FaultKind::NoReply, 'R', 0x2FA0050, 3});
     link.ui.answer(MsgAnswer::Cancel);
     EXPECT_FALSE(StartRadioJob(3));
@@ -301,11 +302,11 @@ TEST(RadioJobs, FaultyRepliesAreCollectedOrRefusedAndResent) {
     const Case cases[] = {
         {FaultKind::Split, 1},        {FaultKind::ExtraBytes, 1}, {FaultKind::WrongSum, 2},
         {FaultKind::WrongAddress, 2}, {FaultKind::MissingAck, 2}, {FaultKind::Garbage, 2},
-        {FaultKind::Late, 2, 400},  // after the read gave up: taken as the answer to the resend
+        {FaultKind::Late, 2, 1000},  // after the read gave up: taken as the answer to the resend
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(int(c.kind));
-        SimLink link;
+        SimLink link(kFaultScale);
         link.sim.AddFault({c.kind, 'R', 0x2FA0040, 1, c.delayMs});
         EXPECT_TRUE(StartRadioJob(3));
         EXPECT_EQ(CountFrames(link.frames(), R(0x2FA0040)), c.sends);
@@ -330,7 +331,7 @@ TEST(RadioJobs, ARadioThatAnswersGarbageNothingOrHangsUpEndsTheJob) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(qPrintable(c.texts.join(",")));
-        SimLink link;
+        SimLink link(kFaultScale);
         int unpacked = 0;
         SetImageUnpacker([&] { ++unpacked; });
         link.sim.AddFault(c.fault);
@@ -345,7 +346,7 @@ TEST(RadioJobs, ARadioThatAnswersGarbageNothingOrHangsUpEndsTheJob) {
 }
 
 TEST(RadioJobs, AMissingAcknowledgementOfTheClosingEndStillSucceeds) {
-    SimLink link;
+    SimLink link(kFaultScale);
     link.sim.AddFault({FaultKind::NoReply, 'E', -1, 3});
     EXPECT_TRUE(StartRadioJob(3));
     EXPECT_EQ(CountFrames(link.frames(), "END"), 3);
@@ -409,3 +410,4 @@ TEST(RadioJobs, TheCommunicationLogRecordsFramesButNotThePassword) {
     EXPECT_FALSE(all.contains("31 32 33 34"));
     EXPECT_EQ(all.count("2A 2A 2A 2A"), 2);  // the block read and its write
 }
+

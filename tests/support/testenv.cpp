@@ -11,6 +11,7 @@
 #include "common/langtext.h"
 #include "data/datafile.h"
 #include "platform/codepage.h"
+#include "platform/comports.h"
 #include "platform/locale.h"
 #include "platform/progfolder.h"
 
@@ -27,6 +28,7 @@ TempHome::TempHome(bool withLanguages) {
     oldHome_ = qgetenv("TQ58_HOME");
     qputenv("TQ58_HOME", dir_.path().toLocal8Bit());
     platform::SetProgramFolder(QString());
+    platform::SetDeviceFolderOverride(dir_.path() + "/dev");
     if (withLanguages) {
         QDir().mkpath(dir_.path() + "/language");
         const QString src = BuiltLanguageFolder();
@@ -36,6 +38,7 @@ TempHome::TempHome(bool withLanguages) {
 }
 
 TempHome::~TempHome() {
+    platform::SetDeviceFolderOverride(std::nullopt);
     if (hadHome_)
         qputenv("TQ58_HOME", oldHome_);
     else

@@ -15,7 +15,8 @@
 
 namespace testenv {
 
-// A fresh program folder for one test; TQ58_HOME points at it while it lives.
+// A fresh program folder for one test; TQ58_HOME points at it while it lives,
+// and serial devices are looked for in its "dev" folder, not in /dev.
 // The shipped language files are copied into its "language" folder when
 // withLanguages is set.
 class TempHome {

@@ -15,7 +15,7 @@ void RegisterFoundationForms(platform::QtUi& ui) {
     ui.RegisterDialog<Frm_Annex>(QStringLiteral("Frm_Annex"));
     ui.RegisterDialog<Frm_Extended>(QStringLiteral("Frm_Extended"));
     ui.RegisterDialog<FrmLanguage>(QStringLiteral("FrmLanguage"));
-    ui.RegisterForm(QStringLiteral("FrmModel"), [] { return FrmModel::ShowModal(); });
+    ui.RegisterDialog<FrmModel>(QStringLiteral("FrmModel"));
     RegisterEditorForms(ui);
     RegisterChannelEditorForms(ui);
     RegisterListFileForms(ui);

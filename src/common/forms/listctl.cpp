@@ -145,10 +145,10 @@ void FillComboFromList(QTreeWidget* lv, QComboBox* combo, const ComboItemInfo& w
         QTreeWidgetItem* it = ItemAt(lv, i);
         combo->addItem(it->text(1), QVariant::fromValue<qlonglong>(ValOrDefault(it->text(0), 0)));
     }
-    if (combo->count() == 0)
-        combo->setCurrentIndex(-1);
-    else
-        SelectComboItem(combo, want, avoid);
+    // Adding to an empty box selects its first item; the filled box starts
+    // with no selection, so that a choice nobody qualifies for stays empty.
+    combo->setCurrentIndex(-1);
+    SelectComboItem(combo, want, avoid);
 }
 
 void SelectComboItem(QComboBox* combo, const ComboItemInfo& want, const ComboItemInfo& avoid) {

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -145,7 +146,12 @@ void EditorBase::ConnectMemberButtons(const MemberControls& controls, MemberPair
                 [this, p, i] { RunRule([p, i] { p->Order(i); }); });
 }
 
-void EditorBase::PlaceLabel(QLabel* label, QWidget* box) { AlignLabelLeftOf(label, box, kLabelGapTwips); }
+void EditorBase::PlaceLabel(QLabel* label, QWidget* box) {
+    AlignLabelLeftOf(label, box, kLabelGapTwips);
+    // On the box's line: as tall as its text, centred on the box.
+    const int h = label->sizeHint().height();
+    label->setGeometry(label->x(), box->y() + (box->height() - h) / 2, label->width(), h);
+}
 
 void SetComboItems(QComboBox* combo, const QStringList& items, int sel) {
     const QSignalBlocker block(combo);
@@ -220,6 +226,9 @@ void ShowRows(QTreeWidget* lv, const ListRows& rows, int sel, const std::vector<
     added.reserve(m - tail - head);
     for (int i = head; i < m - tail; ++i) added.append(MakeRowItem(rows[static_cast<size_t>(i)]));
     lv->insertTopLevelItems(head, added);
+    // The number column holds its header whatever the font.
+    const int numbers = std::max(60, lv->header()->sectionSizeHint(0));
+    if (lv->columnWidth(0) < numbers) lv->setColumnWidth(0, numbers);
 
     lv->clearSelection();
     const bool hasSel = sel >= 0 && sel < lv->topLevelItemCount();

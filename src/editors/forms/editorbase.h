@@ -58,7 +58,8 @@ protected:
     void RunRule(const std::function<void()>& fn);
     bool Filling() const { return filling_; }
 
-    // Label at the left of box, 100 twips apart, after its text is set.
+    // Label at the left of box, 100 twips apart and on the box's line, after
+    // its text is set.
     static void PlaceLabel(QLabel* label, QWidget* box);
     // ">>", "<<" and the six order buttons run the pair's moves.
     void ConnectMemberButtons(const MemberControls& controls, MemberPair& pair);
@@ -70,19 +71,12 @@ private:
     bool useTimer_ = false;
 };
 
-// A dialog over one editor of type EditorT: holds the editor, hands it to
-// the pattern, and shows itself modally for the record EditRecordNo(grid).
+// A dialog over one editor of type EditorT: holds the editor and hands it to
+// the pattern (the window services build it and show it modally).
 template <class Form, class EditorT>
 class EditorForm : public EditorBase {
 public:
     explicit EditorForm(QWidget* parent = nullptr) : EditorBase(parent) {}
-    // Creates the dialog, loads its record and shows it modally; 1 when it
-    // was closed by OK.
-    static int ShowModal() {
-        Form f;
-        f.FormLoad();
-        return f.exec() == QDialog::Accepted ? 1 : 0;
-    }
     EditorT& Editor() { return editor_; }
 
 protected:

@@ -11,16 +11,26 @@
 #include "editors/forms/frm_x_zone.h"
 #include "platform/forms/qtui.h"
 
+namespace {
+// An editor showing the record EditRecordNo of its grid.
+template <typename Form>
+QDialog* Loaded(QWidget* owner) {
+    auto* f = new Form(owner);
+    f->FormLoad();
+    return f;
+}
+}  // namespace
+
 // The address-book, message and repeater-offset editors are complete but
 // opened by no grid, menu or tree node, so they are not registered here.
 void RegisterEditorForms(platform::QtUi& ui) {
-    ui.RegisterForm(QStringLiteral("Frm_X_Person"), [] { return Frm_X_Person::ShowModal(); });
-    ui.RegisterForm(QStringLiteral("Frm_X_Zone"), [] { return Frm_X_Zone::ShowModal(); });
-    ui.RegisterForm(QStringLiteral("Frm_X_Scan"), [] { return Frm_X_Scan::ShowModal(); });
-    ui.RegisterForm(QStringLiteral("Frm_X_Contact"), [] { return Frm_X_Contact::ShowModal(); });
-    ui.RegisterForm(QStringLiteral("Frm_X_RomaZone"), [] { return Frm_X_RomaZone::ShowModal(); });
-    ui.RegisterForm(QStringLiteral("Frm_X_WanderCH"), [] { return Frm_X_WanderCH::ShowModal(); });
-    ui.RegisterForm(QStringLiteral("Frm_X_GCall"), [] { return Frm_X_GCall::ShowModal(); });
-    ui.RegisterForm(QStringLiteral("Frm_X_EMG_Code1"), [] { return Frm_X_EMG_Code1::ShowModal(); });
-    ui.RegisterForm(QStringLiteral("Frm_X_EMG_Code"), [] { return Frm_X_EMG_Code::ShowModal(); });
+    ui.RegisterForm(QStringLiteral("Frm_X_Person"), Loaded<Frm_X_Person>);
+    ui.RegisterForm(QStringLiteral("Frm_X_Zone"), Loaded<Frm_X_Zone>);
+    ui.RegisterForm(QStringLiteral("Frm_X_Scan"), Loaded<Frm_X_Scan>);
+    ui.RegisterForm(QStringLiteral("Frm_X_Contact"), Loaded<Frm_X_Contact>);
+    ui.RegisterForm(QStringLiteral("Frm_X_RomaZone"), Loaded<Frm_X_RomaZone>);
+    ui.RegisterForm(QStringLiteral("Frm_X_WanderCH"), Loaded<Frm_X_WanderCH>);
+    ui.RegisterForm(QStringLiteral("Frm_X_GCall"), Loaded<Frm_X_GCall>);
+    ui.RegisterForm(QStringLiteral("Frm_X_EMG_Code1"), Loaded<Frm_X_EMG_Code1>);
+    ui.RegisterForm(QStringLiteral("Frm_X_EMG_Code"), Loaded<Frm_X_EMG_Code>);
 }

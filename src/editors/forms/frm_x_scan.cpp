@@ -52,12 +52,6 @@ Frm_X_Scan::Frm_X_Scan(QWidget* parent) : EditorBase(parent) {
     PlaceButtons(490, 680);
 }
 
-int Frm_X_Scan::ShowModal() {
-    Frm_X_Scan f;
-    f.FormLoad();
-    return f.exec() == QDialog::Accepted ? 1 : 0;
-}
-
 void Frm_X_Scan::InitCaption() {
     PlaceLabel(Label2, Text1);
     Combo1[0]->setItemText(0, GetLangText(2430));

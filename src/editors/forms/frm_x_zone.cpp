@@ -39,12 +39,6 @@ Frm_X_Zone::Frm_X_Zone(QWidget* parent) : EditorBase(parent) {
     PlaceButtons(380, 620);
 }
 
-int Frm_X_Zone::ShowModal() {
-    Frm_X_Zone f;
-    f.FormLoad();
-    return f.exec() == QDialog::Accepted ? 1 : 0;
-}
-
 void Frm_X_Zone::InitCaption() { PlaceLabel(Label1[1], Text1[1]); }
 
 void Frm_X_Zone::PullControls() {

@@ -170,6 +170,11 @@ TEST(ComboControls, FillFromListAndAlignLabels) {
     EXPECT_EQ(c.count(), 2);
     EXPECT_EQ(c.itemData(0).toLongLong(), 3);
     EXPECT_EQ(c.currentIndex(), 1);
+    // Every item shares the text or the number of the choice to avoid and the
+    // wanted one is absent: the refilled box keeps no selection.
+    FillComboFromList(lv.get(), &c, {"gone", 99}, {"name0003", 10});
+    EXPECT_EQ(c.count(), 2);
+    EXPECT_EQ(c.currentIndex(), -1);
     std::unique_ptr<QTreeWidget> none(MakeList({}));
     FillComboFromList(none.get(), &c, {}, {});
     EXPECT_EQ(c.currentIndex(), -1);
