@@ -53,8 +53,12 @@ void OptionsEdit::ApplyOptionVisibility() {
     tabVisible[kPageBluetooth] = InitExtFlags[6] != 0;
     const auto& rows = OptRows();
     for (int k = 0; k < kOptComboCount; ++k) combo1[k].visible = !rows[k].hidden;
-    combo1[59].visible = InitExtFlags[7] != 0;
+    SetOptionRowVisible(7, 59, false);
     currentPage = kFirstPage;
+}
+
+void OptionsEdit::SetOptionRowVisible(int b, int k, bool invert) {
+    combo1[k].visible = (InitExtFlags[b] != 0) != invert;
 }
 
 void OptionsEdit::ShowOptionForm() {
@@ -149,7 +153,7 @@ void OptionsEdit::ApplyReportRule(int box) {
     }
 }
 
-void OptionsEdit::SelectPage(int j) {
+void OptionsEdit::EnableCurrentPage(int j) {
     currentPage = j;
     const auto& rows = OptRows();
     for (int k = 0; k < kOptComboCount; ++k)

@@ -47,8 +47,9 @@ public:
     // Combo1_Click(k): the user picked item index of Combo1(k).
     void PickCombo(int k, int index);
     // The tab control was clicked or got the focus while page j is current:
-    // enables the controls of page j only.
-    void SelectPage(int j);
+    // enables the controls of page j only (a report-ID box of an all-call
+    // report stays disabled).
+    void EnableCurrentPage(int j);
     void SetText1(int i, const QString& text) { text1[i] = text; }
     void Text1LostFocus(int i);
     void SetText2(const QString& text) { text2 = text; }
@@ -95,6 +96,8 @@ public:
 private:
     void FillOptionLists();
     void ApplyOptionVisibility();
+    // Shows row k when feature byte b is non-zero (zero with invert set).
+    void SetOptionRowVisible(int b, int k, bool invert);
     void ShowOptionForm();
     int ShownIndex(int k) const;
     void SaveOptionCombo(int k);

@@ -74,8 +74,8 @@ TEST_F(OptTest, AllCallReportLocksItsIdBox) {
     EXPECT_EQ(e.text1[0], "16777215");
     EXPECT_FALSE(e.text1Enabled[0]);
     // Still locked after another page and back, and on focus of the tabs.
-    e.SelectPage(5);
-    e.SelectPage(0);
+    e.EnableCurrentPage(5);
+    e.EnableCurrentPage(0);
     EXPECT_FALSE(e.text1Enabled[0]);
     e.PickCombo(39, 1);  // another type drops the all-call ID
     EXPECT_EQ(e.text1[0], "1");
@@ -91,7 +91,7 @@ TEST_F(OptTest, AllCallReportLocksItsIdBox) {
 TEST_F(OptTest, PageEnablingFollowsTheCurrentTab) {
     Opt().RecordReportType = 2;
     OptionsEdit e = Open();
-    e.SelectPage(5);
+    e.EnableCurrentPage(5);
     EXPECT_TRUE(e.combo1[20].enabled);
     EXPECT_FALSE(e.combo1[2].enabled);
     EXPECT_FALSE(e.text1Enabled[1]);  // all call
@@ -99,11 +99,11 @@ TEST_F(OptTest, PageEnablingFollowsTheCurrentTab) {
     EXPECT_FALSE(e.text1Enabled[0]);  // another page
     EXPECT_FALSE(e.text2Enabled);
     EXPECT_FALSE(e.frame1Enabled[0]);
-    e.SelectPage(7);
+    e.EnableCurrentPage(7);
     EXPECT_TRUE(e.frame1Enabled[2]);
     EXPECT_TRUE(e.combo1[30].enabled);
     EXPECT_FALSE(e.combo1[20].enabled);
-    e.SelectPage(6);
+    e.EnableCurrentPage(6);
     EXPECT_TRUE(e.text2Enabled);
     EXPECT_TRUE(e.combo1[2].enabled);
     // Hidden rows are left as they are.

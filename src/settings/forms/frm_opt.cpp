@@ -345,7 +345,7 @@ void Frm_Opt::LayoutTabs() {
 
 void Frm_Opt::TabClick(int j) {
     pages_->setCurrentIndex(j);
-    logic_.SelectPage(j);
+    logic_.EnableCurrentPage(j);
     Refresh();
 }
 
@@ -388,7 +388,7 @@ bool Frm_Opt::eventFilter(QObject* watched, QEvent* e) {
         for (int j = 0; j < kOptPageCount; ++j) {
             if (watched == Tabs[j]) {
                 // The tab control got the focus: the current page is enabled.
-                logic_.SelectPage(CurrentTab());
+                logic_.EnableCurrentPage(CurrentTab());
                 Refresh();
                 break;
             }
