@@ -9,6 +9,7 @@
 #include "platform/forms/qttone.h"
 #include "platform/forms/qtui.h"
 #include "settings/forms/settingsforms.h"
+#include "signalling/forms/signallingforms.h"
 
 void RegisterFoundationForms(platform::QtUi& ui) {
     ui.RegisterDialog<Frm_ToolMode>(QStringLiteral("Frm_ToolMode"));
@@ -20,6 +21,7 @@ void RegisterFoundationForms(platform::QtUi& ui) {
     RegisterChannelEditorForms(ui);
     RegisterListFileForms(ui);
     RegisterSettingsForms(ui);
+    RegisterSignallingForms(ui);
 }
 
 void InstallToneOutput() { platform::InstallQtToneOutput(); }

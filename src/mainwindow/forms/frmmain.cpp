@@ -282,7 +282,10 @@ void frmMain::ConnectCommands() {
     on("TCommPort", form("FrmComSet"));
 
     on("MnuModelInfo", form("FrmModel"));
-    on("MnuViewSetMode", form("Frm_Opt"));  // in the hidden mnuEdit
+    // In the hidden mnuEdit: reachable only through their actions.
+    on("MnuViewSetMode", form("Frm_Opt"));
+    on("MnuViewDTMF", form("FrmDTMF"));
+    on("MnuView2Tone", form("Frm2Tone"));
     on("MnuSetLanguage", form("FrmLanguage"));
     on("MnuToolMode", form("Frm_ToolMode"));
     on("MnuToolExtended", [this] { MnuToolExtended_Click(); });

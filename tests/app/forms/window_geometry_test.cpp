@@ -61,6 +61,7 @@
 #include "radiolink/forms/radiolinkforms.h"
 #include "radiolink/recordings.h"
 #include "settings/forms/frm_opt.h"
+#include "signalling/forms/frm2tone.h"
 #include "testenv.h"
 
 namespace {
@@ -351,6 +352,10 @@ const std::map<QString, std::vector<Variant>>& FormSetups() {
                              [j](QWidget* f) { static_cast<Frm_Opt*>(f)->Tabs[size_t(j)]->click(); }});
         }
         s["Frm_Opt"] = pages;
+        // The 2-tone dialog opens on its decode page; its first page holds the
+        // timing lists and the code grid.
+        s["Frm2Tone"] = {{"", {}, {}},
+                         {"codes", {}, [](QWidget* f) { static_cast<Frm2Tone*>(f)->SSTab1->setCurrentIndex(0); }}};
         return s;
     }();
     return setups;

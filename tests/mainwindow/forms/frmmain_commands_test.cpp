@@ -3,13 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QDialog>
 #include <QMenu>
 #include <QScrollBar>
 #include <QSettings>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
 #include <set>
+
+#include "app/forms/appforms.h"
 
 #include "common/featureflags.h"
 #include "common/language.h"
@@ -23,6 +29,7 @@
 #include "mainwindow/forms/frmmain.h"
 #include "mainwindow/forms/gridmodel.h"
 #include "mainwindow/mwstate.h"
+#include "platform/forms/qtui.h"
 #include "platform/locale.h"
 #include "radiolink/commstate.h"
 #include "testenv.h"
@@ -278,6 +285,41 @@ TEST_F(CommandsWindow, CommandsWithATargetAreEnabled) {
     for (const char* name : {"mnuFileNew", "mnuProRead", "MnuProWrite", "MnuSetInit", "MnuToolExtended", "TCommPort",
                              "MnuToolDefaultCH", "MnuToolIn", "MnuToolOut"})
         EXPECT_TRUE(w.Action(name)->isEnabled()) << name;
+}
+
+// Tree leaves 23 and 24 and the hidden menu's DTMF and 2-tone actions open
+// the registered dialogs modally; the menu holding the actions stays hidden.
+TEST_F(CommandsWindow, SignallingLeavesAndActionsOpenTheirDialogs) {
+    home.writeLanguage("english.ini", "[OTHER]\n13002=Signalling\n12023=2-Tone\n12024=DTMF\n");
+    platform::QtUi qui;
+    RegisterFoundationForms(qui);
+    platform::SetUi(&qui);
+    frmMain w;
+    EXPECT_FALSE(w.Menu("mnuEdit")->menuAction()->isVisible());
+    QStringList opened;
+    auto openAndClose = [&opened](const std::function<void()>& open) {
+        QTimer::singleShot(0, [&opened] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            opened << (dialog ? dialog->objectName() : QStringLiteral("none"));
+            if (auto* d = qobject_cast<QDialog*>(dialog)) d->reject();
+        });
+        open();
+    };
+    auto leaf = [&w](const QString& key) -> QTreeWidgetItem* {
+        QTreeWidgetItemIterator it(w.Tree());
+        for (; *it; ++it)
+            if ((*it)->data(0, Qt::UserRole).toString() == key) return *it;
+        return nullptr;
+    };
+    ASSERT_NE(leaf("N23"), nullptr);
+    ASSERT_NE(leaf("N24"), nullptr);
+    openAndClose([&] { w.Tree()->itemClicked(leaf("N23"), 0); });
+    openAndClose([&] { w.Tree()->itemClicked(leaf("N24"), 0); });
+    openAndClose([&] { w.Action("MnuView2Tone")->trigger(); });
+    openAndClose([&] { w.Action("MnuViewDTMF")->trigger(); });
+    platform::SetUi(&ui);
+    EXPECT_EQ(opened, QStringList({"Frm2Tone", "FrmDTMF", "Frm2Tone", "FrmDTMF"}));
+    EXPECT_FALSE(w.Menu("mnuEdit")->menuAction()->isVisible());
 }
 
 TEST_F(CommandsWindow, ToolsMenuOpensTheListFileWindows) {

@@ -102,12 +102,20 @@ TEST_F(FrmOptTest, NumberBoxesTakeDigitsOnly) {
         QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
         EXPECT_EQ(box->text(), "12");
         box->clear();
-        box->insert("3y4");  // a paste by other means
+        box->insert("x3y4");  // a paste by other means
         EXPECT_EQ(box->text(), "34");
     }
-    EXPECT_EQ(f.Text5[0]->maxLength(), 4);
-    EXPECT_EQ(f.Text6[0]->maxLength(), 3);
-    EXPECT_EQ(f.Text1[0]->maxLength(), 8);
+    // Each box holds its number of digits, typed or pasted.
+    for (auto [box, digits] : {std::pair{f.Text1[1], 8}, std::pair{f.Text5[0], 4}, std::pair{f.Text6[0], 3}}) {
+        f.Tabs[box == f.Text1[1] ? 5 : 7]->click();
+        box->clear();
+        box->insert("1a234567890");
+        EXPECT_EQ(box->text(), QString("1234567890").left(digits));
+        box->setFocus();
+        box->end(false);
+        QTest::keyClicks(box, "9");
+        EXPECT_EQ(box->text().size(), digits);
+    }
     // Leaving a box applies its rule.
     f.Text6[0]->setFocus();
     f.Text6[0]->setText("199");
