@@ -19,6 +19,7 @@ void RegisterFoundationForms(platform::QtUi& ui) {
     ui.RegisterDialog<FrmModel>(QStringLiteral("FrmModel"));
     RegisterEditorForms(ui);
     RegisterChannelEditorForms(ui);
+    RegisterSignallingForms(ui);
     RegisterListFileForms(ui);
     RegisterSettingsForms(ui);
     RegisterSignallingForms(ui);

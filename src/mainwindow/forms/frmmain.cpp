@@ -286,6 +286,8 @@ void frmMain::ConnectCommands() {
     on("MnuViewSetMode", form("Frm_Opt"));
     on("MnuViewDTMF", form("FrmDTMF"));
     on("MnuView2Tone", form("Frm2Tone"));
+    on("MnuView5Tone", [] { MnuView5Tone_Click(); });
+    on("MnuViewAlert", form("FrmAlert"));
     on("MnuSetLanguage", form("FrmLanguage"));
     on("MnuToolMode", form("Frm_ToolMode"));
     on("MnuToolExtended", [this] { MnuToolExtended_Click(); });

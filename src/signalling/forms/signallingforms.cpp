@@ -2,6 +2,7 @@
 
 #include "platform/forms/qtui.h"
 #include "signalling/forms/frm2tone.h"
+#include "signalling/forms/frm5tone.h"
 #include "signalling/forms/frmdtmf.h"
 #include "signalling/forms/frmdtmfspecial.h"
 
@@ -13,4 +14,5 @@ void RegisterSignallingForms(platform::QtUi& ui) {
         return new FrmDTMFSpecial(dtmf ? &dtmf->Logic() : nullptr, owner);
     });
     ui.RegisterDialog<Frm2Tone>(QStringLiteral("Frm2Tone"));
+    ui.RegisterDialog<Frm5Tone>(QStringLiteral("Frm5Tone"));
 }

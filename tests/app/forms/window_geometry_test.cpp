@@ -31,6 +31,7 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTest>
 #include <QTextEdit>
@@ -62,6 +63,8 @@
 #include "radiolink/recordings.h"
 #include "settings/forms/frm_opt.h"
 #include "signalling/forms/frm2tone.h"
+#include "signalling/forms/frm5tonedefts.h"
+#include "signalling/forms/frmspecial.h"
 #include "testenv.h"
 
 namespace {
@@ -336,6 +339,21 @@ const std::map<QString, std::vector<Variant>>& FormSetups() {
         // The feature flags add controls to these two.
         s["Frm_X_CH"].push_back({"features on", featuresOn(editor(0)), {}});
         s["Frm_X_Contact"].push_back({"features on", featuresOn(editor(5)), {}});
+        // The settings dialogs' other tabs; APRS shows its position tabs
+        // enabled with the GPS feature and a fixed beacon.
+        auto onTab = [](int i) {
+            return [i](QWidget* f) {
+                if (auto* tabs = f->findChild<QTabWidget*>(QStringLiteral("SSTab1"))) tabs->setCurrentIndex(i);
+            };
+        };
+        s["Frm_OneKey"] = {{"", {}, {}}, {"status tab", {}, onTab(1)}, {"keys tab", {}, onTab(2)}};
+        s["Frm_APRS"] = {{"", {}, {}},
+                         {"decimal tab",
+                          [] {
+                              InitExtFlags[5] = 1;
+                              Data.APRSData.FixedBeacon = 1;
+                          },
+                          onTab(1)}};
         s["Frm_X_Record"] = {{"", [] { RecordIndex = 1; }, {}}};
         // The progress window of each job; its job is not started.
         std::vector<Variant> progress;
@@ -381,6 +399,23 @@ std::vector<OtherWindow> OtherWindows() {
                      return f;
                  },
                  {}});
+    // The 5-tone dialog's sub-dialogs over its logic: the special-call
+    // builder for a code row and for the PTT-ID begin code, with the message
+    // and the ANI frame, and the user-defined standard's editor.
+    static FiveToneDialog fiveTone(FiveToneEdit);
+    for (int mode : {0, 1})
+        for (int kind : {0, 1})
+            w.push_back({QStringLiteral("FrmSpecial mode %1 kind %2").arg(mode).arg(kind),
+                         [mode, kind](QWidget* owner) {
+                             fiveTone.Load();
+                             SpecialCallMode = static_cast<int16_t>(mode);
+                             auto* f = new FrmSpecial(fiveTone, owner);
+                             f->logic().UserPickKind(kind);
+                             f->Refresh();
+                             return f;
+                         },
+                         {}});
+    w.push_back({"Frm5ToneDefTS", [](QWidget* owner) { return new Frm5ToneDefTS(FiveToneEdit, owner); }, {}});
     return w;
 }
 

@@ -5,7 +5,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QSettings>
 #include <QTableView>
@@ -32,6 +34,8 @@
 #include "platform/forms/qtui.h"
 #include "platform/locale.h"
 #include "radiolink/commstate.h"
+#include "signalling/forms/frm5tone.h"
+#include "signalling/forms/signallingforms.h"
 #include "testenv.h"
 
 namespace {
@@ -334,6 +338,49 @@ TEST_F(CommandsWindow, ToolsMenuOpensTheListFileWindows) {
     w.Action("MnuToolIn")->trigger();  // the same window again
     EXPECT_EQ(Frm_Import::Instance(), im);
     im->close();
+}
+
+// The 5-tone dialog: tree leaf 22 opens it through the window services, and
+// so does the Edit menu's entry, which stays out of sight with its menu.
+TEST_F(CommandsWindow, FiveToneLeafAndMenuEntryOpenTheDialog) {
+    home.writeLanguage("english.ini", "[OTHER]\n12022=5-Tone\n");
+    FiveToneSet& f = Data.SettingsData.FiveToneSet;
+    f.OwnId = "12345";
+    for (int k : {0, 1}) {
+        f.Codes[k].Used = 1;
+        f.Codes[k].Code = k == 0 ? "11" : "22";
+        f.Codes[k].CodeLength = 2;
+    }
+    Data.CHTable[0].Used = 1;
+    Data.CHTable[0].FiveToneCode = 1;  // code 2
+    frmMain w;
+    EXPECT_FALSE(w.Menu("mnuEdit")->menuAction()->isVisible());
+    w.Action("MnuView5Tone")->trigger();
+    MnuView5Tone_Click();
+    EXPECT_EQ(ui.formsShown, QStringList({"Frm5Tone", "Frm5Tone"}));
+
+    platform::QtUi qt;
+    RegisterSignallingForms(qt);
+    platform::SetUi(&qt);
+    QTreeWidgetItem* leaf = nullptr;
+    for (QTreeWidgetItemIterator it(w.Tree()); *it; ++it)
+        if ((*it)->data(0, Qt::UserRole).toString() == "N22") leaf = *it;
+    ASSERT_NE(leaf, nullptr);
+    bool opened = false;
+    QTimer::singleShot(0, [&opened] {
+        auto* d = qobject_cast<Frm5Tone*>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        opened = true;
+        d->logic().EnterCell(2, 2);  // the user empties code 2 in the grid
+        d->Refresh();
+        d->Text3->clear();
+        d->CommandOK->click();
+    });
+    w.Tree()->itemClicked(leaf, 0);
+    platform::SetUi(&ui);
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(Data.SettingsData.FiveToneSet.Codes[1].Used, 0);
+    EXPECT_EQ(Data.CHTable[0].FiveToneCode, 0);  // moved to the first code in use
 }
 
 }  // namespace
