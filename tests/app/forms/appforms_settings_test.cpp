@@ -1,11 +1,13 @@
-// The one-touch, alarm, tone-pattern and APRS dialogs as the running main
-// window opens them: from the settings tree, the hidden alarm menu entry and
-// the alarm dialog's tone button, through the window services start-up fills.
+// The settings dialogs (optional settings, one-touch, alarm, tone patterns,
+// APRS) as the running main window opens them: from the settings tree, the
+// hidden edit-menu entries and the alarm dialog's tone button, through the
+// window services start-up fills.
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QMenu>
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -94,6 +96,19 @@ TEST_F(SettingsDialogsOpen, TreeLeavesAndTheAlarmMenuEntryOpenTheirDialogs) {
         return rb != nullptr;
     });
     EXPECT_EQ(nested, (QStringList{"FrmAlert", "Frm_AlertVoice"}));
+}
+
+TEST_F(SettingsDialogsOpen, OptionalSettingsOpenFromTreeAndHiddenMenuEntry) {
+    frmMain w;
+    w.show();
+    QTreeWidgetItem* leaf = Leaf(w, "N21");
+    ASSERT_NE(leaf, nullptr);
+    EXPECT_EQ(ModalsOpenedBy([&] { w.Tree()->itemClicked(leaf, 0); }), QStringList{"Frm_Opt"});
+    QAction* entry = w.Action("MnuViewSetMode");
+    auto* edit = qobject_cast<QMenu*>(entry->parent());  // the hidden mnuEdit
+    ASSERT_NE(edit, nullptr);
+    EXPECT_FALSE(edit->menuAction()->isVisible());
+    EXPECT_EQ(ModalsOpenedBy([&] { entry->trigger(); }), QStringList{"Frm_Opt"});
 }
 
 }  // namespace

@@ -61,6 +61,7 @@
 #include "radiolink/forms/frm_progress.h"
 #include "radiolink/forms/radiolinkforms.h"
 #include "radiolink/recordings.h"
+#include "settings/forms/frm_opt.h"
 #include "signalling/forms/frm2tone.h"
 #include "signalling/forms/frm5tonedefts.h"
 #include "signalling/forms/frmspecial.h"
@@ -361,6 +362,14 @@ const std::map<QString, std::vector<Variant>>& FormSetups() {
                                 [](QWidget* f) { static_cast<FrmProgress*>(f)->Timer_Comm.stop(); }});
         }
         s["FrmProgress"] = progress;
+        // The optional settings as opened, then each of its eleven pages with
+        // every page and row the feature flags add.
+        std::vector<Variant> pages{{"", {}, {}}};
+        for (int j = 0; j < kOptPageCount; ++j) {
+            pages.push_back({QStringLiteral("page %1").arg(j), AllFeaturesOn,
+                             [j](QWidget* f) { static_cast<Frm_Opt*>(f)->Tabs[size_t(j)]->click(); }});
+        }
+        s["Frm_Opt"] = pages;
         // The 2-tone dialog opens on its decode page; its first page holds the
         // timing lists and the code grid.
         s["Frm2Tone"] = {{"", {}, {}},
