@@ -8,6 +8,8 @@
 #include "listio/forms/listioforms.h"
 #include "platform/forms/qttone.h"
 #include "platform/forms/qtui.h"
+#include "settings/forms/settingsforms.h"
+#include "signalling/forms/signallingforms.h"
 
 void RegisterFoundationForms(platform::QtUi& ui) {
     ui.RegisterDialog<Frm_ToolMode>(QStringLiteral("Frm_ToolMode"));
@@ -17,7 +19,10 @@ void RegisterFoundationForms(platform::QtUi& ui) {
     ui.RegisterDialog<FrmModel>(QStringLiteral("FrmModel"));
     RegisterEditorForms(ui);
     RegisterChannelEditorForms(ui);
+    RegisterSignallingForms(ui);
     RegisterListFileForms(ui);
+    RegisterSettingsForms(ui);
+    RegisterSignallingForms(ui);
 }
 
 void InstallToneOutput() { platform::InstallQtToneOutput(); }
