@@ -259,9 +259,10 @@ DataFileReadResult ReadIntoTarget(const QByteArray& bytes, DataFileReadOptions o
 }
 
 // A data set read from a file becomes the file image, and the working data
-// a copy of it (both share its tables until they are changed).
+// a copy of it: both share its tables until they are changed (a table of the
+// working data with records of its own takes the new ones in place).
 void TakeOverFileImage(const DataSet& read) {
-    FileImage = read;
+    ShareDataSet(FileImage, read);
     FileImageToData();
 }
 
@@ -659,7 +660,7 @@ static bool SaveDataFileUnguarded() {
         ShowFailure();
         return false;
     }
-    FileImage = Data;
+    ShareDataSet(FileImage, Data);
     FileImageIncomplete = false;
     platform::Views().UpdateCaption();
     DataUntitled = 0;

@@ -3,6 +3,11 @@
 DataSet Data;
 DataSet FileImage;
 
+void ShareDataSet(DataSet& to, const DataSet& from) {
+    const TableSharing sharing;
+    to = from;
+}
+
 Table<RecordInfo, kRecordCount> RecordInfoTable;
 Table<RecordAudio, kRecordCount> RecordAudioList;
 

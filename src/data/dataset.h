@@ -39,6 +39,11 @@ struct DataSet {
     bool operator==(const DataSet&) const = default;
 };
 
+// Makes `to` equal to `from` with every table sharing the records of `from`
+// instead of taking them over in place: for a data set that nobody holds
+// references into, such as the file image (see Table).
+void ShareDataSet(DataSet& to, const DataSet& from);
+
 // The working data and its file image.
 extern DataSet Data;
 extern DataSet FileImage;

@@ -29,7 +29,7 @@ void StampSettingsHeader() {
 
 void DataToFileImage() {
     StampSettingsHeader();
-    FileImage = Data;
+    ShareDataSet(FileImage, Data);
     FileImageIncomplete = false;
 }
 

@@ -41,17 +41,36 @@ constexpr int kWanderCHCount = 250;
 constexpr int kRomaZoneCount = 64;
 constexpr int kRomaZoneMemberCount = 64;
 
+// While one of these lives, assigning a table shares the other table's
+// records instead of assigning them in place (see Table). For data sets that
+// nobody holds references into, such as the file image.
+class TableSharing {
+public:
+    TableSharing() { ++depth_; }
+    ~TableSharing() { --depth_; }
+    TableSharing(const TableSharing&) = delete;
+    TableSharing& operator=(const TableSharing&) = delete;
+    static bool active() { return depth_ > 0; }
+
+private:
+    static inline int depth_ = 0;
+};
+
 // A fixed-capacity table: exactly N records, indexes 0..N-1. The records live
 // on the heap so that a data set can be created anywhere. An index outside
 // the table throws std::out_of_range.
 //
-// Copies share their records until one of them is changed: copying a table
-// (and so a data set: the file image from the working data, and back) costs
-// no more than a pointer, and two tables that share their records are equal
-// without a look at them. Every non-const access (operator[], begin, end)
-// first gives the table records of its own, so a reference or iterator got
-// through it belongs to this table alone until the table is next copied; do
-// not keep one across a copy of the table.
+// Copies share their records until one of them is changed, so copying a
+// table costs no more than a pointer, and two tables that share their
+// records are equal without a look at them. A reference into a table stays
+// good as it would in a vector:
+// - a non-const access (operator[], begin, end) to shared records keeps this
+//   table's records where they are and gives the others a copy;
+// - assigning to a table whose records are its own assigns them in place;
+//   a table that shares its records takes the other's records instead (as
+//   does every assignment while a TableSharing lives).
+// So a reference is lost only when the table is assigned to while it shares
+// its records with a copy made after the reference was taken.
 template <class T, int N>
 class Table {
 public:
@@ -61,9 +80,16 @@ public:
     // Copies of one default record share their texts' storage, so that a
     // large table is cheap to create.
     Table() : rows_(std::make_shared<std::vector<T>>(N, T())) {}
-    // Declared so that there is no move: a moved-from table keeps its records.
+    // Declared, so that there is no move: a moved-from table keeps its records.
     Table(const Table&) = default;
-    Table& operator=(const Table&) = default;
+    Table& operator=(const Table& o) {
+        if (rows_ == o.rows_) return *this;
+        if (rows_.use_count() == 1 && !TableSharing::active())
+            *rows_ = *o.rows_;  // in place: same size, so no record moves
+        else
+            rows_ = o.rows_;
+        return *this;
+    }
 
     T& operator[](int i) {
         const size_t at = Check(i);
@@ -86,8 +112,15 @@ private:
         if (i < 0 || i >= N) throw std::out_of_range("table index out of range");
         return static_cast<size_t>(i);
     }
+    // The records, this table's alone. When they are shared, the others get
+    // a copy and this table keeps the records themselves (the vectors swap
+    // their storage), so references into them stay good.
     std::vector<T>& Own() {
-        if (rows_.use_count() > 1) rows_ = std::make_shared<std::vector<T>>(*rows_);
+        if (rows_.use_count() > 1) {
+            auto own = std::make_shared<std::vector<T>>(*rows_);
+            own->swap(*rows_);
+            rows_ = std::move(own);
+        }
         return *rows_;
     }
     // Never null.

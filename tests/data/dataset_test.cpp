@@ -26,22 +26,39 @@ TEST(DataSetAggregate, CopyCompareAndReset) {
 
 TEST(DataSetAggregate, CopiesShareRecordsUntilOneIsChanged) {
     DataSet a;
-    a.ContactTable[5].Name = "Five";
+    ContactInfo& five = a.ContactTable[5];
+    five.Name = "Five";
     DataSet b = a;
     EXPECT_TRUE(b.ContactTable.SharesRecords(a.ContactTable));
     const DataSet& constB = b;
     EXPECT_EQ(constB.ContactTable[5].Name.raw().trimmed(), "Five");  // reading keeps the share
     EXPECT_TRUE(b.ContactTable.SharesRecords(a.ContactTable));
 
-    ContactInfo& c = b.ContactTable[5];  // a change gets b records of its own
+    // A change keeps the changed table's records where they are (a reference
+    // taken before the copy is still a's); the copy gets records of its own.
+    a.ContactTable[5].Name = "Changed";
     EXPECT_FALSE(b.ContactTable.SharesRecords(a.ContactTable));
-    c.Name = "Changed";
-    EXPECT_EQ(a.ContactTable[5].Name.raw().trimmed(), "Five");
-    EXPECT_FALSE(a == b);
+    EXPECT_EQ(&a.ContactTable[5], &five);
+    EXPECT_EQ(five.Name.raw().trimmed(), "Changed");
+    EXPECT_EQ(b.ContactTable[5].Name.raw().trimmed(), "Five");
     EXPECT_TRUE(b.CHTable.SharesRecords(a.CHTable));  // the other tables stay shared
+    for (ContactInfo& r : b.ContactTable) r.Used = 1;  // iterating to change, too
+    EXPECT_EQ(a.ContactTable[0].Used, 0);
 
-    for (ContactInfo& r : a.ContactTable) r.Used = 1;  // iterating to change, too
-    EXPECT_EQ(b.ContactTable[0].Used, 0);
+    // Assigned to, a table with records of its own takes the new ones in
+    // place; one that shares its records, or any while a TableSharing
+    // lives, shares the other's.
+    a.ContactTable = b.ContactTable;
+    EXPECT_EQ(&a.ContactTable[5], &five);
+    EXPECT_EQ(five.Name.raw().trimmed(), "Five");
+    EXPECT_FALSE(a.ContactTable.SharesRecords(b.ContactTable));
+    DataSet c = b;
+    c.ContactTable = a.ContactTable;
+    EXPECT_TRUE(c.ContactTable.SharesRecords(a.ContactTable));
+    ShareDataSet(a, b);
+    EXPECT_TRUE(a.ContactTable.SharesRecords(b.ContactTable));
+    EXPECT_TRUE(a == b);
+
     Table<ContactInfo, kContactCount> moved = std::move(a.ContactTable);
     EXPECT_EQ(a.ContactTable[0].Used, 1);  // a moved-from table keeps its records
     EXPECT_EQ(moved[0].Used, 1);
