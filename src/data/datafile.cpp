@@ -258,9 +258,8 @@ DataFileReadResult ReadIntoTarget(const QByteArray& bytes, DataFileReadOptions o
     return res;
 }
 
-// A data set read from a file becomes the file image, and the working data
-// a copy of it: both share its tables until they are changed (a table of the
-// working data with records of its own takes the new ones in place).
+// A data set read from a file becomes the file image and the working data:
+// both share its tables until they are changed.
 void TakeOverFileImage(const DataSet& read) {
     ShareDataSet(FileImage, read);
     FileImageToData();
@@ -696,6 +695,10 @@ static bool LoadDataFileUnguarded() {
         return false;
     }
 
+    // The records the working data had are let go only once the load has
+    // been reported, or kept by the read set they came from for the next
+    // load to read into.
+    const DataSet previous = Data;
     TakeOverFileImage(*read);
     CompactMemberLists();
     platform::Views().ShowListByData();

@@ -34,7 +34,7 @@ void DataToFileImage() {
 }
 
 void FileImageToData() {
-    Data = FileImage;
+    ShareDataSet(Data, FileImage);
     OptionEdit = Data.SettingsData.OptionSet;
     RadioModel = FieldTextView(Data.SettingsData.ModelId.raw()).toString();
     BandCode = Data.SettingsData.BandCode;

@@ -14,8 +14,11 @@ QStringView FieldTextView(const QString& text);
 void StampSettingsHeader();
 void DataToFileImage();
 
-// Copies the file image to the working data and derives the working values
-// from it: RadioModel, BandCode, BandText with its band slots, OptionEdit.
+// Makes the working data equal to the file image and derives the working
+// values from it: RadioModel, BandCode, BandText with its band slots,
+// OptionEdit. The working data shares the file image's tables (see Table),
+// so references into its old records do not survive this: a load replaces
+// every record.
 void FileImageToData();
 
 // True when the working data differs from the file image in anything the data
