@@ -25,11 +25,11 @@
 #include "data/defaults.h"
 #include "data/serialize.h"
 #include "platform/locale.h"
-#include "radiolink/blockmap.h"
-#include "radiolink/commstate.h"
-#include "radiolink/image.h"
-#include "radiolink/imagebuild.h"
-#include "radiolink/password.h"
+#include "radioimage/blockmap.h"
+#include "radioimage/image.h"
+#include "radioimage/imagebuild.h"
+#include "radioimage/pack_records.h"
+#include "radioimage/passwordblock.h"
 #include "testenv.h"
 
 #ifndef TQ58_GOLDEN_DIR
@@ -486,7 +486,6 @@ protected:
         BlockMarkChanged = 0;
         CheckByPCTime = 0;
         PasswordBlockBytes.fill(0);
-        InstallImageDataHooks();
     }
     void TearDown() override {
         DataFileEnv = DataFileEnvironment{};
@@ -510,7 +509,7 @@ TEST_F(GoldenImageTest, SavedDataFileAndFullWriteImageMatchTheReferences) {
     ExpectSameAsReference("dataset.rdt.z", file, [](const QByteArray&, qsizetype off) { return DataFilePlace(off); });
 
     ui.shown.clear();
-    InitCommBlockMap(2);
+    ClearCommBlockMap();
     BuildWriteImage();
     ASSERT_EQ(ImageBuilt, -1) << ui.texts().join(QLatin1Char(',')).toStdString();
     // the PC's clock travels in the optional settings (year .. second)

@@ -137,7 +137,7 @@ TEST_F(EpmTest, ExportMapHoldsTheChosenGroupsAndTheUnconditionalMarks) {
     std::array<bool, kEpmAreaCount> all;
     all.fill(true);
     const Blocks everything = ExportMarks(all);
-    InitCommBlockMap(2);
+    ClearCommBlockMap();
     SetCommDataAll();
     EXPECT_EQ(everything, MarkedBlocks(CommBlockMap()));
     EXPECT_GT(everything.size(), channels.size());

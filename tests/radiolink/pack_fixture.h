@@ -9,11 +9,10 @@
 #include "common/featureflags.h"
 #include "data/dataset.h"
 #include "data/defaults.h"
-#include "radiolink/blockmap.h"
-#include "radiolink/commstate.h"
-#include "radiolink/image.h"
-#include "radiolink/imagebuild.h"
-#include "radiolink/pack_records.h"
+#include "radioimage/blockmap.h"
+#include "radioimage/image.h"
+#include "radioimage/imagebuild.h"
+#include "radioimage/pack_records.h"
 #include "testenv.h"
 
 class PackTest : public ::testing::Test {
@@ -23,7 +22,7 @@ protected:
         InitAllData();
         for (CHInfo& c : Data.CHTable) c.Used = 0;  // no default channels
         ClearImageBuffer();
-        InitCommBlockMap(2);
+        ClearCommBlockMap();
         BlockMarkAll = -1;
         BlockMarkChanged = 0;
         CommScope[0] = 0;

@@ -350,7 +350,7 @@ TEST_F(PackTest, AnErasedRadioReadsIntoFieldsAndBuildsInsideItsRecords) {
 
     // building from that data touches only blocks of the record areas
     ClearImageBuffer();
-    InitCommBlockMap(2);
+    ClearCommBlockMap();
     BuildWriteImage();
     // what was read can be written back: the 16-bit words read as negative
     // numbers go back as the bits they came from

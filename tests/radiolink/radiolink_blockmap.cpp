@@ -3,11 +3,12 @@
 
 #include <vector>
 
-#include "radiolink/blockmap.h"
+#include "radioimage/blockmap.h"
 #include "radiolink/commhooks.h"
 #include "radiolink/commlink.h"
+#include "radiolink/commpass.h"
 #include "radiolink/commstate.h"
-#include "radiolink/image.h"
+#include "radioimage/image.h"
 
 namespace {
 

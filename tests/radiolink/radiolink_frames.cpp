@@ -5,11 +5,13 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include "data/dataset.h"
 #include "platform/serialport.h"
+#include "radioimage/image.h"
+#include "radioimage/passwordblock.h"
 #include "radiolink/commhooks.h"
 #include "radiolink/commlink.h"
 #include "radiolink/commstate.h"
-#include "radiolink/image.h"
 #include "radiolink/password.h"
 
 namespace {
@@ -92,18 +94,18 @@ TEST(Password, BlockDecodingComparisonAndWriteBack) {
     };
     for (const Case& c : cases) {
         const QString data = c.data;
-        CommJobHooks().dataPassword = [data] { return data; };
+        Data.SettingsData.OptionSet.PowerOnPassword = c.data;
         TypedPassword = c.typed;
         EXPECT_EQ(IsRadioPasswordOK(reply(c.radio)), c.ok) << c.radio;
     }
 
     // the kept bytes go back with the data's password padded with 00
     ClearImageBuffer();
-    CommJobHooks().dataPassword = [] { return QStringLiteral("77"); };
-    PutPasswordBlock();
+    Data.SettingsData.OptionSet.PowerOnPassword = QStringLiteral("77");
+    PutPasswordBlock(DataPassword());
     EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(ImageBuffer() + kPasswordBlock), 16),
               Hex("0102030405060708 37370000 0D0E0F10"));
-    ResetCommJobHooks();
+    Data.SettingsData.OptionSet.PowerOnPassword = QString();
     TypedPassword.clear();
     ClearImageBuffer();
 }

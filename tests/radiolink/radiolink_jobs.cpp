@@ -2,9 +2,11 @@
 // pseudo-terminal.
 #include <gtest/gtest.h>
 
+#include "data/dataset.h"
 #include "platform/profile.h"
 #include "platform/progfolder.h"
-#include "radiolink/blockmap.h"
+#include "radioimage/blockmap.h"
+#include "radioimage/passwordblock.h"
 #include "radiolink/commlog.h"
 #include "simlink.h"
 
@@ -25,6 +27,12 @@ int CountFrames(const std::vector<QByteArray>& frames, const QByteArray& f) {
 bool HasCommand(const std::vector<QByteArray>& frames, char c) {
     return std::any_of(frames.begin(), frames.end(), [c](const QByteArray& f) { return f[0] == c; });
 }
+
+// The data's radio password for one test; the empty one afterwards.
+struct ScopedDataPassword {
+    explicit ScopedDataPassword(const QString& pw) { Data.SettingsData.OptionSet.PowerOnPassword = pw; }
+    ~ScopedDataPassword() { Data.SettingsData.OptionSet.PowerOnPassword = QString(); }
+};
 
 void ExpectIdle() {
     EXPECT_EQ(TransferType, 0);
@@ -148,13 +156,12 @@ TEST(RadioJobs, AReadFromARadioOfAnotherBandTakesTheRadiosBand) {
 TEST(RadioJobs, WriteSendsExactlyTheMarkedBlocksAndThePasswordBlock) {
     SimLink link;
     link.sim.Poke(0x2FA0020, Hex("01 02 03 04 05 06 07 08 FF FF FF FF 0D 0E 0F 10"));
-    CommJobHooks().dataPassword = [] { return QStringLiteral("12"); };
     SetImageBuilder([] {
         ImageBuilt = -1;
         MarkTouchedBlocks(0x800000, 16);  // sixteen 00 bytes
         ImageBuffer()[0x800020] = 0x41;
         MarkTouchedBlocks(0x800020, 1);
-        PutPasswordBlock();
+        PutPasswordBlock(QStringLiteral("12"));
     });
     std::vector<int> progress;
     CommJobHooks().progressValue = [&](int p) { progress.push_back(p); };
@@ -208,8 +215,7 @@ TEST(RadioJobs, PasswordPrompt) {
             link.sim.SetPassword("");
         else
             link.sim.SetPassword(c.radio);
-        const QString data = c.data;
-        CommJobHooks().dataPassword = [data] { return data; };
+        const ScopedDataPassword data(c.data);
         TypedPassword = c.typedBefore;
         QString offered = "unset";
         link.ui.onForm("FrmPassWord", [&] {
@@ -344,7 +350,7 @@ TEST(RadioJobs, APortThatCannotBeOpenedIsReported) {
 TEST(RadioJobs, TheCommunicationLogRecordsFramesButNotThePassword) {
     SimLink link;
     link.sim.SetPassword("1234");
-    CommJobHooks().dataPassword = [] { return QStringLiteral("1234"); };
+    const ScopedDataPassword data(QStringLiteral("1234"));
     CommLogOn = -1;
     ASSERT_TRUE(StartRadioJob(2));
     CommLogOn = 0;

@@ -10,11 +10,11 @@
 #include "data/defaults.h"
 #include "platform/codepage.h"
 #include "platform/locale.h"
-#include "radiolink/blockmap.h"
+#include "radioimage/blockmap.h"
 #include "radiolink/commstate.h"
 #include "radiolink/epm.h"
-#include "radiolink/image.h"
-#include "radiolink/pack_records.h"
+#include "radioimage/image.h"
+#include "radioimage/pack_records.h"
 #include "testenv.h"
 
 namespace {

@@ -5,9 +5,9 @@
 
 #include "data/defaults.h"
 #include "fulldata.h"
-#include "radiolink/blockmap.h"
-#include "radiolink/imagebuild.h"
-#include "radiolink/pack_records.h"
+#include "radioimage/blockmap.h"
+#include "radioimage/imagebuild.h"
+#include "radioimage/pack_records.h"
 #include "simlink.h"
 
 using testenv::SimLink;
@@ -33,7 +33,6 @@ void FreshData() {
 TEST(PackersRoundTrip, AFullDataSetWrittenAndReadBackIsUnchanged) {
     SimLink link(0.05);
     ASSERT_TRUE(link.ok);
-    InstallImageDataHooks();
     FreshData();
     testenv::FillFullData();
     // lists the radio does not carry
@@ -95,7 +94,6 @@ TEST(PackersRoundTrip, AFullDataSetWrittenAndReadBackIsUnchanged) {
 TEST(PackersRoundTrip, AFailingPackerEndsTheWriteWithoutWriting) {
     SimLink link(0.05);
     ASSERT_TRUE(link.ok);
-    InstallImageDataHooks();
     FreshData();
     Data.PersonTable[0].Used = 1;
     Data.PersonTable[0].RadioId = 1;

@@ -32,6 +32,7 @@
 #include "data/gridstate.h"
 #include "mainwindow/commands.h"
 #include "mainwindow/mwstate.h"
+#include "radioimage/blockmap.h"
 #include "radiolink/forms/radiolinkforms.h"
 #include "platform/forms/qtui.h"
 #include "platform/ui.h"

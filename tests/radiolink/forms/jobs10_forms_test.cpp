@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "radioimage/blockmap.h"
 #include "radiolink/commstate.h"
 #include "radiolink/forms/frm_autotest.h"
 #include "radiolink/forms/radiolinkforms.h"

@@ -5,12 +5,11 @@
 #include "data/dataset.h"
 #include "data/names.h"
 #include "platform/codepage.h"
-#include "radiolink/blockmap.h"
-#include "radiolink/commstate.h"
+#include "radioimage/blockmap.h"
 #include "data/refs.h"
-#include "radiolink/image.h"
-#include "radiolink/pack_common.h"
-#include "radiolink/pack_records.h"
+#include "radioimage/image.h"
+#include "radioimage/pack_common.h"
+#include "radioimage/pack_records.h"
 
 using pack::ImageRecord;
 

@@ -2,10 +2,9 @@
 // codes and the code list with its bitmap.
 #include "data/codecs.h"
 #include "data/dataset.h"
-#include "radiolink/blockmap.h"
-#include "radiolink/commstate.h"
-#include "radiolink/pack_common.h"
-#include "radiolink/pack_records.h"
+#include "radioimage/blockmap.h"
+#include "radioimage/pack_common.h"
+#include "radioimage/pack_records.h"
 
 using pack::ImageRecord;
 

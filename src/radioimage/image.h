@@ -15,6 +15,11 @@ std::span<uint8_t> ImageSpan();
 // Zeroes the image; while the export marks blocks it clears the export map too.
 void ClearImageBuffer();
 
+// The parts of the radio a job transfers: [0] the radio's own contact list,
+// [1] the configuration data (every table and settings record; the packers
+// and unpackers run only while it is set).
+extern int CommScope[2];
+
 // -1 while the write image is built without failure; a packer that fails sets
 // it to 0 and the write job ends without writing.
 extern int ImageBuilt;
@@ -25,8 +30,6 @@ void SetCommDataAll();
 // The installed builder must do all of it: set ImageBuilt, run the packers
 // (the optional-settings packer writes the password block).
 void SetImageBuilder(std::function<void()> builder);  // empty: the default above
-// False until the packers are installed; the Write command stays disabled.
-bool HasImageBuilder();
 
 // Copies a read image into the tables (UnpackReadImage, see imagebuild.h);
 // SetImageUnpacker replaces that, for tests.

@@ -1,9 +1,8 @@
 // Alarm settings (three fixed areas) and receive group-call lists.
 #include "data/dataset.h"
-#include "radiolink/blockmap.h"
-#include "radiolink/commstate.h"
-#include "radiolink/pack_common.h"
-#include "radiolink/pack_records.h"
+#include "radioimage/blockmap.h"
+#include "radioimage/pack_common.h"
+#include "radioimage/pack_records.h"
 
 using pack::ImageRecord;
 

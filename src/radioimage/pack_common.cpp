@@ -1,4 +1,4 @@
-#include "radiolink/pack_common.h"
+#include "radioimage/pack_common.h"
 
 #include "common/textnum.h"
 
@@ -8,9 +8,8 @@
 #include "platform/codepage.h"
 #include "platform/locale.h"
 #include "platform/ui.h"
-#include "radiolink/blockmap.h"
-#include "radiolink/commstate.h"
-#include "radiolink/image.h"
+#include "radioimage/blockmap.h"
+#include "radioimage/image.h"
 
 namespace pack {
 

@@ -6,13 +6,14 @@
 #include "common/featureflags.h"
 #include "data/codecs.h"
 #include "data/dataset.h"
-#include "radiolink/blockmap.h"
-#include "radiolink/commstate.h"
-#include "radiolink/password.h"
-#include "radiolink/pack_common.h"
-#include "radiolink/pack_records.h"
+#include "radioimage/blockmap.h"
+#include "radioimage/passwordblock.h"
+#include "radioimage/pack_common.h"
+#include "radioimage/pack_records.h"
 
 using pack::ImageRecord;
+
+int CheckByPCTime = 0;
 
 namespace {
 
@@ -222,7 +223,7 @@ void SetCommDataByOption() {
         }
         if (ShouldMarkArea(EpmAreaFlags[4])) r.Mark();
 
-        PutPasswordBlock();
+        PutPasswordBlock(DataPassword());
 
         APRSSet a = Data.APRSData;
         ImageRecord p(imap::kAprs, aprs::kSize);

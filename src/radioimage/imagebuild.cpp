@@ -1,4 +1,4 @@
-#include "radiolink/imagebuild.h"
+#include "radioimage/imagebuild.h"
 
 #include <utility>
 
@@ -6,12 +6,10 @@
 #include "data/compact.h"
 #include "data/dataset.h"
 #include "data/fileimage.h"
-#include "radiolink/blockmap.h"
-#include "radiolink/commhooks.h"
-#include "radiolink/commstate.h"
-#include "radiolink/image.h"
-#include "radiolink/pack_common.h"
-#include "radiolink/pack_records.h"
+#include "radioimage/blockmap.h"
+#include "radioimage/image.h"
+#include "radioimage/pack_common.h"
+#include "radioimage/pack_records.h"
 
 namespace {
 
@@ -115,14 +113,4 @@ void MarkDataReadFromRadio() {
     DataUntitled = -1;
     DataFilePath = QStringLiteral("new.rdt");
     DataToFileImage();
-}
-
-void InstallImageDataHooks() { InstallImageDataHooks(CommJobHooks()); }
-
-void InstallImageDataHooks(CommHooks& h) {
-    h.dataPassword = [] { return pack::FieldText(Data.SettingsData.OptionSet.PowerOnPassword); };
-    h.dataBandCode = [] { return int(BandCode); };
-    h.bandText = [](int code) { return GetBandText(code); };
-    h.setRadioModelToData = SetRadioModelToData;
-    h.dataReadFinished = MarkDataReadFromRadio;
 }

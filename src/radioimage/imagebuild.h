@@ -22,8 +22,3 @@ void SetRadioModelToData(int bandCode, const QString& bandText);
 // After a successful read: untitled "new.rdt", the file image equal to the data.
 void MarkDataReadFromRadio();
 
-// Installs the data side of the link hooks: the data's password and band
-// code, the band takeover and the untitled state after a read.
-struct CommHooks;
-void InstallImageDataHooks(CommHooks& hooks);
-void InstallImageDataHooks();  // into LinkHooks()

@@ -95,6 +95,9 @@ void PutHexString(uint32_t addr, const QString& text);
 QString GetHexString(uint32_t addr, int digits);
 
 // Optional settings, prompt tones, APRS.
+// 0 or 1: the radio sets its clock from the PC's, whose date and time travel
+// in the optional settings.
+extern int CheckByPCTime;
 void SetCommDataByOption();
 void GetOptionFromCommData();
 

@@ -2,10 +2,9 @@
 #include "data/codecs.h"
 #include "data/dataset.h"
 #include "data/names.h"
-#include "radiolink/blockmap.h"
-#include "radiolink/commstate.h"
-#include "radiolink/pack_common.h"
-#include "radiolink/pack_records.h"
+#include "radioimage/blockmap.h"
+#include "radioimage/pack_common.h"
+#include "radioimage/pack_records.h"
 
 using pack::ImageRecord;
 

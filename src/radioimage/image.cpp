@@ -1,15 +1,14 @@
-#include "radiolink/image.h"
+#include "radioimage/image.h"
 
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 
-#include "radiolink/blockmap.h"
-#include "radiolink/commstate.h"
-#include "radiolink/imagebuild.h"
-#include "radiolink/password.h"
-#include "radiolink/zeroarea.h"
+#include "radioimage/blockmap.h"
+#include "radioimage/imagebuild.h"
+#include "radioimage/zeroarea.h"
 
+int CommScope[2] = {0, 1};
 int ImageBuilt = 0;
 
 namespace {
@@ -30,7 +29,6 @@ void ClearImageBuffer() {
 }
 
 void SetImageBuilder(std::function<void()> builder) { g_builder = std::move(builder); }
-bool HasImageBuilder() { return static_cast<bool>(g_builder); }
 void SetImageUnpacker(std::function<void()> unpacker) { g_unpacker = std::move(unpacker); }
 
 void SetCommDataAll() {

@@ -1,11 +1,10 @@
 // Encryption codes, encryption keys, roaming channels and roaming zones.
 #include "data/dataset.h"
 #include "platform/ui.h"
-#include "radiolink/blockmap.h"
-#include "radiolink/commstate.h"
-#include "radiolink/image.h"
-#include "radiolink/pack_common.h"
-#include "radiolink/pack_records.h"
+#include "radioimage/blockmap.h"
+#include "radioimage/image.h"
+#include "radioimage/pack_common.h"
+#include "radioimage/pack_records.h"
 
 using pack::ImageRecord;
 

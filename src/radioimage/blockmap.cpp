@@ -1,21 +1,15 @@
-#include "radiolink/blockmap.h"
+#include "radioimage/blockmap.h"
 
 #include <algorithm>
-#include <cmath>
-#include <cstdlib>
 #include <cstring>
-#include <memory>
 
-#include "radiolink/commhooks.h"
-#include "radiolink/commlink.h"
-#include "radiolink/commstate.h"
-#include "radiolink/image.h"
-#include "radiolink/zeroarea.h"
+#include "radioimage/image.h"
+#include "radioimage/zeroarea.h"
 
-int CommPass = 0;
-int32_t CommPassBlocks = 0;
-int32_t CommPassDone = 0;
-int CommPercent = 0;
+int BlockMarkChanged = 0;
+int BlockMarkAll = -1;
+int EpmAreaFlags[18] = {};
+int EpmAreaExtra = 0;
 
 namespace {
 
@@ -63,18 +57,17 @@ constexpr int kContacts = 10000;
 
 uint8_t* CommBlockMap() { return g_map.Data(); }
 uint8_t* EpmBlockMap() { return g_epm.Data(); }
+void ClearCommBlockMap() { g_map.Clear(); }
+
+void InitEpmAreaFlags() {
+    for (int& f : EpmAreaFlags) f = 1;
+    EpmAreaExtra = 0;
+}
 
 void MarkCommBlocks(int64_t addr, int64_t len, int pass) {
     int64_t first, last;
     if (!BlockRange(addr, len, first, last)) return;
     std::memset(CommBlockMap() + first, pass, size_t(last - first + 1));
-}
-
-void InitCommBlockMap(long jobType) {
-    g_map.Clear();
-    PlanPass3(jobType);
-    CommPass = 3;
-    CommAddress = -16;
 }
 
 void PlanPass3(long jobType) {
@@ -142,49 +135,19 @@ void PlanPass1() {
         if (BitSet(0x1042080, r)) MarkCommBlocks(0x1043000 + 128 * r, 128, 1);
 }
 
-bool NextCommPass(long jobType) {
-    --CommPass;
-    if (CommPass < 1) return false;
-    if (jobType == 2 && CommPass == 1) {
-        SetCommDataAll();
-    } else if (CommPass == 2) {
-        PlanPass2(jobType);
-    } else if (jobType == 1 && CommPass == 1) {
-        PlanPass1();
-    }
-    if (IsProgressPass(jobType)) CountPassBlocks();
-    return true;
-}
-
-int32_t NextMarkedBlock(int32_t addr) {
+int32_t NextMarkedBlock(int32_t addr, int pass) {
     if (addr < 0) addr = 0;
     const int64_t start = addr / 16;
     if (start >= kMapBlocks) return -16;
     const uint8_t* map = CommBlockMap();
-    const void* hit = std::memchr(map + start, CommPass, size_t(kMapBlocks - start));
+    const void* hit = std::memchr(map + start, pass, size_t(kMapBlocks - start));
     if (!hit) return -16;
     return int32_t((static_cast<const uint8_t*>(hit) - map) * 16);
 }
 
-bool IsProgressPass(long jobType) {
-    return (CommPass == 1 && (jobType == 1 || jobType == 2)) || (CommPass == 2 && jobType == 1);
-}
-
-void CountPassBlocks() {
+int32_t CountMarkedBlocks(int pass) {
     const uint8_t* map = CommBlockMap();
-    CommPassBlocks = int32_t(std::count(map, map + kMapBlocks, uint8_t(CommPass)));
-    CommPassDone = 0;
-    if (CommJobHooks().progressValue) CommJobHooks().progressValue(0);
-}
-
-void CommProgressTick() {
-    ++CommPassDone;
-    if (CommPassBlocks <= 0) return;
-    int p = int(std::nearbyint(double(CommPassDone) / double(CommPassBlocks) * 100.0));  // halves to even
-    p = std::min(p, 100);
-    if (p == CommPercent) return;
-    CommPercent = p;
-    if (CommJobHooks().progressValue) CommJobHooks().progressValue(p);
+    return int32_t(std::count(map, map + kMapBlocks, uint8_t(pass)));
 }
 
 bool ShouldMarkArea(int flag) { return BlockMarkAll != 0 || (flag > 0 && BlockMarkChanged != 0); }
