@@ -1,9 +1,6 @@
 #include "radioimage/pack_common.h"
 
 #include "common/textnum.h"
-
-#include <cmath>
-
 #include "data/codecs.h"
 #include "platform/codepage.h"
 #include "platform/locale.h"
@@ -163,6 +160,14 @@ QString ImageRecord::ReadChars(uint32_t off, uint32_t width) const {
 bool BitOf(uint32_t bitmap, int n) { return (ImageBuffer()[bitmap + uint32_t(n / 8)] >> (n % 8)) & 1; }
 void SetBit(uint32_t bitmap, int n) { ImageBuffer()[bitmap + uint32_t(n / 8)] |= uint8_t(1u << (n % 8)); }
 void ClearBit(uint32_t bitmap, int n) { ImageBuffer()[bitmap + uint32_t(n / 8)] &= uint8_t(~(1u << (n % 8))); }
+
+int HexDigitValue(QChar c) {
+    const ushort u = c.unicode();
+    if (u >= '0' && u <= '9') return u - '0';
+    if (u >= 'A' && u <= 'F') return u - 'A' + 10;
+    if (u >= 'a' && u <= 'f') return u - 'a' + 10;
+    return -1;
+}
 
 QString FieldText(const QString& s) { return RTrimNul(s); }
 

@@ -76,6 +76,9 @@ bool BitOf(uint32_t bitmap, int n);
 void SetBit(uint32_t bitmap, int n);
 void ClearBit(uint32_t bitmap, int n);
 
+// The value of a hexadecimal digit (either case), -1 for any other character.
+int HexDigitValue(QChar c);
+
 // The field text of a fixed-length text: trailing blanks off, cut at a NUL.
 QString FieldText(const QString& s);
 

@@ -5,151 +5,170 @@
 #include "radioimage/blockmap.h"
 #include "radioimage/pack_common.h"
 #include "radioimage/pack_records.h"
+#include "radioimage/recordlayout.h"
 
 using pack::ImageRecord;
+using pack::Pad;
 
 namespace {
 
 constexpr uint32_t kRecSize = 32;
+constexpr int kOwnIdMax = 5;
+constexpr int kCodeMaxLength = 40;
+constexpr int kInfoMaxLength = 13;
+
+// A hexadecimal digit's value; any other character fails the packer.
+int HexDigit(QChar c) {
+    const int v = pack::HexDigitValue(c);
+    if (v < 0) throw pack::PackError("not a hexadecimal digit");
+    return v;
+}
+
+// The own ID: one decimal digit value per byte for its length (at most 5),
+// zeros beyond; a character that is not a decimal digit fails the packer.
+// Read back with a closing NUL.
+struct OwnIdDigits {
+    static void Put(ImageRecord& r, uint32_t off, const FiveToneSet& f) {
+        const QString ownId = pack::FieldText(f.OwnId);
+        const int idLen = std::min<int>(f.OwnIdLength, kOwnIdMax);
+        for (int k = 0; k < kOwnIdMax; ++k) {
+            if (k < idLen) {
+                if (k >= ownId.size() || !ownId.at(k).isDigit() || ownId.at(k).unicode() > '9')
+                    throw pack::PackError("own ID is not decimal");
+                r.Raw(off + uint32_t(k), uint8_t(ownId.at(k).unicode() - '0'));
+            } else {
+                r.Raw(off + uint32_t(k), 0);
+            }
+        }
+    }
+    static void Get(const ImageRecord& r, uint32_t off, FiveToneSet& f) {
+        QString ownId;
+        for (int k = 0; k < f.OwnIdLength; ++k) ownId += QString::number(r.At(off + uint32_t(k)) % 10);
+        f.OwnId = ownId + QChar(0);
+    }
+};
 
 // Options, 32 bytes at 0x24C1020.
-namespace fopt {
-constexpr uint32_t kFirst = 0;        // 0-4: first byte, decode response, standard, own-ID length, tone time
-constexpr uint32_t kOwnIdLength = 3;
-constexpr uint32_t kOwnId = 5;        // 5 digit values
-constexpr int kOwnIdMax = 5;
-constexpr uint32_t kPreCarrier = 11;  // 11-14: pre-carrier time .. auto reset time
-constexpr uint32_t kFirstDelay = 15;  // 15-21: first digit delay .. first-code delay after a pause, one byte each
-}  // namespace fopt
+struct FiveToneOptionsRecord {
+    static constexpr uint32_t kSize = kRecSize;
+    template <class W, class F>
+    static void Fields(W& w, F& f) {
+        w.Byte(0, f.Option1);
+        w.Byte(1, f.DecodeResponse);
+        w.Byte(2, f.EncodeStandard);
+        w.Byte(3, f.OwnIdLength, pack::Below{kOwnIdMax + 1});  // before the digits it counts
+        w.Byte(4, f.ToneTime);
+        w.Custom(5, f, OwnIdDigits{});
+        w.Byte(11, f.PreCarrierTime);
+        w.Byte(12, f.PostSendDelay);
+        w.Byte(13, f.PttIdPauseTime);
+        w.Byte(14, f.AutoResetTime);
+        w.Byte(15, f.FirstDigitDelay);
+        w.Byte(16, f.SideTone);
+        w.Byte(17, f.AniSeparatorDigit);
+        w.Byte(18, f.PauseCodeDigit);
+        w.Byte(19, f.PauseTime);
+        w.Byte(20, f.DecodeTime);
+        w.Byte(21, f.FirstCodeDelayAfterPause);
+    }
+};
 
-// Code (FiveToneCode), 32 bytes: standard at 1, length at 2, tone time at 3,
-// digits two per byte from 4 (20 bytes, first digit high), name 7 bytes at 24
-// (code list only).
-namespace fcode {
-constexpr uint32_t kStandard = 1;
-constexpr uint32_t kLength = 2;
-constexpr uint32_t kToneTime = 3;
-constexpr uint32_t kDigits = 4;
-constexpr uint32_t kName = 24;
-constexpr uint32_t kNameWidth = 7;
-constexpr int kMaxLength = 40;
-}  // namespace fcode
+// The user-defined standard, 32 bytes at 0x24C1000: sixteen words of 0.1 Hz.
+struct UserStandardRecord {
+    static constexpr uint32_t kSize = kRecSize;
+    template <class W, class F>
+    static void Fields(W& w, F& f) {
+        for (uint32_t d = 0; d < 16; ++d) w.Word16(2 * d, f.FiveToneUserStd[d]);
+    }
+};
 
-// Information code (FiveToneInfoCode), 32 bytes: function, response, length
-// at 0-2, one digit per byte from 3 (13), name 7 bytes at 16, space-padded.
-namespace finfo {
-constexpr uint32_t kFunction = 0;
-constexpr uint32_t kResponse = 1;
-constexpr uint32_t kLength = 2;
-constexpr uint32_t kDigits = 3;
-constexpr uint32_t kName = 16;
-constexpr uint32_t kNameWidth = 7;
-constexpr int kMaxLength = 13;
-}  // namespace finfo
+// A code's digits, two per byte from the first (high nibble first), padded
+// with E to the full byte; a character that is not a hexadecimal digit fails
+// the packer. Read back up to the code's length.
+struct CodeDigits {
+    static void Put(ImageRecord& r, uint32_t off, const FiveToneCode& code) {
+        const int n = code.CodeLength;
+        QString digits = pack::FieldText(code.Code);
+        while (digits.size() < n) digits += QLatin1Char('E');
+        digits.truncate(n);
+        if (n % 2 == 1) digits += QLatin1Char('E');
+        for (int p = 0; 2 * p < digits.size(); ++p)
+            r.Raw(off + uint32_t(p), uint8_t(HexDigit(digits.at(2 * p)) << 4 | HexDigit(digits.at(2 * p + 1))));
+    }
+    static void Get(const ImageRecord& r, uint32_t off, FiveToneCode& code) {
+        QString digits;
+        for (int p = 0; 2 * p < code.CodeLength; ++p) digits += ByteToHex2(r.At(off + uint32_t(p)));
+        code.Code = digits.left(code.CodeLength);
+    }
+};
 
-int HexDigit(QChar c) {
-    const ushort u = c.unicode();
-    if (u >= '0' && u <= '9') return u - '0';
-    if (u >= 'A' && u <= 'F') return u - 'A' + 10;
-    if (u >= 'a' && u <= 'f') return u - 'a' + 10;
-    throw pack::PackError("not a hexadecimal digit");
-}
+// A code (FiveToneCode), 32 bytes: standard at 1, length at 2, tone time at
+// 3, digits from 4 (20 bytes), name 7 bytes at 24 (code list only).
+struct FiveToneCodeRecord {
+    static constexpr uint32_t kSize = kRecSize;
+    template <class W, class C>
+    static void Fields(W& w, C& code, bool withName) {
+        // a code longer than 40 digits fails the packer; one read as longer
+        // has no digits
+        w.Byte(2, code.CodeLength, pack::Below{kCodeMaxLength + 1}, pack::OnWrite{[](long n) {
+                   if (n > kCodeMaxLength) throw pack::PackError("5-tone code longer than 40 digits");
+                   return n;
+               }});
+        w.Byte(1, code.Standard);
+        w.Byte(3, code.ToneTime, pack::InRangeOr{30, 100, 70});  // ms; outside 30..100: 70
+        w.Custom(4, code, CodeDigits{});
+        if (withName) w.Chars(24, code.CodeName, 7, Pad::Zero, false);  // written as stored, not trimmed
+    }
+};
 
-std::array<int16_t*, 7> WordOptions(FiveToneSet& f) {
-    return {&f.FirstDigitDelay, &f.SideTone,   &f.AniSeparatorDigit,       &f.PauseCodeDigit,
-            &f.PauseTime,       &f.DecodeTime, &f.FirstCodeDelayAfterPause};
-}
-std::array<uint8_t*, 4> ByteOptions(FiveToneSet& f) {
-    return {&f.PreCarrierTime, &f.PostSendDelay, &f.PttIdPauseTime, &f.AutoResetTime};
-}
+// An information code's digits, one value per byte for its length; the text
+// must hold them, each a hexadecimal digit, or the packer fails. Read back
+// from the low nibbles.
+struct InfoDigits {
+    static void Put(ImageRecord& r, uint32_t off, const FiveToneInfoCode& info) {
+        const QString digits = pack::FieldText(info.Code);
+        if (digits.size() < info.Length) throw pack::PackError("information code shorter than its length");
+        for (int i = 0; i < info.Length; ++i) r.Raw(off + uint32_t(i), uint8_t(HexDigit(digits.at(i))));
+    }
+    static void Get(const ImageRecord& r, uint32_t off, FiveToneInfoCode& info) {
+        QString digits;
+        for (int i = 0; i < info.Length; ++i)
+            digits += QString::number(r.At(off + uint32_t(i)) & 0x0F, 16).toUpper();
+        info.Code = digits;
+    }
+};
 
-void Put5ToneCode(FiveToneCode code, uint32_t addr, bool withName) {
-    ImageRecord r(addr, kRecSize);
-    const int n = code.CodeLength;
-    if (n > fcode::kMaxLength) throw pack::PackError("5-tone code longer than 40 digits");
-    if (code.ToneTime < 30 || code.ToneTime > 100) code.ToneTime = 70;
-    r.Raw(fcode::kStandard, code.Standard);
-    r.Raw(fcode::kLength, code.CodeLength);
-    r.Raw(fcode::kToneTime, code.ToneTime);
-    QString digits = pack::FieldText(code.Code);
-    while (digits.size() < n) digits += QLatin1Char('E');
-    digits.truncate(n);
-    if (n % 2 == 1) digits += QLatin1Char('E');
-    for (int p = 0; 2 * p < digits.size(); ++p)
-        r.Raw(fcode::kDigits + uint32_t(p), uint8_t(HexDigit(digits.at(2 * p)) << 4 | HexDigit(digits.at(2 * p + 1))));
-    if (withName)
-        r.Chars(fcode::kName, code.CodeName.raw().left(int(fcode::kNameWidth)), fcode::kNameWidth, 0, false);
-}
-
-void Get5ToneCode(FiveToneCode& code, uint32_t addr, bool withName) {
-    const ImageRecord r(addr, kRecSize);
-    code.Standard = r.At(fcode::kStandard);
-    code.CodeLength = r.At(fcode::kLength) <= fcode::kMaxLength ? r.At(fcode::kLength) : 0;
-    const uint8_t t = r.At(fcode::kToneTime);
-    code.ToneTime = (t < 30 || t > 100) ? 70 : t;
-    QString digits;
-    for (int p = 0; 2 * p < code.CodeLength; ++p) digits += ByteToHex2(r.At(fcode::kDigits + uint32_t(p)));
-    code.Code = digits.left(code.CodeLength);
-    if (withName) code.CodeName = r.ReadChars(fcode::kName, fcode::kNameWidth);
-}
-
-void Put5ToneInfoCode(const FiveToneInfoCode& info, uint32_t addr) {
-    ImageRecord r(addr, kRecSize);
-    if (info.Length > finfo::kMaxLength) throw pack::PackError("information code longer than 13 digits");
-    r.Raw(finfo::kFunction, info.Function);
-    r.Raw(finfo::kResponse, info.Response);
-    r.Raw(finfo::kLength, info.Length);
-    const QString digits = pack::FieldText(info.Code);
-    if (digits.size() < info.Length) throw pack::PackError("information code shorter than its length");
-    for (int i = 0; i < info.Length; ++i) r.Raw(finfo::kDigits + uint32_t(i), uint8_t(HexDigit(digits.at(i))));
-    const QString name = pack::FieldText(info.Name).left(int(finfo::kNameWidth));
-    r.Chars(finfo::kName, name, finfo::kNameWidth, name.isEmpty() ? 0 : 0x20);
-}
-
-void Get5ToneInfoCode(FiveToneInfoCode& info, uint32_t addr) {
-    const ImageRecord r(addr, kRecSize);
-    auto byte = [&](uint32_t off) { return uint8_t(r.At(off) == 0xFF ? 0 : r.At(off)); };
-    info.Function = byte(finfo::kFunction);
-    info.Response = byte(finfo::kResponse);
-    info.Length = byte(finfo::kLength) <= finfo::kMaxLength ? byte(finfo::kLength) : 0;
-    QString digits;
-    for (int i = 0; i < info.Length; ++i) digits += QString::number(r.At(finfo::kDigits + uint32_t(i)) & 0x0F, 16).toUpper();
-    info.Code = digits;
-    info.Name = r.ReadChars(finfo::kName, finfo::kNameWidth);
-}
+// An information code (FiveToneInfoCode), 32 bytes: function, response,
+// length at 0-2, digits from 3 (13), name 7 bytes at 16. Erased bytes (FF)
+// of the first three read as 0.
+struct FiveToneInfoRecord {
+    static constexpr uint32_t kSize = kRecSize;
+    template <class W, class I>
+    static void Fields(W& w, I& info) {
+        const pack::OnRead erased{[](long v) { return v == 0xFF ? 0L : v; }};
+        w.Byte(0, info.Function, erased);
+        w.Byte(1, info.Response, erased);
+        // longer than 13 digits fails the packer, and reads as no digits
+        w.Byte(2, info.Length, erased, pack::Below{kInfoMaxLength + 1}, pack::OnWrite{[](long n) {
+                   if (n > kInfoMaxLength) throw pack::PackError("information code longer than 13 digits");
+                   return n;
+               }});
+        w.Custom(3, info, InfoDigits{});
+        w.Chars(16, info.Name, 7, Pad::SpaceUnlessEmpty);
+    }
+};
 
 }  // namespace
 
 void SetCommDataBy5Tone() {
     pack::RunPacker("SetCommDataBy5Tone", [] {
-        FiveToneSet f = Data.SettingsData.FiveToneSet;
-        ImageRecord o(imap::kFiveToneOptions, kRecSize);
-        const uint8_t first[5] = {f.Option1, f.DecodeResponse, f.EncodeStandard, f.OwnIdLength, f.ToneTime};
-        for (uint32_t i = 0; i < 5; ++i) o.Raw(fopt::kFirst + i, first[i]);
-        const QString ownId = pack::FieldText(f.OwnId);
-        const int idLen = std::min<int>(f.OwnIdLength, fopt::kOwnIdMax);
-        for (int k = 0; k < fopt::kOwnIdMax; ++k) {
-            if (k < idLen) {
-                if (k >= ownId.size() || !ownId.at(k).isDigit() || ownId.at(k).unicode() > '9')
-                    throw pack::PackError("own ID is not decimal");
-                o.Raw(fopt::kOwnId + uint32_t(k), uint8_t(ownId.at(k).unicode() - '0'));
-            } else {
-                o.Raw(fopt::kOwnId + uint32_t(k), 0);
-            }
-        }
-        uint32_t off = fopt::kPreCarrier;
-        for (uint8_t* v : ByteOptions(f)) o.Raw(off++, *v);
-        off = fopt::kFirstDelay;
-        for (int16_t* v : WordOptions(f)) o.Byte(off++, *v);
-
-        ImageRecord std(imap::kFiveToneUserStd, kRecSize);
-        // Written as the 16 bits they were read as: a word above 0x7FFF reads
-        // back negative, and the standard of a radio that was read must pack.
-        for (uint32_t d = 0; d < 16; ++d) std.Word(2 * d, uint16_t(f.FiveToneUserStd[d]));
-
-        Put5ToneCode(f.PttIdBegin, imap::kFiveTonePttBegin, false);
-        Put5ToneCode(f.PttIdEnd, imap::kFiveTonePttEnd, false);
-        for (int i = 0; i < 16; ++i) Put5ToneInfoCode(f.InfoCodes[size_t(i)], imap::FiveToneInfoAddr(i));
+        const FiveToneSet& f = Data.SettingsData.FiveToneSet;
+        pack::PackRecord<FiveToneOptionsRecord>(imap::kFiveToneOptions, f);
+        pack::PackRecord<UserStandardRecord>(imap::kFiveToneUserStd, f);
+        pack::PackRecord<FiveToneCodeRecord>(imap::kFiveTonePttBegin, f.PttIdBegin, false);
+        pack::PackRecord<FiveToneCodeRecord>(imap::kFiveTonePttEnd, f.PttIdEnd, false);
+        for (int i = 0; i < 16; ++i)
+            pack::PackRecord<FiveToneInfoRecord>(imap::FiveToneInfoAddr(i), f.InfoCodes[size_t(i)]);
         const bool mark = ShouldMarkArea(EpmAreaFlags[8]);
         if (mark) {
             MarkTouchedBlocks(imap::kFiveToneOptions, 32);
@@ -158,42 +177,19 @@ void SetCommDataBy5Tone() {
             MarkTouchedBlocks(imap::FiveToneInfoAddr(0), 512);
             MarkTouchedBlocks(imap::kFiveToneBitmap, 16);
         }
-        for (int j = 0; j < 100; ++j) {
-            const FiveToneCode& c = f.Codes[size_t(j)];
-            if (c.Used <= 0) continue;
-            pack::SetBit(imap::kFiveToneBitmap, j);
-            Put5ToneCode(c, imap::FiveToneCodeAddr(j), true);
-            if (mark) MarkTouchedBlocks(imap::FiveToneCodeAddr(j), kRecSize);
-        }
+        pack::PackUsedRecords<FiveToneCodeRecord>(f.Codes, imap::kFiveToneBitmap, imap::FiveToneCodeAddr, mark, true);
     });
 }
 
 void Get5ToneFromCommData() {
     FiveToneSet f = Data.SettingsData.FiveToneSet;
-    const ImageRecord o(imap::kFiveToneOptions, kRecSize);
-    uint8_t* first[5] = {&f.Option1, &f.DecodeResponse, &f.EncodeStandard, &f.OwnIdLength, &f.ToneTime};
-    for (uint32_t i = 0; i < 5; ++i) *first[i] = o.At(fopt::kFirst + i);
-    if (f.OwnIdLength > fopt::kOwnIdMax) f.OwnIdLength = 0;
-    QString ownId;
-    for (int k = 0; k < f.OwnIdLength; ++k) ownId += QString::number(o.At(fopt::kOwnId + uint32_t(k)) % 10);
-    f.OwnId = ownId + QChar(0);
-    uint32_t off = fopt::kPreCarrier;
-    for (uint8_t* v : ByteOptions(f)) *v = o.At(off++);
-    off = fopt::kFirstDelay;
-    for (int16_t* v : WordOptions(f)) *v = o.At(off++);
-
+    pack::UnpackRecord<FiveToneOptionsRecord>(imap::kFiveToneOptions, f);
     // The user-defined standard comes back too, so a read restores what a
     // write sent.
-    const ImageRecord std(imap::kFiveToneUserStd, kRecSize);
-    for (uint32_t d = 0; d < 16; ++d) f.FiveToneUserStd[d] = int16_t(std.Le16(2 * d));
-
-    Get5ToneCode(f.PttIdBegin, imap::kFiveTonePttBegin, false);
-    Get5ToneCode(f.PttIdEnd, imap::kFiveTonePttEnd, false);
-    for (int i = 0; i < 16; ++i) Get5ToneInfoCode(f.InfoCodes[size_t(i)], imap::FiveToneInfoAddr(i));
-    for (int j = 0; j < 100; ++j) {
-        FiveToneCode& c = f.Codes[size_t(j)];
-        c.Used = pack::BitOf(imap::kFiveToneBitmap, j) ? 1 : 0;
-        if (c.Used == 1) Get5ToneCode(c, imap::FiveToneCodeAddr(j), true);
-    }
+    pack::UnpackRecord<UserStandardRecord>(imap::kFiveToneUserStd, f);
+    pack::UnpackRecord<FiveToneCodeRecord>(imap::kFiveTonePttBegin, f.PttIdBegin, false);
+    pack::UnpackRecord<FiveToneCodeRecord>(imap::kFiveTonePttEnd, f.PttIdEnd, false);
+    for (int i = 0; i < 16; ++i) pack::UnpackRecord<FiveToneInfoRecord>(imap::FiveToneInfoAddr(i), f.InfoCodes[size_t(i)]);
+    pack::UnpackUsedRecords<FiveToneCodeRecord>(f.Codes, imap::kFiveToneBitmap, imap::FiveToneCodeAddr, true);
     Data.SettingsData.FiveToneSet = f;
 }

@@ -1,10 +1,12 @@
 #pragma once
 // The packers (tables -> radio image) and unpackers (radio image -> tables) of
-// every list and settings record. Each packer writes only its own records,
-// ORs its bitmap bits and marks the blocks it wrote; on a value that does not
-// fit it shows "<name>Error" and clears ImageBuilt. The unpackers check every
-// length, count and index where they read it. SetCommDataAll and
-// GetAllFromCommData (imagebuild.h) run them in their fixed order.
+// every list and settings record. Each record's fields are listed once, in a
+// descriptor beside its packer that both directions walk (recordlayout.h).
+// Each packer writes only its own records, ORs its bitmap bits and marks the
+// blocks it wrote; on a value that does not fit it shows "<name>Error" and
+// clears ImageBuilt. The unpackers check every length, count and index where
+// they read it. SetCommDataAll and GetAllFromCommData (imagebuild.h) run them
+// in their fixed order.
 #include <cstdint>
 
 #include "data/records.h"

@@ -5,205 +5,209 @@
 #include "radioimage/blockmap.h"
 #include "radioimage/pack_common.h"
 #include "radioimage/pack_records.h"
+#include "radioimage/recordlayout.h"
 
 using pack::ImageRecord;
 
 namespace {
 
-// Scan list: 96 bytes at ScanAddr(s) and 32 member-zone bytes at +132.
-namespace scan {
-constexpr uint32_t kSize = 164;       // up to the end of the member zones
-constexpr uint32_t kMode = 0;
-constexpr uint32_t kPriorityMode = 1;
-constexpr uint32_t kPriority1 = 2;    // word: code - 1, FFFF none
-constexpr uint32_t kPriority2 = 4;
-constexpr uint32_t kLookBackA = 6;    // Timing[0]
-constexpr uint32_t kLookBackB = 8;    // Timing[1]
-constexpr uint32_t kRxResume = 10;    // Timing[2]
-constexpr uint32_t kTxResume = 12;    // Timing[3]
-constexpr uint32_t kRevert = 14;
-constexpr uint32_t kName = 15;        // 16, then 0 at 31
-constexpr uint32_t kNameWidth = 16;
-constexpr uint32_t kChannels = 32;    // 32 words, FFFF beyond the count
-constexpr uint32_t kZones = 132;      // 32 bytes, FF beyond the count
-constexpr uint16_t kMaxPriorityWord = 256;  // channel 256 (code 257)
-}  // namespace scan
+// A scan list's members: 32 channel words from 32 (0-based, FFFF beyond the
+// count) and their 32 zone bytes from 132 (FF beyond). Packing refuses a
+// count outside 0..32 and a member that does not fit; reading stops at the
+// first word above 255 and leaves out a member in no zone of the table.
+struct ScanMemberList {
+    static void Put(ImageRecord& r, uint32_t, const ScanMembers& m) {
+        if (m.Count < 0 || m.Count > kScanMemberCount) throw pack::PackError("scan member count out of range");
+        for (int j = 0; j < kScanMemberCount; ++j) {
+            if (j < m.Count) {
+                r.Word(32 + 2 * uint32_t(j), m.Channels[size_t(j)]);
+                r.Byte(132 + uint32_t(j), m.Zones[size_t(j)]);
+            } else {
+                r.Fill(32 + 2 * uint32_t(j), 2, 0xFF);
+                r.Raw(132 + uint32_t(j), 0xFF);
+            }
+        }
+    }
+    static void Get(const ImageRecord& r, uint32_t, ScanMembers& m) {
+        int16_t count = 0;
+        for (int j = 0; j < kScanMemberCount; ++j) {
+            const uint16_t w = r.Le16(32 + 2 * uint32_t(j));
+            if (w > 255) break;
+            const uint8_t zone = r.At(132 + uint32_t(j));
+            if (zone >= kZoneCount) continue;
+            m.Channels[size_t(count)] = int16_t(w);
+            m.Zones[size_t(count)] = zone;
+            ++count;
+        }
+        m.Count = count;
+    }
+};
 
-// One-touch area at 0x25C0000: quick call q at 2q (type, value - 1), status
-// message m at 0x100 + 32m (31 bytes of text and a 0), key k at 0x500 + 48k.
-namespace onekey {
-constexpr uint32_t kSize = 1568;
-constexpr uint32_t kStatus = 0x100;
-constexpr uint32_t kStatusSize = 32;
-constexpr uint32_t kStatusWidth = 31;
-constexpr uint32_t kKeys = 0x500;
-constexpr uint32_t kKeySize = 48;
-constexpr uint32_t kKeySetting = 1;
-constexpr uint32_t kCallType = 2;
-constexpr uint32_t kAction = 3;
-constexpr uint32_t kContact = 4;      // 4, LE, contact - 1
-constexpr uint32_t kMessage = 8;
+// Scan list: 96 bytes at ScanAddr(s) and 32 member-zone bytes at +132.
+struct ScanRecord {
+    static constexpr uint32_t kSize = 164;  // up to the end of the member zones
+    template <class W, class S>
+    static void Fields(W& w, S& s) {
+        auto& o = s.Options;
+        w.Byte(0, o.ScanMode);
+        w.Byte(1, o.PriorityMode);
+        // priority channels: code - 1, FFFF none; a word up to 256 (code 257)
+        // reads back
+        w.IndexWord(2, o.Priority1, 0xFFFF, 256);
+        w.IndexWord(4, o.Priority2, 0xFFFF, 256);
+        w.Byte(6, o.Timing[0]);   // look back A
+        w.Byte(8, o.Timing[1]);   // look back B
+        w.Byte(10, o.Timing[2]);  // receive resume
+        w.Byte(12, o.Timing[3]);  // transmit resume
+        w.Byte(14, o.Revert);
+        w.Text(15, s.Name, 16, 1);
+        w.Custom(32, s.Members, ScanMemberList{});
+    }
+    // A write sends the first 96 bytes and the member zones.
+    static void Mark(uint32_t addr) {
+        MarkTouchedBlocks(addr, 96);
+        MarkTouchedBlocks(addr + 132, kScanMemberCount);
+    }
+};
+
+// One-touch area at 0x25C0000, 1568 bytes: quick call q at 2q, status message
+// m at 0x100 + 32m, key k at 0x500 + 48k.
 constexpr int kRadioKeys = 6;
-}  // namespace onekey
+constexpr int kStatusMessages = 32;
+
+// The number of the code a quick call names: DTMF 1..16, 2-tone 1..24,
+// 5-tone 1..100; with no signalling type it is none.
+long QuickCallCodeLimit(int signalType) {
+    return signalType == 1 ? 15 : signalType == 2 ? 23 : signalType == 3 ? 99 : -1;
+}
+
+// The contact a key calls: contact - 1 as a little-endian long, FF FF FF FF
+// when it names none of the table; a value with the top bit set reads as
+// none.
+struct KeyContact {
+    static void Put(ImageRecord& r, uint32_t off, const OneKeyInfo& key) {
+        if (key.CallTarget >= 1 && key.CallTarget <= kContactCount)
+            r.Long(off, uint32_t(key.CallTarget - 1));
+        else
+            r.Fill(off, 4, 0xFF);
+    }
+    static void Get(const ImageRecord& r, uint32_t off, OneKeyInfo& key) {
+        const long v = r.At(off + 3) >= 0x80 ? -1 : long(r.Le32(off));
+        key.CallTarget = IndexFromLong(v, kContactCount - 1);
+    }
+};
+
+// Whether the message (action 4) or status (action 6) a key sends exists;
+// a key naming none sends none.
+bool KeyContentExists(const OneKeyInfo& key, const OneKeySet& k) {
+    const int n = key.ContentNo;
+    if (key.CallAction == 4) return n >= 1 && n <= kSMSCount && Data.SMSTable[n - 1].Used > 0;
+    if (key.CallAction == 6) return n >= 1 && n <= kStatusMessages && k.StatusMessages[size_t(n - 1)].StatusUsed > 0;
+    return true;
+}
+
+struct OneKeyRecord {
+    static constexpr uint32_t kSize = 1568;
+    template <class W, class K>
+    static void Fields(W& w, K& k) {
+        for (uint32_t q = 0; q < 4; ++q) {
+            auto& c = k.QuickCalls[q];
+            w.Byte(2 * q, c.SignalType);
+            const long limit = QuickCallCodeLimit(c.SignalType);
+            w.IndexByte(2 * q + 1, c.CodeNo, limit < 0 ? 0 : limit,
+                        pack::OnRead{[limit](long v) { return limit < 0 ? 0L : v; }});
+        }
+        // Status messages: 31 bytes of text and a 0; the text of an unused one
+        // is written empty. The bitmap (StatusBitmapRecord) tells which exist.
+        for (int m = 0; m < kStatusMessages; ++m) {
+            auto& st = k.StatusMessages[size_t(m)];
+            const uint32_t off = 0x100 + 32 * uint32_t(m);
+            if constexpr (W::kPacking) {
+                if (st.StatusUsed < 0 || st.StatusUsed > 1) throw pack::PackError("status flag is not 0 or 1");
+                const QString text = st.StatusUsed > 0 ? st.StatusText.raw() : QString();
+                w.Text(off, text, 31, 1);
+            } else if (st.StatusUsed == 0) {
+                st.StatusText = QString();
+            } else {
+                // a used message whose text is blank is none
+                const QString text = w.rec().ReadText(off, 31);
+                if (text.trimmed().isEmpty())
+                    st.StatusUsed = 0;
+                else
+                    st.StatusText = text;
+            }
+        }
+        for (int i = 0; i < kRadioKeys; ++i) {
+            auto& key = k.OneKeys[size_t(i)];
+            const uint32_t off = 0x500 + 48 * uint32_t(i);
+            if constexpr (!W::kPacking) key.KeyMode = 0;
+            w.Fill(off, 1, 0);
+            w.Byte(off + 1, key.KeyFunction);
+            w.IndexByte(off + 2, key.CallType, 1);
+            w.IndexByte(off + 3, key.CallAction, 8);
+            w.Custom(off + 4, key, KeyContact{});
+            // the message of action 4 (1..100) or the status of action 6
+            // (1..32); one that does not exist goes as none
+            if constexpr (W::kPacking) {
+                const bool exists = KeyContentExists(key, k);
+                w.IndexByte(off + 8, key.ContentNo, 0, pack::OnWrite{[exists](long n) { return exists ? n : 0L; }});
+            } else if (key.CallAction == 4 || key.CallAction == 6) {
+                w.IndexByte(off + 8, key.ContentNo, key.CallAction == 4 ? 99 : kStatusMessages - 1);
+            }
+        }
+    }
+};
+
+// The bitmap of the status messages that exist, 4 bytes at 0x25C0B00: bit
+// (m mod 8) of byte (m div 8) for message m.
+struct StatusBitmapRecord {
+    static constexpr uint32_t kSize = 4;
+    template <class W, class K>
+    static void Fields(W& w, K& k) {
+        for (int m = 0; m < kStatusMessages; ++m) {
+            auto& st = k.StatusMessages[size_t(m)];
+            const uint32_t byte = uint32_t(m / 8);
+            const uint8_t bit = uint8_t(1u << (m % 8));
+            if constexpr (W::kPacking) {
+                if (st.StatusUsed == 1) w.rec().Raw(byte, w.rec().At(byte) | bit);
+            } else {
+                st.StatusUsed = (w.rec().At(byte) & bit) ? 1 : 0;
+            }
+        }
+    }
+};
 
 }  // namespace
 
 void SetCommDataByScan() {
-    pack::RunPacker("SetCommDataByScan", [] {
-        const bool mark = ShouldMarkArea(EpmAreaFlags[3]);
-        for (int i = 0; i < kScanCount; ++i) {
-            const ScanInfo& s = Data.ScanTable[i];
-            if (s.Used <= 0) continue;
-            pack::SetBit(imap::kScanBitmap, i);
-            ImageRecord r(imap::ScanAddr(i), scan::kSize);
-            const ScanOptions& o = s.Options;
-            r.Raw(scan::kMode, o.ScanMode);
-            r.Raw(scan::kPriorityMode, o.PriorityMode);
-            r.Word(scan::kPriority1, o.Priority1 > 0 ? o.Priority1 - 1 : 0xFFFF);
-            r.Word(scan::kPriority2, o.Priority2 > 0 ? o.Priority2 - 1 : 0xFFFF);
-            r.Raw(scan::kLookBackA, o.Timing[0]);
-            r.Raw(scan::kLookBackB, o.Timing[1]);
-            r.Raw(scan::kRxResume, o.Timing[2]);
-            r.Raw(scan::kTxResume, o.Timing[3]);
-            r.Raw(scan::kRevert, o.Revert);
-            r.Text(scan::kName, s.Name, scan::kNameWidth);
-            r.Raw(scan::kName + scan::kNameWidth, 0);
-            const int count = s.Members.Count;
-            if (count < 0 || count > kScanMemberCount) throw pack::PackError("scan member count out of range");
-            for (int j = 0; j < kScanMemberCount; ++j) {
-                if (j < count) {
-                    r.Word(scan::kChannels + 2 * uint32_t(j), s.Members.Channels[size_t(j)]);
-                    r.Byte(scan::kZones + uint32_t(j), s.Members.Zones[size_t(j)]);
-                } else {
-                    r.Fill(scan::kChannels + 2 * uint32_t(j), 2, 0xFF);
-                    r.Raw(scan::kZones + uint32_t(j), 0xFF);
-                }
-            }
-            if (mark) {
-                MarkTouchedBlocks(r.addr(), 96);
-                MarkTouchedBlocks(r.addr() + scan::kZones, 32);
-            }
-        }
-        if (mark) MarkTouchedBlocks(imap::kScanBitmap, 2);
-    });
+    pack::PackUsedList<ScanRecord>("SetCommDataByScan", Data.ScanTable, imap::kScanBitmap, 2, imap::ScanAddr, 3);
 }
 
 void GetScanFromCommData() {
+    pack::UnpackUsedRecords<ScanRecord>(Data.ScanTable, imap::kScanBitmap, imap::ScanAddr);
     for (int i = 0; i < kScanCount; ++i) {
         ScanInfo& s = Data.ScanTable[i];
-        s.Used = pack::BitOf(imap::kScanBitmap, i) ? 1 : 0;
         if (s.Used == 0) continue;
-        const ImageRecord r(imap::ScanAddr(i), scan::kSize);
-        ScanOptions& o = s.Options;
-        o.ScanMode = r.At(scan::kMode);
-        o.PriorityMode = r.At(scan::kPriorityMode);
-        auto priority = [&](uint32_t off) {
-            const uint16_t w = r.Le16(off);
-            return int16_t(w <= scan::kMaxPriorityWord ? w + 1 : 0);
-        };
-        o.Priority1 = priority(scan::kPriority1);
-        o.Priority2 = priority(scan::kPriority2);
-        o.Timing[0] = r.At(scan::kLookBackA);
-        o.Timing[1] = r.At(scan::kLookBackB);
-        o.Timing[2] = r.At(scan::kRxResume);
-        o.Timing[3] = r.At(scan::kTxResume);
-        o.Revert = r.At(scan::kRevert);
-        s.Name = r.ReadText(scan::kName, scan::kNameWidth);
         if (pack::FieldText(s.Name).trimmed().isEmpty()) s.Name = DefaultScanListName(i);
-        int16_t count = 0;
-        for (int j = 0; j < kScanMemberCount; ++j) {
-            const uint16_t w = r.Le16(scan::kChannels + 2 * uint32_t(j));
-            if (w > 255) break;
-            const uint8_t zone = r.At(scan::kZones + uint32_t(j));
-            if (zone >= kZoneCount) continue;  // a member in no zone of the table is left out
-            s.Members.Channels[size_t(count)] = int16_t(w);
-            s.Members.Zones[size_t(count)] = zone;
-            ++count;
-        }
-        s.Members.Count = count;
-        if (count < 1) s.Used = 0;
+        if (s.Members.Count < 1) s.Used = 0;
     }
 }
 
 void SetCommDataByOneKey() {
     pack::RunPacker("SetCommDataByOneKey", [] {
-        OneKeySet k = Data.SettingsData.OneKeySet;
-        ImageRecord r(imap::kOneKey, onekey::kSize);
-        for (uint32_t q = 0; q < 4; ++q) {
-            r.Byte(2 * q, k.QuickCalls[q].SignalType);
-            r.Raw(2 * q + 1, IndexToByte(k.QuickCalls[q].CodeNo, 255));
-        }
-        ImageRecord bitmap(imap::kStatusBitmap, 4);
-        for (int m = 0; m < 32; ++m) {
-            const StatusInfo& st = k.StatusMessages[size_t(m)];
-            if (st.StatusUsed < 0 || st.StatusUsed > 1) throw pack::PackError("status flag is not 0 or 1");
-            if (st.StatusUsed == 1) pack::SetBit(imap::kStatusBitmap, m);
-            const uint32_t off = onekey::kStatus + onekey::kStatusSize * uint32_t(m);
-            r.Text(off, st.StatusUsed > 0 ? st.StatusText.raw() : QString(), onekey::kStatusWidth);
-            r.Raw(off + onekey::kStatusWidth, 0);
-        }
-        for (int i = 0; i < onekey::kRadioKeys; ++i) {
-            OneKeyInfo& key = k.OneKeys[size_t(i)];
-            const int n = key.ContentNo;
-            bool exists = true;
-            if (key.CallAction == 4)
-                exists = n >= 1 && n <= kSMSCount && Data.SMSTable[n - 1].Used > 0;
-            else if (key.CallAction == 6)
-                exists = n >= 1 && n <= 32 && k.StatusMessages[size_t(n - 1)].StatusUsed > 0;
-            if (!exists) key.ContentNo = 0;
-            const uint32_t off = onekey::kKeys + onekey::kKeySize * uint32_t(i);
-            r.Raw(off, 0);
-            r.Byte(off + onekey::kKeySetting, key.KeyFunction);
-            r.Raw(off + onekey::kCallType, IndexToByte(key.CallType, 255));
-            r.Raw(off + onekey::kAction, IndexToByte(key.CallAction, 255));
-            if (key.CallTarget >= 1 && key.CallTarget <= kContactCount)
-                r.Long(off + onekey::kContact, uint32_t(key.CallTarget - 1));
-            else
-                r.Fill(off + onekey::kContact, 4, 0xFF);
-            r.Raw(off + onekey::kMessage, IndexToByte(key.ContentNo, 255));
-        }
+        const OneKeySet& k = Data.SettingsData.OneKeySet;
+        pack::PackRecord<OneKeyRecord>(imap::kOneKey, k);
+        pack::PackRecord<StatusBitmapRecord>(imap::kStatusBitmap, k);
         if (ShouldMarkArea(EpmAreaFlags[15])) {
-            r.Mark();
-            bitmap.Mark();
+            MarkTouchedBlocks(imap::kOneKey, OneKeyRecord::kSize);
+            MarkTouchedBlocks(imap::kStatusBitmap, StatusBitmapRecord::kSize);
         }
     });
 }
 
 void GetOneKeyFromCommData() {
     OneKeySet k = Data.SettingsData.OneKeySet;
-    const ImageRecord r(imap::kOneKey, onekey::kSize);
-    for (uint32_t q = 0; q < 4; ++q) {
-        QuickCallInfo& c = k.QuickCalls[q];
-        c.SignalType = r.At(2 * q);
-        const int limit = c.SignalType == 1 ? 15 : c.SignalType == 2 ? 23 : c.SignalType == 3 ? 99 : -1;
-        c.CodeNo = int16_t(limit < 0 ? 0 : ByteToIndex(r.At(2 * q + 1), limit));
-    }
-    for (int m = 0; m < 32; ++m) {
-        StatusInfo& st = k.StatusMessages[size_t(m)];
-        st.StatusUsed = pack::BitOf(imap::kStatusBitmap, m) ? 1 : 0;
-        if (st.StatusUsed == 0) {
-            st.StatusText = QString();
-            continue;
-        }
-        const QString text = r.ReadText(onekey::kStatus + onekey::kStatusSize * uint32_t(m), onekey::kStatusWidth);
-        if (text.trimmed().isEmpty())
-            st.StatusUsed = 0;
-        else
-            st.StatusText = text;
-    }
-    for (int i = 0; i < onekey::kRadioKeys; ++i) {
-        OneKeyInfo& key = k.OneKeys[size_t(i)];
-        const uint32_t off = onekey::kKeys + onekey::kKeySize * uint32_t(i);
-        key.KeyMode = 0;
-        key.KeyFunction = r.At(off + onekey::kKeySetting);
-        key.CallType = int16_t(ByteToIndex(r.At(off + onekey::kCallType), 1));
-        key.CallAction = int16_t(ByteToIndex(r.At(off + onekey::kAction), 8));
-        const long v = r.At(off + onekey::kContact + 3) >= 0x80 ? -1 : long(r.Le32(off + onekey::kContact));
-        key.CallTarget = IndexFromLong(v, kContactCount - 1);
-        if (key.CallAction == 4)
-            key.ContentNo = int16_t(ByteToIndex(r.At(off + onekey::kMessage), 99));
-        else if (key.CallAction == 6)
-            key.ContentNo = int16_t(ByteToIndex(r.At(off + onekey::kMessage), 31));
-    }
+    pack::UnpackRecord<StatusBitmapRecord>(imap::kStatusBitmap, k);
+    pack::UnpackRecord<OneKeyRecord>(imap::kOneKey, k);
     Data.SettingsData.OneKeySet = k;
 }

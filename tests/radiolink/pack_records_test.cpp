@@ -373,3 +373,16 @@ TEST_F(PackTest, AnErasedRadioReadsIntoFieldsAndBuildsInsideItsRecords) {
         ASSERT_TRUE(inside) << std::hex << a;
     }
 }
+
+TEST_F(PackTest, ARefusedRecordLeavesTheEntryAsItWas) {
+    CHInfo c = UsedChannel(1);
+    c.TxPower = 2;
+    const CHInfo before = c;
+    Poke(0x800000, Hex("12345678 FFFFFFFF 3F"));  // an offset whose digits are not decimal
+    EXPECT_FALSE(GetChannelRecord(c, 0x800000));
+    EXPECT_EQ(c, before);
+    Poke(0x800004, Hex("00500000"));
+    EXPECT_TRUE(GetChannelRecord(c, 0x800000));
+    EXPECT_DOUBLE_EQ(c.RxFreq, 123.45678);
+    EXPECT_EQ(c.TxPower, 3);
+}
