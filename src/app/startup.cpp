@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <csignal>
 
 #include "app/appstate.h"
 #include "common/featureflags.h"
@@ -166,6 +167,10 @@ void ResetProgramState() {
 }
 
 void Main() {
+    // A write past the file-size limit (ulimit -f) fails like a full disk
+    // instead of ending the program with the unsaved edits.
+    std::signal(SIGXFSZ, SIG_IGN);
+
     ReadCountryData();
     InitEpmAreaFlags();
     ReadInitExt();

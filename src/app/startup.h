@@ -53,5 +53,6 @@ void ResetProgramState();
 // The factory marker text of "TestData.ini".
 inline const char kFactoryMarker[] = "DZ7075_8021_Vkalm_WwrsdWxctYbtrk";
 
-// The program's entry procedure.
+// The program's entry procedure. It first makes a write beyond the file-size
+// limit fail instead of ending the process (SIGXFSZ ignored).
 void Main();

@@ -29,7 +29,7 @@ BoxFilter HexFilter(int maxLength) { return Make("0123456789ABCDEF", true, maxLe
 BoxFilter DtmfFilter(int maxLength) { return Make("0123456789ABCD*#", true, maxLength); }
 
 KeyVerdict FilterKey(const BoxFilter& filter, int code) {
-    if (code == 24 || code == 22 || code == 3) return KeyVerdict::Discard;
+    if (!filter.clipboardKeys && (code == 24 || code == 22 || code == 3)) return KeyVerdict::Discard;
     if (code == 13) return KeyVerdict::NextField;
     if (code < 0 || code > 127) return KeyVerdict::Discard;
     if (code >= 32 && code <= 126)

@@ -18,6 +18,9 @@ struct BoxFilter {
     bool upperCase = false;
     // The most characters the box holds; 0: no limit.
     int maxLength = 0;
+    // Ctrl+C, Ctrl+V and Ctrl+X pass as any other control code (a box whose
+    // clipboard keys work); a paste is then reduced to the alphabet as well.
+    bool clipboardKeys = false;
 };
 
 // The alphabets of the program's boxes: digits; digits and "."; hexadecimal
@@ -29,7 +32,7 @@ BoxFilter HexFilter(int maxLength = 0);
 BoxFilter DtmfFilter(int maxLength = 0);
 
 // The key filter for one typed character code: Ctrl+X (24), Ctrl+V (22) and
-// Ctrl+C (3) are discarded; Enter (13) is discarded and the focus moves on;
+// Ctrl+C (3) are discarded unless the filter lets the clipboard keys pass; Enter (13) is discarded and the focus moves on;
 // codes below 0 or above 127 are discarded; a printable code (32..126) passes
 // only when the alphabet takes it; other control codes and 127 pass.
 KeyVerdict FilterKey(const BoxFilter& filter, int code);

@@ -130,5 +130,7 @@ UnpackResult LoadPackedContacts(const char* block, int32_t len, int32_t count, C
         if (!UnpackContact(block, len, pos, table[i])) return UnpackResult::Error;
         if (tick) ProgressTick();
     }
+    // More than the declared contacts and the spare byte: the count is wrong.
+    if (len - pos > 1) return UnpackResult::Error;
     return UnpackResult::Ok;
 }

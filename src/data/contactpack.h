@@ -47,7 +47,8 @@ bool BuildPackedContacts(const ContactTableType& table, bool tick);
 enum class UnpackResult {
     Ok,
     ShortBlock,  // the block ended cleanly before count contacts were read
-    Error,       // a contact runs past the block's end
+    Error,       // a contact runs past the block's end, or the block holds more
+                 // than count contacts and the spare byte
 };
 
 // Reads one contact at pos inside block[0, len); false when the six number

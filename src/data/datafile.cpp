@@ -1,9 +1,9 @@
 #include "data/datafile.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <algorithm>
+#include <exception>
 #include <memory>
 #include <tuple>
 
@@ -15,6 +15,7 @@
 #include "data/fileimage.h"
 #include "data/progress.h"
 #include "data/serialize.h"
+#include "platform/filebytes.h"
 #include "platform/progfolder.h"
 #include "platform/ui.h"
 
@@ -118,7 +119,9 @@ bool RestoreTable(Table<T, N>& t, int count, Extra extra) {
     if (count < 0 || count > N) return false;
     int last = -1;
     for (int i = 0; i < count; ++i) {
+        // 0 keeps a record where it was read; 1..N name its slot.
         const int64_t e = t[i].EntryNo;
+        if (e < 0) return false;
         const int64_t slot = e > 0 ? e - 1 : i;
         if (slot >= N || slot <= last) return false;
         last = static_cast<int>(slot);
@@ -195,11 +198,10 @@ QString SettingsVersionOf(const QByteArray& bytes, int cp) {
     return FieldTextView(DecodeAt(bytes, at, 4, cp)).toString();
 }
 
+// Only a regular file no larger than a data file can be is read: a FIFO or
+// a device named like a data file must neither block nor fill the memory.
 bool ReadFileBytes(const QString& path, QByteArray& out) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return false;
-    out = f.readAll();
-    return f.error() == QFileDevice::NoError;
+    return platform::ReadRegularFile(path, MaxDataFileSize(), out);
 }
 
 // Reads the prefix and settings block of a file; the shared first part of
@@ -247,6 +249,23 @@ int CheckModelId(const QString& modelId, const QString& version) {
     return id == kDefaultRadioModel ? 0 : 1;
 }
 
+qint64 MaxDataFileSize() {
+    RecordAudio noAudio;
+    noAudio.Audio = QByteArray("");
+    const qint64 whole = kFilePrefixSize + RecordFileSize<SettingsBlock>() + 4 * kRecordSlots +
+                         kChannelCount * RecordFileSize<CHInfo>() + kPersonCount * RecordFileSize<PersonInfo>() +
+                         kZoneCount * RecordFileSize<ZoneInfo>() + kScanCount * RecordFileSize<ScanInfo>() +
+                         kCBCount * RecordFileSize<CBInfo>() + 4 + kPackedContactsSize +
+                         3 * kCallRecCount * RecordFileSize<CallRecInfo>() + 4 * kSMSCount * RecordFileSize<SMSInfo>() +
+                         kRecordCount * (RecordFileSize<RecordInfo>() + RecordFileSize(noAudio)) +
+                         kGCallCount * RecordFileSize<GCallInfo>() + kEMGCode1Count * RecordFileSize<EMGCode1Info>() +
+                         kAutoRepFreqCount * 8 + kTwoToneDecodeCount * RecordFileSize<TwoToneDecodeInfo>() +
+                         RecordFileSize<PromptToneInfo>() + RecordFileSize<APRSSet>() +
+                         kEMGCodeCount * RecordFileSize<EMGCodeInfo>() + kWanderCHCount * RecordFileSize<WanderCHInfo>() +
+                         kRomaZoneCount * RecordFileSize<RomaZoneInfo>();
+    return whole + kRecordingAudioRoom;
+}
+
 RecordCountArray CountFileTables(const DataSet& d) {
     RecordCountArray c{};
     c[SlotChannels] = CountUsed(d.CHTable);
@@ -270,10 +289,13 @@ RecordCountArray CountFileTables(const DataSet& d) {
 namespace {
 
 // Member counts index fixed arrays wherever the lists are used; a count
-// larger than its list can only come from a damaged file.
+// below 0 or larger than its list can only come from a damaged file.
 bool MemberCountsFit(const DataSet& d) {
     auto fits = [](const auto& table, auto count, int capacity) {
-        return std::all_of(table.begin(), table.end(), [&](const auto& r) { return count(r) <= capacity; });
+        return std::all_of(table.begin(), table.end(), [&](const auto& r) {
+            const int n = count(r);
+            return n >= 0 && n <= capacity;
+        });
     };
     return fits(d.ZoneTable, [](const ZoneInfo& z) { return z.Members.Count; }, kZoneMemberCount) &&
            fits(d.ScanTable, [](const ScanInfo& s) { return s.Members.Count; }, kScanMemberCount) &&
@@ -510,13 +532,16 @@ DataFileReadResult ParseDataFile(const QByteArray& bytes, DataSet& d, const Data
         return fail(DataFileStatus::BadContent);
     }
 
+    // A file ends where its last table ends: bytes left over mean the counts
+    // do not describe the file.
+    if (r.remaining() != 0) return fail(DataFileStatus::BadContent);
     if (!RestoreRecordSlots(d, counts) || !MemberCountsFit(d)) return fail(DataFileStatus::BadContent);
     return res;
 }
 
 // ---------------------------------------------------------------------------
 
-bool SaveDataFile() {
+static bool SaveDataFileUnguarded() {
     const QString tag =
         DataFileEnv.softLanguageTag == QLatin1String("Soft_English") ? kEnglishTag : kChineseTag;
     if (IsLocaleRefused(tag)) {
@@ -532,6 +557,10 @@ bool SaveDataFile() {
     bool ok = BuildDataFileBytes(Data, tag, true, bytes);
     if (ok) {
         QSaveFile f(DataFilePath);
+        // Where no temporary file can be made beside it (a folder the user
+        // may not create files in), an existing writable file is written in
+        // place; a failure is still reported.
+        f.setDirectWriteFallback(true);
         ok = f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.commit();
     }
     ProgressClose();
@@ -547,7 +576,7 @@ bool SaveDataFile() {
     return true;
 }
 
-bool LoadDataFile() {
+static bool LoadDataFileUnguarded() {
     QByteArray bytes;
     if (!ReadFileBytes(DataFilePath, bytes)) {
         ShowFailure();
@@ -587,7 +616,7 @@ bool LoadDataFile() {
     return true;
 }
 
-bool LoadDataFileFrom(const QString& path) {
+static bool LoadDataFileFromUnguarded(const QString& path) {
     QByteArray bytes;
     auto fresh = std::make_unique<DataSet>();
     DataFileReadOptions opt;
@@ -609,7 +638,7 @@ bool LoadDataFileFrom(const QString& path) {
     return true;
 }
 
-bool ReadDataFileHeader(const QString& path) {
+static bool ReadDataFileHeaderUnguarded(const QString& path) {
     QByteArray bytes;
     auto settings = std::make_unique<SettingsBlock>(Data.SettingsData);
     bool ok = ReadFileBytes(path, bytes);
@@ -621,6 +650,35 @@ bool ReadDataFileHeader(const QString& path) {
     if (ok) Data.SettingsData = *settings;
     DataToFileImage();
     return ok;
+}
+
+// No exception (a failed allocation above all) leaves a file command: it
+// fails as a failed read or write does, after onFailure.
+template <class Command, class OnFailure>
+static bool Guarded(Command command, OnFailure onFailure) {
+    try {
+        return command();
+    } catch (const std::exception&) {
+        onFailure();
+        return false;
+    }
+}
+
+static void FailedWithMessage() {
+    ProgressClose();
+    ShowFailure();
+}
+
+bool SaveDataFile() { return Guarded(SaveDataFileUnguarded, FailedWithMessage); }
+
+bool LoadDataFile() { return Guarded(LoadDataFileUnguarded, FailedWithMessage); }
+
+bool LoadDataFileFrom(const QString& path) {
+    return Guarded([&] { return LoadDataFileFromUnguarded(path); }, DataToFileImage);
+}
+
+bool ReadDataFileHeader(const QString& path) {
+    return Guarded([&] { return ReadDataFileHeaderUnguarded(path); }, DataToFileImage);
 }
 
 QString InitDataFilePath(const QString& model, int bandCode) {

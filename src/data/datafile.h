@@ -20,8 +20,11 @@
 // converted when read.
 //
 // Saving writes a temporary file beside the target and renames it over the
-// target only when complete. Loading reads into a fresh data set and takes
-// it over only when the whole file was read and checked.
+// target only when complete; where the folder allows no new file, an existing
+// writable target is written in place. Loading reads only a regular file of
+// at most MaxDataFileSize() bytes, into a fresh data set, and takes it over
+// only when the whole file was read and checked and nothing follows its last
+// table.
 #include <QByteArray>
 #include <QString>
 #include <array>
@@ -114,13 +117,21 @@ bool IsFileVersionAccepted(const QString& text, const QString& settingsVersion);
 // The version is not compared.
 int CheckModelId(const QString& modelId, const QString& version);
 
+// The largest file the readers take: every table full, the largest contact
+// block, and kRecordingAudioRoom bytes for the audio of recordings (the one
+// part whose size the layout does not bound). Anything larger is refused
+// unread.
+constexpr qint64 kRecordingAudioRoom = qint64(256) << 20;
+qint64 MaxDataFileSize();
+
 // The slot counts of a data set: its used records per slot.
 RecordCountArray CountFileTables(const DataSet& image);
 
 // Moves every record read into entries 0..count-1 of its table to the slot its
 // entry number names (entry number 0: where it was read), marks every other
 // entry unused and renumbers the table. False, with the data set partly
-// changed, when a table's slots are not strictly ascending inside the table.
+// changed, when a table's slots are not strictly ascending inside the table
+// or an entry number is negative.
 bool RestoreRecordSlots(DataSet& image, const RecordCountArray& counts);
 
 // Conversions of the old layout; what it does not carry gets fixed values.

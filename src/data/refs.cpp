@@ -449,7 +449,9 @@ void MapAllRadioContactRefs(const std::vector<int32_t>& map) {
         }
         for (int p = kept; p < count; ++p) g.Members[p] = -1;
         g.Count = static_cast<int16_t>(kept);
-        if (kept == 0) {
+        // Only a list that lost all its members goes out; a list the radio
+        // holds without members stays in use.
+        if (kept == 0 && count > 0) {
             g.Used = 0;
             listWentOut = true;
         }

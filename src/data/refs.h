@@ -32,8 +32,9 @@ void MapRadioContactRefs(long radioSlot, long contactIndex);
 // keeps in slot r, -1 (or no entry) when the read placed none. A channel whose contact to re-link names a mapped slot
 // gets that contact (the re-link field becomes -1; unmapped slots stay to
 // re-link); each member of a group list in use is re-pointed from the slot
-// it held, and removed when its slot maps to no contact (a list left empty
-// goes out of use and channels naming it get none); a one-touch key of kind 2
+// it held, and removed when its slot maps to no contact (a list that had
+// members and lost them all goes out of use and channels naming it get none;
+// a list read without members stays in use); a one-touch key of kind 2
 // targets the mapped contact, or nothing (0) when its slot maps to none.
 void MapAllRadioContactRefs(const std::vector<int32_t>& map);
 

@@ -11,6 +11,7 @@
 // again afterwards.
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "common/boxfilter.h"
@@ -104,25 +105,42 @@ private:
 // Available rows and member rows with their selections (0-based, -1 none).
 // Rows are data/picklists.h rows: text = the channel number, Name = the
 // channel name, SortText = the number as four digits; NameKey and SortKey
-// carry the group (the zone of a scan-list member).
+// carry the group (the zone of a scan-list member). Contact rows (group-call
+// lists) have text = the contact name, Name = the contact number.
+//
+// A list may keep an order: a row moved into it takes its place by that
+// order (after the rows that compare equal); a list without one gets the row
+// at its end. A sort button sorts its list once and leaves it without an
+// order. Texts compare in the list order of common/listorder.h.
 class MemberPair {
 public:
-    explicit MemberPair(int limit) : limit_(limit) {}
+    using RowOrder = std::function<bool(const ListRow&, const ListRow&)>;
+
+    explicit MemberPair(int limit, bool severalAvail = false) : limit_(limit), several_(severalAvail) {}
 
     ListRows Avail;
     ListRows Members;
     int AvailSel = -1;
     int MemberSel = -1;
+    // With several available rows selectable: the selected rows, ascending;
+    // AvailSel is then the current row, selected or not.
+    std::vector<int> AvailChosen;
+    RowOrder AvailOrder;
+    RowOrder MemberOrder;
 
     int Limit() const { return limit_; }
+    bool SeveralAvail() const { return several_; }
     void Clear();
 
     // ">>": 99002 with no available row selected; nothing at the limit; else
-    // the row moves to the end of the members. Returns the message shown (0
-    // when none).
+    // the row moves to the members. With several selectable, the selected
+    // rows move in list order, at most as many as the limit leaves room for;
+    // when the current row moves, the first row after it that stays becomes
+    // current, else the first that stays before it. Returns the message
+    // shown (0 when none).
     long In();
-    // "<<": 99003 with no member selected; else the member moves to the end
-    // of the available rows.
+    // "<<": 99003 with no member selected; else the member moves to the
+    // available rows.
     long Out();
     // Order buttons 0..5: 0 members by number, 1 members by name, 2 up,
     // 3 down (99002 with no member selected), 4 available by number,
@@ -132,7 +150,18 @@ public:
     // The 1-based channel number of member row i.
     int MemberChannel(int i) const;
 
+    // Orders: by the number column (SortText), and the contact order (the
+    // name, then the contact number as a value).
+    static bool BySortText(const ListRow& a, const ListRow& b);
+    static bool ByContact(const ListRow& a, const ListRow& b);
+
 private:
-    static void MoveRow(ListRows& from, int& fromSel, ListRows& to);
+    // Moves row fromSel of from into to; the row after it takes the
+    // selection of from (the first row when it was the last and one
+    // remains). toSel and toChosen follow their rows.
+    static void MoveRow(ListRows& from, int& fromSel, ListRows& to, const RowOrder& order, int& toSel,
+                        std::vector<int>* toChosen);
+    void InSeveral();
     int limit_;
+    bool several_;
 };

@@ -17,6 +17,7 @@
 #include "data/listregistry.h"
 #include "data/refs.h"
 #include "editors/chedit.h"
+#include "listio/listimport.h"
 #include "mainwindow/gridregistry.h"
 #include "mainwindow/mainframe.h"
 #include "mainwindow/mwstate.h"
@@ -31,6 +32,7 @@ using platform::MsgButtons;
 using platform::MsgIcon;
 
 std::function<bool(int)> RadioJobStarter;
+std::function<void()> ImportWindowShower;
 
 namespace {
 
@@ -210,6 +212,18 @@ bool StartExternalTool(const QString& relativePath) {
 bool MnuToolRec_Click() { return StartExternalTool(QStringLiteral("\\Record\\ZIZezuvo.exe")); }
 
 bool MnuToolUpdate_Click() { return StartExternalTool(QStringLiteral("\\Update\\Firmware_Update.exe")); }
+
+void MnuToolOut_Click() {
+    if (MainCommandsBusy()) return;
+    platform::Ui().ShowForm(QStringLiteral("Frm_Export"));
+}
+
+void MnuToolIn_Click() {
+    // An import changes the data: the other commands wait while it runs.
+    ListImportRunningHook = [](bool running) { g_busyDepth += running ? 1 : -1; };
+    if (ImportWindowShower) ImportWindowShower();
+    if (ImportDone != 0) platform::Views().ShowListByData();
+}
 
 QString HelpFilePath() {
     return platform::AppPath(LanguageNo == 2 ? QStringLiteral("M391C.chm") : QStringLiteral("M391E.chm"));

@@ -18,7 +18,8 @@ constexpr RowMenuRules kNoListMenu{M::On, M::On, M::IfClipboard, M::On};
 const GridDescriptor kGrids[kGridCount] = {
     // kind, {rows, cols, widths of columns 1 .. cols - 2}, feature columns, header grid,
     // row label, renderer, editor form, row menu, row commands, tree parent
-    {K::Channels, {257, 13, {1200, 1200, 1200, 800, 800, 1000, 1000, 0, 3600, 1500, 1200}}, false, 0,
+    // The radio ID column holds a radio ID's whole name (16 characters).
+    {K::Channels, {257, 13, {1200, 1200, 1200, 800, 800, 1000, 1000, 0, 3600, 2400, 1200}}, false, 0,
      L::ListLabel, RenderChannelRow, "Frm_X_CH", kCopyCutPaste, true, "NP"},
     {K::RadioIds, {251, 5, {1200, 0, 3500}}, false, 1,
      L::Number, RenderRadioIdRow, "Frm_X_Person", kDeleteOnly, true, "ND"},

@@ -1,6 +1,7 @@
 #include "mainwindow/mainframe.h"
 
 #include <QSettings>
+#include <algorithm>
 
 #include "common/langtext.h"
 #include "mainwindow/gridregistry.h"
@@ -120,6 +121,22 @@ void WriteMainGeometry(QSettings& s, const MainGeometry& g) {
     s.setValue(QStringLiteral("MainHeight"), QString::number(static_cast<float>(g.height)));
     s.endGroup();
     s.sync();
+}
+
+MainGeometry FitMainGeometry(const MainGeometry& saved, const MainGeometry& available, const FrameExtents& frame,
+                             double minWidth) {
+    const double frameW = frame.left + frame.right, frameH = frame.top + frame.bottom;
+    const double right = available.left + available.width, bottom = available.top + available.height;
+    if (saved.left >= available.left && saved.top >= available.top && saved.left + saved.width + frameW <= right &&
+        saved.top + saved.height + frameH <= bottom)
+        return saved;
+    MainGeometry g = saved;
+    g.width = std::max(std::min(saved.width, available.width - frameW), minWidth);
+    g.height = std::max(std::min(saved.height, available.height - frameH), 0.0);
+    // The frame as far inside the area as it goes, its top-left corner first.
+    g.left = std::max(std::min(saved.left, right - g.width - frameW), available.left);
+    g.top = std::max(std::min(saved.top, bottom - g.height - frameH), available.top);
+    return g;
 }
 
 QString MainSettingsApplication() { return QStringLiteral("TQ-58"); }

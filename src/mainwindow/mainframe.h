@@ -55,6 +55,16 @@ struct MainGeometry {
 // value that is not a number takes its default (0, 0, screen width, height).
 MainGeometry ReadMainGeometry(QSettings& s, double screenWidth, double screenHeight);
 void WriteMainGeometry(QSettings& s, const MainGeometry& g);
+// The window's frame around its client area (title bar, borders), twips.
+struct FrameExtents {
+    double left = 0, top = 0, right = 0, bottom = 0;
+};
+// Where the window opens: the saved geometry (left and top of the frame,
+// width and height of the client area) when the framed window lies within the
+// available screen area; otherwise its client size cut to what the area holds
+// (never below minWidth) and the frame moved inside the area.
+MainGeometry FitMainGeometry(const MainGeometry& saved, const MainGeometry& available, const FrameExtents& frame,
+                             double minWidth);
 // The settings store of the window geometry: application "TQ-58".
 QString MainSettingsApplication();
 

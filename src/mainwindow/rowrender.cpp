@@ -1,5 +1,6 @@
 #include "mainwindow/rowrender.h"
 
+#include "common/codekey.h"
 #include "common/featureflags.h"
 #include "common/langtext.h"
 #include "common/formatters.h"
@@ -9,10 +10,7 @@
 #include "mainwindow/gridregistry.h"
 #include "platform/ui.h"
 
-QString CodeKeyTextForGrid(long key) {
-    (void)key;
-    return QString();
-}
+QString CodeKeyTextForGrid(long key) { return GetCodeKeyText(static_cast<int32_t>(key)); }
 
 namespace {
 

@@ -33,6 +33,5 @@ void ShowGridRow(int kind, long row);
 void ReShow_GridData(int grid);
 void ShowListByData();
 
-// The display text of an encryption code's key; "" until the encoder of the
-// code editor is available.
+// The display text of an encryption code's key (its 30-digit key text).
 QString CodeKeyTextForGrid(long key);

@@ -47,6 +47,36 @@ iconv_t Get(bool encode, int codePage) {
 
 }  // namespace
 
+namespace {
+
+bool IsUndefined1252(unsigned b) { return b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D; }
+
+// The byte a character stands for on its own, outside what iconv maps: a
+// kept undecodable byte, an undefined 1252 byte, the euro sign of 936. -1
+// for every other character.
+int KeptByte(char16_t c, int codePage) {
+    if (IsRawByteChar(c)) return c - kRawByteBase;
+    if (codePage == 1252 && IsUndefined1252(c)) return c;
+    if (codePage == 936 && c == 0x20AC) return 0x80;
+    return -1;
+}
+
+// The character for a byte that iconv cannot decode where it stands.
+char16_t UndecodedByte(unsigned char b, int codePage) {
+    if (codePage == 1252 && IsUndefined1252(b)) return b;
+    if (codePage == 936 && b == 0x80) return 0x20AC;
+    if (b < 0x80) return b;  // never happens: ASCII always decodes
+    return char16_t(kRawByteBase + b);
+}
+
+bool HasKeptByte(const QString& text, int codePage) {
+    for (QChar c : text)
+        if (KeptByte(c.unicode(), codePage) >= 0) return true;
+    return false;
+}
+
+}  // namespace
+
 bool IsCpLeadByte(unsigned char b, int codePage) {
     if (codePage == 936 || codePage == 950) return b >= 0x81 && b <= 0xFE;
     return false;
@@ -63,7 +93,7 @@ QByteArray IconvEncode(const QString& text, int codePage) {
     if (cd == reinterpret_cast<iconv_t>(-1)) return text.toLatin1();
     iconv(cd, nullptr, nullptr, nullptr, nullptr);
     out.reserve(text.size() * 2);
-    {
+    if (!HasKeptByte(text, codePage)) {
         // The whole text in one call; only text with an unmappable character
         // takes the slower path below.
         QByteArray whole(text.size() * 4 + 8, Qt::Uninitialized);
@@ -82,6 +112,11 @@ QByteArray IconvEncode(const QString& text, int codePage) {
     const char16_t* u = reinterpret_cast<const char16_t*>(text.utf16());
     const int n = text.size();
     for (int i = 0; i < n;) {
+        if (const int kept = KeptByte(u[i], codePage); kept >= 0) {
+            out.append(char(kept));
+            ++i;
+            continue;
+        }
         int units = (QChar::isHighSurrogate(u[i]) && i + 1 < n && QChar::isLowSurrogate(u[i + 1])) ? 2 : 1;
         char16_t src[2] = {u[i], units == 2 ? u[i + 1] : char16_t(0)};
         char* ip = reinterpret_cast<char*>(src);
@@ -124,8 +159,8 @@ QString IconvDecode(const char* data, qsizetype size, int codePage) {
         left = il;
         if (r == static_cast<size_t>(-1)) {
             if (errno == E2BIG) continue;
-            // EILSEQ or EINVAL (a lead byte at the end): replace one byte.
-            out.push_back(char16_t(0xFFFD));
+            // EILSEQ or EINVAL (a lead byte at the end): keep one byte.
+            out.push_back(UndecodedByte(static_cast<unsigned char>(*p), codePage));
             ++p;
             --left;
             iconv(cd, nullptr, nullptr, nullptr, nullptr);
@@ -146,7 +181,7 @@ constexpr uint32_t kOne = 0x10000;      // encodes to one byte (low 8 bits)
 constexpr uint32_t kTwo = 0x20000;      // encodes to two bytes (lead in bits 8-15)
 constexpr uint32_t kChar = 0x40000;     // decodes to one UTF-16 unit (low 16 bits)
 constexpr uint32_t kLead = 0x80000;     // a byte that needs a second byte
-constexpr uint32_t kBadByte = 0x100000; // decodes to U+FFFD, one byte consumed
+constexpr uint32_t kBadByte = 0x100000; // one byte kept as it is (UndecodedByte)
 
 struct FastTables {
     std::atomic<uint32_t> enc[0x10000];
@@ -165,6 +200,7 @@ FastTables& Tables(int slot) {
 
 // What iconv makes of one BMP character on its own.
 uint32_t ProbeEncode(char16_t c, int codePage) {
+    if (const int kept = KeptByte(c, codePage); kept >= 0) return kOne | uint32_t(kept);
     if (QChar::isSurrogate(c)) return kSlow;
     std::lock_guard<std::mutex> g(Conv().lock);
     iconv_t cd = Get(true, codePage);
@@ -292,13 +328,13 @@ qsizetype TableDecode(const char* data, qsizetype size, int codePage, char16_t* 
                 *o++ = char16_t(e & 0xFFFF);
                 i += 2;
             } else if (e & kBadByte) {
-                *o++ = char16_t(0xFFFD);
+                *o++ = UndecodedByte(p[i], codePage);
                 ++i;
             } else {
                 return -1;
             }
         } else if (s & kBadByte) {
-            *o++ = char16_t(0xFFFD);
+            *o++ = UndecodedByte(p[i], codePage);
             ++i;
         } else {
             return -1;

@@ -25,7 +25,14 @@ bool IsRealTty(const QString& path) {
     return ok;
 }
 
+std::optional<QString>& DeviceFolderOverride() {
+    static std::optional<QString> folder;
+    return folder;
+}
+
 }  // namespace
+
+void SetDeviceFolderOverride(std::optional<QString> folder) { DeviceFolderOverride() = std::move(folder); }
 
 QList<ComPortEntry> ListComPorts() {
     QList<ComPortEntry> mapped, devices;
@@ -41,7 +48,7 @@ QList<ComPortEntry> ListComPorts() {
             if (ok && n > 0 && n <= 255) mapped.push_back({n, fi.absoluteFilePath()});
         }
     }
-    QDir dev(QStringLiteral("/dev"));
+    QDir dev(DeviceFolderOverride().value_or(QStringLiteral("/dev")));
     struct Family {
         const char* prefix;
         int base;
@@ -54,19 +61,18 @@ QList<ComPortEntry> ListComPorts() {
             if (!ok || k < 0) continue;
             int n = fam.base + k;
             if (n > 255) continue;
-            const QString path = "/dev/" + name;
+            const QString path = dev.filePath(name);
             if (fam.base == 1 && !IsRealTty(path)) continue;
             devices.push_back({n, path});
         }
     }
-    auto byNumber = [](const ComPortEntry& a, const ComPortEntry& b) { return a.number < b.number; };
-    std::sort(mapped.begin(), mapped.end(), byNumber);
-    std::sort(devices.begin(), devices.end(), byNumber);
     QList<ComPortEntry> all = mapped;
     for (const auto& d : devices) {
         bool taken = std::any_of(mapped.begin(), mapped.end(), [&](const ComPortEntry& e) { return e.number == d.number; });
         if (!taken) all.push_back(d);
     }
+    // One list in port order, whichever way a port was found.
+    std::sort(all.begin(), all.end(), [](const ComPortEntry& a, const ComPortEntry& b) { return a.number < b.number; });
     return all;
 }
 

@@ -6,6 +6,7 @@
 // /dev/ttyACM<k> COM 49+k.
 #include <QList>
 #include <QString>
+#include <optional>
 
 namespace platform {
 
@@ -14,10 +15,14 @@ struct ComPortEntry {
     QString device;   // the path that is opened
 };
 
-// Every present port, in listing order: the "ports" folder entries first
-// (ascending n), then the device nodes (ascending n); a number is listed once,
-// the "ports" entry winning.
+// Every present port in ascending n, whether a "ports" folder entry or a
+// device node names it; a number is listed once, the "ports" entry winning.
 QList<ComPortEntry> ListComPorts();
+
+// Tests look for device nodes in a folder of their own instead of /dev, so
+// that the machine's serial ports never mix into what they see; nullopt
+// restores /dev.
+void SetDeviceFolderOverride(std::optional<QString> folder);
 
 // The device path of port n, "" when the port is not present.
 QString ComPortDevice(int n);

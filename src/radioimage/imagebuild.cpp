@@ -103,6 +103,8 @@ void UnpackReadImage() {
 }
 
 void SetRadioModelToData(int bandCode, const QString& bandText) {
+    // The data never takes a band that a data file may not hold.
+    if (!IsValidBandCode(bandCode)) return;
     BandText = bandText;
     BandCode = bandCode;
     Data.SettingsData.BandCode = int16_t(bandCode);

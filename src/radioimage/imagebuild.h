@@ -17,7 +17,8 @@ void UnpackReadImage();
 void CompactContacts();
 void FixContactRefs(int32_t newIndex, int32_t oldIndex);
 
-// The radio's band becomes the data's band.
+// The radio's band becomes the data's band; a band code with no entry in
+// the band table is never taken.
 void SetRadioModelToData(int bandCode, const QString& bandText);
 // After a successful read: untitled "new.rdt", the file image equal to the data.
 void MarkDataReadFromRadio();

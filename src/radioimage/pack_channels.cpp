@@ -16,14 +16,11 @@ using pack::ImageRecord;
 
 namespace {
 
-// The channel's contact: 0-based, a little-endian long; a negative one fails
-// the packer. None in the radio (top byte 7F or more) or a contact beyond the
-// table reads as contact 0 with nothing to re-link.
+// The channel's contact: 0-based, a little-endian long; a negative one is
+// none, FF FF FF FF. None in the radio (top byte 7F or more) or a contact
+// beyond the table reads as contact 0 with nothing to re-link.
 struct ChannelContact {
-    static void Put(ImageRecord& r, uint32_t off, const CHInfo& c) {
-        if (c.Contact < 0) throw pack::PackError("channel contact is negative");
-        r.Long(off, uint32_t(c.Contact));
-    }
+    static void Put(ImageRecord& r, uint32_t off, const CHInfo& c) { r.Index32(off, c.Contact); }
     static void Get(const ImageRecord& r, uint32_t off, CHInfo& c) {
         const uint32_t contact = r.Le32(off);
         const bool none = r.At(off + 3) >= 0x7F || contact >= uint32_t(kContactCount);

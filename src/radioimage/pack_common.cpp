@@ -53,6 +53,8 @@ void ImageRecord::Long(uint32_t off, uint32_t v) {
     for (int i = 0; i < 4; ++i) Ptr(off)[i] = uint8_t(v >> (8 * i));
 }
 
+void ImageRecord::Index32(uint32_t off, int32_t v) { Long(off, v < 0 ? 0xFFFFFFFFu : uint32_t(v)); }
+
 void ImageRecord::Bcd8(uint32_t off, long v) {
     if (v < 0 || v > 99999999) throw PackError("value does not fit eight digits");
     Check(off, 4);

@@ -36,6 +36,8 @@ public:
     void Word(uint32_t off, long v);         // 16 bits little-endian, 0..65535
     void WordBE(uint32_t off, long v);       // 16 bits, high byte first, low 16 bits of v
     void Long(uint32_t off, uint32_t v);     // 32 bits little-endian
+    // A 32-bit index little-endian; a negative one is "none", FF FF FF FF.
+    void Index32(uint32_t off, int32_t v);
     void Bcd8(uint32_t off, long v);         // 0..99999999 as four BCD bytes
     void BcdFreq(uint32_t off, double mhz);  // MHz in 10 Hz units as Bcd8
     // Text in the image code page, trimmed, cut to `width` bytes at a

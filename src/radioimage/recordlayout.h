@@ -227,8 +227,9 @@ public:
     // A member list: `capacity` entries of `width` bytes (1, 2 or 4,
     // little-endian) from off, the first `count` of them the members, the
     // rest FF. Packing refuses a count outside 0..capacity and a member that
-    // does not fit; reading takes the entries below `limit` and stops at the
-    // first other one or leaves it out.
+    // does not fit (a negative member of 4 bytes is none, FF FF FF FF);
+    // reading takes the entries below `limit` and stops at the first other
+    // one or leaves it out.
     template <class C, class A>
     void Members(uint32_t off, C& count, A& items, int capacity, uint32_t width, long limit, Gaps gaps) {
         if constexpr (kPack) {
@@ -306,8 +307,7 @@ private:
         } else if (width == 2) {
             r_.Word(at, v);
         } else {
-            if (v < 0) throw PackError("member is negative");
-            r_.Long(at, uint32_t(v));
+            r_.Index32(at, int32_t(v));
         }
     }
 

@@ -12,6 +12,7 @@
 #include "radiolink/linkhooks.h"
 
 BootImageBytes BootImage{};
+BootImageBytes BootWriteImage{};
 bool BootImageLoaded = false;
 QImage BootDisplayImage;
 long BootImageOffset = -16;
@@ -287,5 +288,7 @@ bool StartBootWrite() {
         platform::MsgBox(GetLangText(30515), platform::MsgButtons::Ok);
         return false;
     }
-    return StartBootJob(8, 30514);
+    if (!StartBootJob(8, 30514)) return false;
+    BootWriteImage = BootImage;
+    return true;
 }

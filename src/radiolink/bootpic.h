@@ -87,7 +87,11 @@ struct BootStep {
     bool done() const { return frame.isEmpty(); }
 };
 BootStep ReadNextBootBlock();
-BootStep WriteNextBootBlock(const BootImageBytes& image = BootImage);
+BootStep WriteNextBootBlock(const BootImageBytes& image);
+
+// What a write sends: BootImage as it stood when the write started, so that a
+// picture opened while the job runs cannot mix into the one being sent.
+extern BootImageBytes BootWriteImage;
 
 // Block reply of a read, tested from its first byte: 24 bytes, 'W', the
 // address of the current block, 0x10, the sum of bytes 1..21, then 0x06.

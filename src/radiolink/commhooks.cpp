@@ -75,7 +75,7 @@ CommHooks Defaults() {
         SendStep(s, s.done());
     };
     h.writeNextBootBlock = [] {
-        const BootStep s = WriteNextBootBlock();
+        const BootStep s = WriteNextBootBlock(BootWriteImage);
         SendStep(s, s.done());
     };
     h.isBootBlockReply = [](const QByteArray& r) { return TransferType == 7 && IsBootBlockReply(r); };

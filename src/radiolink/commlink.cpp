@@ -469,29 +469,43 @@ void StoreBlockReply(const QByteArray& r) {
     }
 }
 
+namespace {
+
+// What the last identify reply said. The program takes it over only once the
+// radio passed the band check of a write and the model check.
+struct Identity {
+    QString model;
+    int bandCode = 0;
+    QString fwVersion;
+    QString hwVersion;
+};
+Identity g_identified;
+
+}  // namespace
+
 bool ParseIdentifyReply(const QByteArray& r) {
     if (r.size() != 16 || r[0] != 'I' || uint8_t(r[15]) != 0x06) return false;
-    RadioModel = BytesText(r, 1, 7);
-    RadioBandCode = uint8_t(r[8]);
+    Identity id;
+    id.model = BytesText(r, 1, 7);
+    id.bandCode = uint8_t(r[8]);
     if (TransferType == 2) {
         const int dataBand = CommJobHooks().dataBandCode ? CommJobHooks().dataBandCode() : 0;
-        if (RadioBandCode != dataBand) {
+        if (id.bandCode != dataBand) {
             CommStep = 68;
             CommNextStep();
             return false;
         }
     }
-    RadioBandText = CommJobHooks().bandText ? CommJobHooks().bandText(RadioBandCode) : QString();
-    RadioInfoData.BandCode = int16_t(RadioBandCode);
     QString fw;
     for (int i = 9; i <= 12; ++i) {
         const uint8_t b = uint8_t(r[i]);
         if (b != 0x00 && b != 0xFF) fw += QChar(b);
     }
-    RadioFwVersion = fw.left(1) + QLatin1Char('.') + fw.mid(1, 2);
+    id.fwVersion = fw.left(1) + QLatin1Char('.') + fw.mid(1, 2);
     const uint8_t hw = uint8_t(r[14]);
-    RadioHwVersion = QStringLiteral("V");
-    if (hw != 0x00 && hw != 0xFF) RadioHwVersion += QString::number(hw, 16).toUpper() + QLatin1Char('0');
+    id.hwVersion = QStringLiteral("V");
+    if (hw != 0x00 && hw != 0xFF) id.hwVersion += QString::number(hw, 16).toUpper() + QLatin1Char('0');
+    g_identified = id;
     return true;
 }
 
@@ -505,12 +519,20 @@ bool ParseInfo3Reply(const QByteArray& r) { return ParseInfoReply(r, 0x03, Radio
 bool ParseInfo4Reply(const QByteArray& r) { return ParseInfoReply(r, 0x04, RadioReply4Text); }
 
 bool CheckRadioModel() {
-    if (RadioModel == QLatin1String(kProgramModel)) return true;
-    // The model identifier also stamps the data; a refused radio must not
-    // leave its identifier there.
-    RadioModel = QLatin1String(kProgramModel);
-    ShowLang(99107, MsgIcon::Exclamation);
-    return false;
+    // A band code without an entry in the band table is refused with the
+    // model: its data would carry a band that no data file may hold.
+    const Identity& id = g_identified;
+    if (id.model != QLatin1String(kProgramModel) || !IsValidBandCode(id.bandCode)) {
+        ShowLang(99107, MsgIcon::Exclamation);
+        return false;
+    }
+    RadioModel = id.model;
+    RadioBandCode = id.bandCode;
+    RadioBandText = CommJobHooks().bandText ? CommJobHooks().bandText(RadioBandCode) : QString();
+    RadioInfoData.BandCode = int16_t(RadioBandCode);
+    RadioFwVersion = id.fwVersion;
+    RadioHwVersion = id.hwVersion;
+    return true;
 }
 
 bool OpenCommPort() {
@@ -731,12 +753,14 @@ bool StartRadioJob(int transferType) {
         SendLinkCommand();
         return CommLastJobOk;
     }
-    LogText("初始化读取数据");
+    // Only the read logs the preparation of its image and passes.
+    const bool read = transferType == 1;
+    if (read) LogText("初始化读取数据");
     ClearImageBuffer();
-    LogText("初始化读取数据完毕");
-    LogText("初始化读取优化");
+    if (read) LogText("初始化读取数据完毕");
+    if (read) LogText("初始化读取优化");
     InitCommBlockMap(transferType);
-    LogText("初始化读取优化完毕");
+    if (read) LogText("初始化读取优化完毕");
     // The progress window starts the link-up from its timer and closes when
     // the job ends; without a window the job runs here.
     platform::Ui().ShowForm(QStringLiteral("FrmProgress"));

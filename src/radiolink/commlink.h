@@ -26,8 +26,8 @@ extern double CommReadTimeout;    // read value of the frame in flight (ms, unsc
 extern int CommStep;
 extern int32_t CommAddress;       // block in flight; -16 before the first of a pass
 
-// --- the radio's identity, filled by every identify reply (RadioModel is
-// the data model's, data/band.h) ---
+// --- the radio's identity, taken from an identify reply once the radio
+// passed the checks (RadioModel is the data model's, data/band.h) ---
 extern int RadioBandCode;
 extern QString RadioBandText;
 extern QString RadioReply3Text;
@@ -51,6 +51,9 @@ bool WasLinkCommand();
 bool IsLinkReply(const QByteArray& collected);
 bool IsAckReply(const QByteArray& reply);
 bool IsBlockReply(const QByteArray& reply);
+// Decodes an identify reply (and ends a write to a radio of another band);
+// CheckRadioModel then refuses another model or a band code with no band
+// table entry, or takes the identity over.
 bool ParseIdentifyReply(const QByteArray& reply);
 bool ParseInfo3Reply(const QByteArray& reply);
 bool ParseInfo4Reply(const QByteArray& reply);

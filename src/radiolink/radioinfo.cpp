@@ -3,6 +3,7 @@
 #include "data/band.h"
 #include "platform/codepage.h"
 #include "platform/locale.h"
+#include "radiolink/commlink.h"
 #include "radiolink/commstate.h"
 
 std::function<NormalInfoSource()> NormalInfoProvider = [] {
@@ -10,6 +11,8 @@ std::function<NormalInfoSource()> NormalInfoProvider = [] {
     s.modelId = RadioModel;
     s.bandCode = BandCode;
     s.firmware = RadioFwVersion;
+    s.reply3 = RadioReply3Text;
+    s.reply4 = RadioReply4Text;
     return s;
 };
 

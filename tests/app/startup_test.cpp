@@ -2,6 +2,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "app/appstate.h"
 #include "app/startup.h"
@@ -9,6 +13,7 @@
 #include "common/langtext.h"
 #include "common/language.h"
 #include "data/datafile.h"
+#include "data/defaults.h"
 #include "mainwindow/mwstate.h"
 #include "platform/locale.h"
 #include "platform/profile.h"
@@ -247,4 +252,33 @@ TEST(Startup, DamagedFilesDoNotStopStartUp) {
     EXPECT_EQ(InitExtFlags, (std::array<unsigned char, 100>{}));
     EXPECT_EQ(NoCountryData, -1);
     EXPECT_EQ(FactoryTestMode, 0);
+}
+
+// Under a file-size limit a save fails with its message; the program goes on.
+// The start-up and the save run in a child process that starts with the
+// signal's default action, as a fresh program does.
+TEST(Startup, SaveBeyondTheFileSizeLimitFailsInsteadOfEndingTheProgram) {
+    StartupEnv env;
+    env.home.write("language/mysetup.ini", "[language]\r\nIsFirstRun=0\r\n");
+    env.home.write("language/english.ini", "[OTHER]\r\n99113=FAILED\r\n");
+    const pid_t child = fork();
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_DFL);
+        StartupSteps() = DefaultStartupSteps();
+        Main();
+        env.ui.shown.clear();
+        DataFilePath = env.home.file("limited.rdt");
+        rlimit small{};
+        getrlimit(RLIMIT_FSIZE, &small);
+        small.rlim_cur = 4096;
+        setrlimit(RLIMIT_FSIZE, &small);
+        const bool saved = SaveDataFile();
+        _exit(!saved && env.ui.texts() == QStringList({"FAILED"}) ? 0 : 1);
+    }
+    ASSERT_GT(child, 0);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_FALSE(WIFSIGNALED(status)) << "ended by signal " << WTERMSIG(status);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_FALSE(QFile::exists(env.home.file("limited.rdt")));
 }

@@ -67,3 +67,15 @@ TEST(BoxFilter, AlphabetsFoldCaseAndLimitLength) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(BoxFilter, ClipboardKeysPassWhenTheFilterSaysSo) {
+    BoxFilter f = DecimalFilter();
+    f.clipboardKeys = true;
+    for (int code : {3, 22, 24}) EXPECT_EQ(FilterKey(f, code), KeyVerdict::Pass) << code;
+    EXPECT_EQ(FilterKey(f, 'x'), KeyVerdict::Discard);
+    EXPECT_EQ(FilterText(f, "12a.b"), "12.");
+}
+
+}  // namespace

@@ -3,6 +3,8 @@
 // language file, scripted messages, recorded redraws and fresh new data.
 #include <gtest/gtest.h>
 
+#include <QFile>
+
 #include "data/band.h"
 #include "data/datafile.h"
 #include "data/dataset.h"
@@ -52,3 +54,29 @@ struct Snapshot {
     int untitled;
     bool modified;
 };
+
+// Whole files and little-endian numbers inside their bytes.
+inline QByteArray ReadAll(const QString& p) {
+    QFile f(p);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+inline void WriteAll(const QString& p, const QByteArray& b) {
+    QFile f(p);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(b);
+}
+
+inline void PutLE(QByteArray& b, qsizetype at, int64_t v, int n) {
+    for (int i = 0; i < n; ++i) b[at + i] = static_cast<char>((v >> (8 * i)) & 0xFF);
+}
+
+inline int32_t GetLong(const QByteArray& b, qsizetype at) {
+    uint32_t v = 0;
+    for (int i = 0; i < 4; ++i) v |= uint32_t(uint8_t(b[at + i])) << (8 * i);
+    return static_cast<int32_t>(v);
+}
+
+// Where the record counts and the first table start in a data file.
+constexpr qsizetype kCountsAt = 13026;
+constexpr qsizetype kSectionA = 13426;

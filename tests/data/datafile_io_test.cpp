@@ -1,9 +1,16 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <fcntl.h>
+#include <future>
+#include <grp.h>
+#include <pwd.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <csignal>
 #include <memory>
+#include <optional>
 #include <unistd.h>
 
 #include "data/contactpack.h"
@@ -12,30 +19,6 @@
 #include "platform/codepage.h"
 
 namespace {
-
-QByteArray ReadAll(const QString& p) {
-    QFile f(p);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void WriteAll(const QString& p, const QByteArray& b) {
-    QFile f(p);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(b);
-}
-
-void PutLE(QByteArray& b, qsizetype at, int64_t v, int n) {
-    for (int i = 0; i < n; ++i) b[at + i] = static_cast<char>((v >> (8 * i)) & 0xFF);
-}
-
-int32_t GetLong(const QByteArray& b, qsizetype at) {
-    uint32_t v = 0;
-    for (int i = 0; i < 4; ++i) v |= uint32_t(uint8_t(b[at + i])) << (8 * i);
-    return static_cast<int32_t>(v);
-}
-
-constexpr qsizetype kCountsAt = 13026;
-constexpr qsizetype kSectionA = 13426;
 
 // Offset of the contact block's length in a file.
 qsizetype ContactBlockAt(const QByteArray& b) {
@@ -191,6 +174,42 @@ TEST_F(DataFileTest, FullDataSetRoundTripsUnderAChineseLocale) {
     EXPECT_EQ(ReadAll(DataFilePath), first);
 }
 
+// A name written under another code page can hold bytes this one cannot
+// decode: every byte value, alone, before a space, before a byte that cannot
+// follow a lead byte and at the field's end, survives a load and a save.
+TEST_F(DataFileTest, EveryByteOfANameSurvivesLoadAndSave) {
+    CHInfo marker;
+    marker.Name = "@@@@@@@@@@@@@@@@";
+    const qsizetype nameAt = SerializeRecord(marker).indexOf("@@@@@@@@@@@@@@@@");
+    ASSERT_GE(nameAt, 0);
+    for (long lcid : {0x409L, 0x804L}) {
+        SCOPED_TRACE(lcid);
+        platform::SetLocaleOverride(lcid);
+        InitAllData();
+        for (CHInfo& c : Data.CHTable) c.Used = 1;
+        DataFilePath = path("names.rdt");
+        ASSERT_TRUE(SaveDataFile());
+        QByteArray b = ReadAll(DataFilePath);
+        for (int ch = 0; ch < kChannelCount; ++ch) {
+            const char x = char(ch);
+            const char name[16] = {x, ' ', 'A', x, '\x7f', x, x, 'B', x, '0', x, x, x, '@', ' ', x};
+            b.replace(kSectionA + ch * RecordFileSize<CHInfo>() + nameAt, 16, QByteArray(name, 16));
+        }
+        WriteAll(DataFilePath, b);
+        ASSERT_TRUE(LoadDataFile());
+        DataFilePath = path("again.rdt");
+        ASSERT_TRUE(SaveDataFile());
+        const QByteArray again = ReadAll(DataFilePath);
+        ASSERT_EQ(again.size(), b.size());
+        for (int ch = 0; ch < kChannelCount; ++ch) {
+            const qsizetype at = kSectionA + ch * RecordFileSize<CHInfo>() + nameAt;
+            EXPECT_EQ(QString::fromLatin1(again.mid(at, 16).toHex(' ')), QString::fromLatin1(b.mid(at, 16).toHex(' ')))
+                << "byte " << ch;
+        }
+        EXPECT_TRUE(again == b);
+    }
+}
+
 TEST_F(DataFileTest, ContactsThatDoNotFitFailTheSaveAndKeepTheOldFile) {
     DataFilePath = path("keep.rdt");
     ASSERT_TRUE(SaveDataFile());
@@ -226,17 +245,9 @@ TEST_F(DataFileTest, FailedWriteKeepsTheOldFileAndState) {
     DataUntitled = -1;
     ui.shown.clear();
 
-    // A file-size limit below the file's size makes the write fail like a
-    // full disk (the folder permissions do not stop root).
-    struct rlimit saved {};
-    getrlimit(RLIMIT_FSIZE, &saved);
-    struct rlimit small = saved;
-    small.rlim_cur = 4096;
-    auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &small);
-    const bool ok = SaveDataFile();
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, oldHandler);
+    // A file-size limit below the file's size makes the write fail.
+    bool ok = true;
+    testenv::WithFileSizeLimit(4096, [&ok] { ok = SaveDataFile(); });
 
     EXPECT_FALSE(ok);
     EXPECT_EQ(ui.texts(), QStringList({"FAILED"}));
@@ -246,24 +257,66 @@ TEST_F(DataFileTest, FailedWriteKeepsTheOldFileAndState) {
     EXPECT_FALSE(ProgressShown);
 }
 
-TEST_F(DataFileTest, SaveIntoAFolderThatIsNotWritable) {
+// Runs step as a user who is not root: in this process when the tests do not
+// run as root, else in a child process that drops to "nobody" as setpriv
+// would. The step's result, or nothing when no such user exists.
+std::optional<bool> RunAsUnprivilegedUser(const std::function<bool()>& step) {
+    if (geteuid() != 0) return step();
+    const passwd* pw = getpwnam("nobody");
+    if (!pw) return std::nullopt;
+    const uid_t uid = pw->pw_uid;
+    const gid_t gid = pw->pw_gid;
+    const pid_t child = fork();
+    if (child == 0) {
+        if (setgroups(0, nullptr) != 0 || setgid(gid) != 0 || setuid(uid) != 0) _exit(2);
+        _exit(step() ? 0 : 1);
+    }
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) > 1)
+        return std::nullopt;
+    return WEXITSTATUS(status) == 0;
+}
+
+// A folder the user may not create files in, holding a file the user may
+// write: the save cannot go through a temporary file and writes in place;
+// a file the user may not write still fails the save.
+TEST_F(DataFileTest, SaveWritesInPlaceWhereNoFileCanBeCreatedBesideIt) {
     QDir().mkpath(path("ro"));
     DataFilePath = path("ro/x.rdt");
     ASSERT_TRUE(SaveDataFile());
     const QByteArray old = ReadAll(DataFilePath);
-    QFile::setPermissions(path("ro"), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    if (QFile probe(path("ro/probe")); probe.open(QIODevice::WriteOnly)) {
-        probe.remove();
-        QFile::setPermissions(path("ro"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        GTEST_SKIP() << "folder permissions do not apply to this user";
-    }
+    const auto all = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                     QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther;
+    QFile::setPermissions(home.path(), all);
+    QFile::setPermissions(path("language"), all);
+    QFile::setPermissions(path("ro"), all & ~QFileDevice::WriteOwner);
     Data.ContactTable[0].Name = "edited";
-    ui.shown.clear();
-    EXPECT_FALSE(SaveDataFile());
-    QFile::setPermissions(path("ro"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    EXPECT_EQ(ui.texts(), QStringList({"FAILED"}));
-    EXPECT_EQ(ReadAll(DataFilePath), old);
-    EXPECT_TRUE(IsDataModified());
+    const QStringList expected[] = {{"Save File OK"}, {"FAILED"}};
+    for (const bool writable : {true, false}) {
+        SCOPED_TRACE(writable);
+        QFile::setPermissions(DataFilePath, writable ? QFileDevice::Permissions(0x6666) : QFileDevice::Permissions(0x4444));
+        const QByteArray before = ReadAll(DataFilePath);
+        ui.shown.clear();
+        const std::optional<bool> saved = RunAsUnprivilegedUser([&] {
+            // The folder must refuse new files for this to show anything.
+            if (QFile probe(path("ro/probe")); probe.open(QIODevice::WriteOnly)) return false;
+            return SaveDataFile() == writable && ui.texts() == expected[writable ? 0 : 1];
+        });
+        if (!saved) {
+            QFile::setPermissions(path("ro"), all);
+            GTEST_SKIP() << "no unprivileged user to run the save as";
+        }
+        EXPECT_TRUE(*saved);
+        if (writable)
+            EXPECT_NE(ReadAll(DataFilePath), old);
+        else
+            EXPECT_EQ(ReadAll(DataFilePath), before);
+    }
+    QFile::setPermissions(path("ro"), all);
+    EXPECT_EQ(QDir(path("ro")).entryList(QDir::Files), QStringList({"x.rdt"}));  // no temporary file left
+    Data.ContactTable[0].Name = "other";
+    ASSERT_TRUE(LoadDataFile());
+    EXPECT_EQ(Data.ContactTable[0].Name.raw().trimmed(), "edited");
 }
 
 TEST_F(DataFileTest, RecordsGoToTheSlotsTheirEntryNumbersName) {
@@ -297,6 +350,8 @@ TEST_F(DataFileTest, RecordsGoToTheSlotsTheirEntryNumbersName) {
 TEST_F(DataFileTest, BadFilesFailWithOneMessageAndChangeNothing) {
     Data.PersonTable[0].Used = 1;
     Data.PersonTable[1].Used = 1;
+    Data.GCallTable[0].Used = 1;
+    Data.GCallTable[1].Used = 1;
     DataFilePath = path("good.rdt");
     ASSERT_TRUE(SaveDataFile());
     const QByteArray good = ReadAll(DataFilePath);
@@ -332,11 +387,18 @@ TEST_F(DataFileTest, BadFilesFailWithOneMessageAndChangeNothing) {
         {"prefix only", [&] { return good.left(12); }, failed},
         {"257 channels", [&] { QByteArray b = good; PutLE(b, kCountsAt, 257, 4); return b; }, failed},
         {"negative count", [&] { QByteArray b = good; PutLE(b, kCountsAt + 4, -1, 4); return b; }, failed},
+        // Counts lowered: the tables after it would be read early.
+        {"person count lowered", [&] { QByteArray b = good; PutLE(b, kCountsAt + 4, 1, 4); return b; }, failed},
+        {"group list count lowered", [&] { QByteArray b = good; PutLE(b, kCountsAt + 64, 1, 4); return b; }, failed},
+        {"contact count lowered", [&] { QByteArray b = good; PutLE(b, kCountsAt + 20, GetLong(good, kCountsAt + 20) - 1, 4); return b; }, failed},
+        {"one byte appended", [&] { return good + QByteArray(1, '\0'); }, failed},
+        {"1 MB appended", [&] { return good + QByteArray(1 << 20, 'x'); }, failed},
         {"10001 contacts", [&] { QByteArray b = good; PutLE(b, kCountsAt + 20, 10001, 4); return b; }, failed},
         {"block of 900000", [&] { QByteArray b = good; PutLE(b, block, 900000, 4); b.append(QByteArray(900000, 0)); return b; }, failed},
         {"duplicate entry", [&] { QByteArray b = good; PutLE(b, persons + RecordFileSize<PersonInfo>(), 1, 2); return b; }, failed},
         {"descending entries", [&] { QByteArray b = good; PutLE(b, persons, 2, 2); PutLE(b, persons + RecordFileSize<PersonInfo>(), 1, 2); return b; }, failed},
         {"entry beyond table", [&] { QByteArray b = good; PutLE(b, persons + RecordFileSize<PersonInfo>(), 251, 2); return b; }, failed},
+        {"negative entry", [&] { QByteArray b = good; PutLE(b, persons + RecordFileSize<PersonInfo>(), -1, 2); return b; }, failed},
         {"zone of 17 members", [&] { return zone17; }, failed},
         {"scan list of 33 members", [&] { return scan33; }, failed},
         {"group list of 65 members", [&] { return group65; }, failed},
@@ -360,6 +422,37 @@ TEST_F(DataFileTest, BadFilesFailWithOneMessageAndChangeNothing) {
         EXPECT_EQ(ui.texts(), c.messages);
         EXPECT_FALSE(ProgressShown);
         before.ExpectUnchanged();
+    }
+}
+
+// Open reads only a regular file no larger than a data file can be: a FIFO
+// must not block it, a device not fill the memory.
+TEST_F(DataFileTest, OnlyARegularFileOfADataFilesSizeIsRead) {
+    ASSERT_EQ(mkfifo(QFile::encodeName(path("fifo.rdt")).constData(), 0600), 0);
+    QFile::link("/dev/zero", path("zero.rdt"));
+    QDir().mkpath(path("folder.rdt"));
+    {
+        QFile big(path("big.rdt"));  // sparse: takes no room on the disk
+        ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(big.resize(MaxDataFileSize() + 1));
+    }
+    Data.ContactTable[0].Name = "mine";
+    for (const char* name : {"fifo.rdt", "zero.rdt", "folder.rdt", "big.rdt"}) {
+        SCOPED_TRACE(name);
+        DataFilePath = path(name);
+        const Snapshot before;
+        ui.shown.clear();
+        auto load = std::async(std::launch::async, [] { return LoadDataFile(); });
+        if (load.wait_for(std::chrono::seconds(20)) != std::future_status::ready) {
+            // Let a blocked open go on so that the test ends.
+            ::close(::open(QFile::encodeName(path("fifo.rdt")).constData(), O_WRONLY | O_NONBLOCK));
+            ADD_FAILURE() << "the load blocked";
+        }
+        EXPECT_FALSE(load.get());
+        EXPECT_EQ(ui.texts(), QStringList({"FAILED"}));
+        before.ExpectUnchanged();
+        EXPECT_FALSE(LoadDataFileFrom(path(name)));
+        EXPECT_FALSE(ReadDataFileHeader(path(name)));
     }
 }
 

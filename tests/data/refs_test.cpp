@@ -237,6 +237,8 @@ TEST_F(Upkeep, ContactSlotsAreRepointedOnce) {
     GroupList(0, "L", {5, 0, 99, 3});
     GroupList(1, "Gone", {99});
     Channel(2, "C").RxGroupList = 2;
+    GroupList(2, "Read empty", {});           // no member in the radio: stays
+    Channel(3, "D").RxGroupList = 3;
     auto& keys = Data.SettingsData.OneKeySet.OneKeys;
     keys[0] = {0, 1, 2, 6, 0, 0, -1, -1};       // slot 5
     keys[1] = {0, 2, 2, 1, 0, 0, -1, -1};       // slot 0
@@ -252,6 +254,8 @@ TEST_F(Upkeep, ContactSlotsAreRepointedOnce) {
     EXPECT_EQ(GroupMembers(0), (Ints{0, 7, 5}));
     EXPECT_EQ(Data.GCallTable[1].Used, 0);
     EXPECT_EQ(Data.CHTable[2].RxGroupList, 0);
+    EXPECT_EQ(Data.GCallTable[2].Used, 1);
+    EXPECT_EQ(Data.CHTable[3].RxGroupList, 3);
     EXPECT_EQ(keys[0].CallTarget, 1);
     EXPECT_EQ(keys[1].CallTarget, 8);
     EXPECT_EQ(keys[2].CallTarget, 0);

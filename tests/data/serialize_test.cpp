@@ -189,7 +189,7 @@ TEST(RecordLayout, FieldsAreLittleEndianInDeclarationOrder) {
     EXPECT_EQ(b.mid(123, 8), QByteArray(8, '\xFF'));
 }
 
-TEST(RecordLayout, UndecodableTextIsReplacedWithoutShiftingLaterFields) {
+TEST(RecordLayout, UndecodableTextIsKeptWithoutShiftingLaterFields) {
     for (int cp : {1252, 936, 950}) {
         QByteArray in = SerializeRecord(PersonInfo(), cp);
         // A lone lead byte (Chinese) or an unassigned byte (Western) in the name.
@@ -201,7 +201,7 @@ TEST(RecordLayout, UndecodableTextIsReplacedWithoutShiftingLaterFields) {
         ASSERT_EQ(out.size(), 37);
         EXPECT_EQ(out.left(12), in.left(12));
         EXPECT_EQ(out.mid(26), in.mid(26)) << cp;
-        EXPECT_NE(out.mid(10, 16), in.mid(10, 16));
+        EXPECT_EQ(out.mid(10, 16), in.mid(10, 16)) << cp;
     }
 }
 

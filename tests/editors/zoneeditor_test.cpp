@@ -111,4 +111,19 @@ TEST_F(EditorTest, ZoneSaveRunsTheZoneUpkeepOnScanLists) {
     EXPECT_EQ(s.Members.Channels[0], 0);
 }
 
+TEST_F(EditorTest, ZoneNameButtonsSortIgnoringCase) {
+    Channel(0, "Charlie");
+    Channel(1, "bravo");
+    Channel(2, "Alpha");
+    Zone(0, "Z", {0, 1, 2});
+    Open(2, 1);
+    ZoneEditor ed;
+    ed.Load();
+    ed.Lists.Order(1);
+    ASSERT_EQ(ed.Lists.Members.size(), 3u);
+    EXPECT_EQ(ed.Lists.Members[0].Name, "Alpha");
+    EXPECT_EQ(ed.Lists.Members[1].Name, "bravo");
+    EXPECT_EQ(ed.Lists.Members[2].Name, "Charlie");
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 // File commands: New, Initialise, Open, Save, Save As and the save-first
 // question, driven through scripted answers.
+#include <QDir>
 #include <QFile>
 
 #include "commands_fixture.h"
@@ -159,14 +160,19 @@ TEST_F(FileCommands, OpenAsksOnModifiedDataAndLoadsTheChosenFile) {
 // Save cannot overwrite the file that failed.
 TEST_F(FileCommands, FailedOpenKeepsThePathAndTheData) {
     home.write("broken.rdt", QByteArray("V1020 not a data file"));
+    QFile::link("/dev/zero", home.file("zero.rdt"));
+    QDir().mkpath(home.file("folder.rdt"));
     MarkData();
     DataUntitled = 0;
     DataFilePath = home.file("mine.rdt");
-    ui.answer(MsgAnswer::No);
-    ui.answerFile(home.file("broken.rdt"));
-    EXPECT_FALSE(mnuFileOpen_Click());
-    EXPECT_EQ(DataFilePath, home.file("mine.rdt"));
-    EXPECT_EQ(Data.CHTable[100].Name.raw().trimmed(), "MINE");
+    for (const char* name : {"broken.rdt", "zero.rdt", "folder.rdt"}) {
+        SCOPED_TRACE(name);
+        ui.answer(MsgAnswer::No);
+        ui.answerFile(home.file(name));
+        EXPECT_FALSE(mnuFileOpen_Click());
+        EXPECT_EQ(DataFilePath, home.file("mine.rdt"));
+        EXPECT_EQ(Data.CHTable[100].Name.raw().trimmed(), "MINE");
+    }
     EXPECT_EQ(home.read("broken.rdt"), QByteArray("V1020 not a data file"));
 }
 

@@ -132,6 +132,40 @@ TEST(MainGeometryStore, DefaultsRoundTripAndBadValues) {
     EXPECT_EQ(g.left, 150);
 }
 
+// Window geometry against a 1600 x 1000 pixel screen (and one whose usable
+// area starts right of a 60-pixel panel), with a 30-pixel title bar and
+// 4-pixel borders; all in pixels here, twips in the call.
+TEST(MainGeometryStore, FitsTheSavedGeometryToTheAvailableScreen) {
+    struct Case {
+        const char* what;
+        MainGeometry saved, area, want;
+    };
+    const MainGeometry screen{0, 0, 1600, 1000};
+    const MainGeometry panel{60, 0, 1540, 1000};
+    const Case cases[] = {
+        {"fits: kept", {100, 50, 800, 600}, screen, {100, 50, 800, 600}},
+        {"fits exactly: kept", {0, 0, 1592, 962}, screen, {0, 0, 1592, 962}},
+        {"the screen size as client size", {0, 0, 1600, 1000}, screen, {0, 0, 1592, 962}},
+        {"larger than the screen", {200, 100, 2400, 1500}, screen, {0, 0, 1592, 962}},
+        {"off the right and bottom", {1200, 900, 800, 600}, screen, {792, 362, 800, 600}},
+        {"off the left and top", {-300, -40, 800, 600}, screen, {0, 0, 800, 600}},
+        {"left of the usable area", {0, 0, 800, 600}, panel, {60, 0, 800, 600}},
+        {"wider than the usable area", {0, 0, 1600, 900}, panel, {60, 0, 1532, 900}},
+        {"never below the least width", {0, 0, 300, 100}, {0, 0, 150, 800}, {0, 0, 200, 100}},
+    };
+    const double t = 15;
+    auto twips = [t](const MainGeometry& g) { return MainGeometry{g.left * t, g.top * t, g.width * t, g.height * t}; };
+    const FrameExtents frame{4 * t, 34 * t, 4 * t, 4 * t};
+    for (const Case& c : cases) {
+        const MainGeometry got = FitMainGeometry(twips(c.saved), twips(c.area), frame, 200 * t);
+        const MainGeometry want = twips(c.want);
+        EXPECT_EQ(got.left, want.left) << c.what;
+        EXPECT_EQ(got.top, want.top) << c.what;
+        EXPECT_EQ(got.width, want.width) << c.what;
+        EXPECT_EQ(got.height, want.height) << c.what;
+    }
+}
+
 TEST(MainViewFlags, WritesOnlyTheFirstEightBytes) {
     testenv::TempHome home;
     home.write("Setting.ini", QByteArray("ABCDEFGHtail", 12));

@@ -1,6 +1,7 @@
 // The grid row renderer over the working data.
 #include <gtest/gtest.h>
 
+#include "common/codekey.h"
 #include "common/featureflags.h"
 #include "common/langtext.h"
 #include "data/dataset.h"
@@ -126,7 +127,10 @@ TEST_F(RowRender, ListsWithMembersSlotsAndCodes) {
 
 TEST_F(RowRender, TablesWithoutUsedFlag) {
     Data.EMGCode1Table[0].Code = 0xAB;
-    EXPECT_EQ(RenderGridRow(16, 1)[0], "00AB");
+    Data.EMGCode1Table[0].Key = 65535;
+    const QStringList code = RenderGridRow(16, 1);
+    EXPECT_EQ(code[0], "00AB");
+    EXPECT_EQ(code[1], GetCodeKeyText(65535));
     Data.AutoRepFreqTable[0] = 0.0005;
     Data.AutoRepFreqTable[1] = 5;
     EXPECT_EQ(RenderGridRow(18, 1)[0], "");

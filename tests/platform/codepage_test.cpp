@@ -15,17 +15,36 @@ namespace {
 
 const char* Name(int cp) { return cp == 936 ? "CP936" : cp == 950 ? "CP950" : "CP1252"; }
 
-// Whole text through iconv; on any failure one character at a time, an
-// unconvertible one becoming '?'.
+bool Undefined1252(unsigned b) { return b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D; }
+
+// The character kept for a byte iconv cannot decode where it stands.
+char16_t KeptChar(unsigned char b, int cp) {
+    if (cp == 1252 && Undefined1252(b)) return b;
+    if (cp == 936 && b == 0x80) return 0x20AC;
+    return char16_t(0xF800 + b);
+}
+
+// The byte a kept character encodes to, or -1.
+int KeptByte(char16_t c, int cp) {
+    if (c >= 0xF880 && c <= 0xF8FF) return c - 0xF800;
+    if (cp == 1252 && Undefined1252(c)) return c;
+    if (cp == 936 && c == 0x20AC) return 0x80;
+    return -1;
+}
+
+// Whole text through iconv; on any failure, or with a kept byte in it, one
+// character at a time, an unconvertible one becoming '?'.
 QByteArray RefEncode(const QString& text, int cp) {
     if (text.isEmpty()) return {};
+    bool kept = false;
+    for (QChar c : text) kept = kept || KeptByte(c.unicode(), cp) >= 0;
     iconv_t cd = iconv_open(Name(cp), "UTF-16LE");
     QByteArray whole(text.size() * 4 + 8, '\0');
     char* ip = const_cast<char*>(reinterpret_cast<const char*>(text.utf16()));
     size_t il = size_t(text.size()) * 2;
     char* op = whole.data();
     size_t ol = size_t(whole.size());
-    if (iconv(cd, &ip, &il, &op, &ol) != size_t(-1) && il == 0) {
+    if (!kept && iconv(cd, &ip, &il, &op, &ol) != size_t(-1) && il == 0) {
         whole.truncate(op - whole.data());
         iconv_close(cd);
         return whole;
@@ -34,6 +53,11 @@ QByteArray RefEncode(const QString& text, int cp) {
     const char16_t* u = reinterpret_cast<const char16_t*>(text.utf16());
     const qsizetype n = text.size();
     for (qsizetype i = 0; i < n;) {
+        if (KeptByte(u[i], cp) >= 0) {
+            out.append(char(KeptByte(u[i], cp)));
+            ++i;
+            continue;
+        }
         const int units = (QChar::isHighSurrogate(u[i]) && i + 1 < n && QChar::isLowSurrogate(u[i + 1])) ? 2 : 1;
         char16_t src[2] = {u[i], units == 2 ? u[i + 1] : char16_t(0)};
         iconv(cd, nullptr, nullptr, nullptr, nullptr);
@@ -52,8 +76,8 @@ QByteArray RefEncode(const QString& text, int cp) {
     return out;
 }
 
-// iconv over the bytes; an invalid or cut sequence gives U+FFFD for its first
-// byte and the conversion goes on after it.
+// iconv over the bytes; an invalid or cut sequence keeps its first byte as a
+// character of its own and the conversion goes on after it.
 QString RefDecode(const QByteArray& bytes, int cp) {
     iconv_t cd = iconv_open("UTF-16LE", Name(cp));
     std::vector<char16_t> out;
@@ -71,7 +95,7 @@ QString RefDecode(const QByteArray& bytes, int cp) {
         left = il;
         if (r == size_t(-1)) {
             if (errno == E2BIG) continue;
-            out.push_back(0xFFFD);
+            out.push_back(KeptChar(static_cast<unsigned char>(*p), cp));
             ++p;
             --left;
             iconv(cd, nullptr, nullptr, nullptr, nullptr);
@@ -108,7 +132,8 @@ TEST_P(CodePageTables, MixedTextsMatchIconvBothWays) {
     std::mt19937 rng(cp);
     // ASCII, CJK, Latin-1, unmappable symbols, a BOM, lone and paired surrogates.
     const std::vector<char16_t> pool = {u'A', u' ', u'0', 0x4E2D, 0x6587, 0x9AD4, 0x7E41, 0x00E9, 0x20AC,
-                                        0x2603, 0xFEFF, 0xD83D, 0xDE00, 0x0000, 0xFFFD, 0x3000};
+                                        0x2603, 0xFEFF, 0xD83D, 0xDE00, 0x0000, 0xFFFD, 0x3000,
+                                        0x0081, 0x009D, 0xF880, 0xF8FF, 0xF848};
     for (int k = 0; k < 3000; ++k) {
         QString s;
         const int n = int(rng() % 12);
@@ -139,11 +164,39 @@ TEST(CodePage, RoundTripsAndReplacesBadInput) {
     EXPECT_EQ(platform::EncodeCp(cjk, 936).size(), 8);
     EXPECT_EQ(platform::DecodeCp(platform::EncodeCp(cjk, 936), 936), cjk);
     EXPECT_EQ(platform::DecodeCp(platform::EncodeCp(QString::fromUtf8("繁體"), 950), 950), QString::fromUtf8("繁體"));
-    // A lone lead byte at the end and an invalid pair decode to replacement characters.
+    // A lone lead byte at the end is kept as a character of its own.
     QString bad = platform::DecodeCp(QByteArray("AB\x81", 3), 936);
     EXPECT_TRUE(bad.startsWith("AB"));
     EXPECT_EQ(bad.size(), 3);
     // Characters with no mapping become '?'.
     EXPECT_EQ(platform::EncodeCp(QString::fromUtf8("a中"), 1252), QByteArray("a?"));
     EXPECT_EQ(platform::CpLeftChars(QString::fromUtf8("中文字"), 5, 936), QString::fromUtf8("中文"));
+}
+
+// Bytes a code page cannot decode where they stand (undefined in 1252, 0x80
+// and 0xFF in 936, a lead byte alone or before a byte that cannot follow it)
+// come back as the same bytes.
+TEST(CodePage, EveryByteSurvivesDecodeAndEncode) {
+    struct Case {
+        int cp;
+        std::vector<QByteArray> contexts;  // "#" stands for the byte
+    };
+    const std::vector<QByteArray> all{"#", "# ", "A#", "#A", "#\x7f", "##", "x##", "#\x81"};
+    // 950 maps a few pairs to characters that encode as another pair; only
+    // contexts that form no such pair.
+    const Case cases[] = {{1252, all}, {936, all}, {950, {"#", "# ", "A#", "#A", "#\x7f"}}};
+    for (const Case& c : cases) {
+        for (int b = 0; b <= 0xFF; ++b) {
+            for (QByteArray bytes : c.contexts) {
+                bytes.replace('#', char(b));
+                EXPECT_EQ(platform::EncodeCp(platform::DecodeCp(bytes, c.cp), c.cp), bytes) << c.cp << ' ' << bytes.toHex().constData();
+            }
+        }
+    }
+    EXPECT_EQ(platform::DecodeCp(QByteArray("\x81\x8d\x8f\x90\x9d"), 1252), QString::fromUtf16(u"\u0081\u008d\u008f\u0090\u009d"));
+    EXPECT_EQ(platform::DecodeCp(QByteArray("\x80"), 936), QString::fromUtf16(u"\u20ac"));
+    EXPECT_EQ(platform::EncodeCp(QString::fromUtf16(u"\u20ac"), 936), QByteArray("\x80"));
+    EXPECT_EQ(platform::DecodeCp(QByteArray("\xff"), 936), QString(QChar(platform::kRawByteBase + 0xFF)));
+    // A kept byte counts one byte wherever texts are measured.
+    EXPECT_EQ(platform::CpByteLength(platform::DecodeCp(QByteArray("A\x81"), 936), 936), 2);
 }

@@ -12,6 +12,7 @@
 
 using platform::MsgAnswer;
 using testenv::Hex;
+using testenv::kFaultScale;
 using testenv::SimLink;
 
 namespace {
@@ -21,7 +22,7 @@ QByteArray Bytes(const BootImageBytes& b) { return QByteArray(reinterpret_cast<c
 }  // namespace
 
 TEST(Jobs10EndToEnd, BootPictureWrittenThenReadBackIsIdentical) {
-    SimLink link(0.05);
+    SimLink link;
     ASSERT_TRUE(link.ok);
     for (int i = 0; i < kBootImageBytes; ++i) BootImage[size_t(i)] = uint8_t(i * 13 + i / 256);
     BootImageLoaded = true;
@@ -56,7 +57,7 @@ TEST(Jobs10EndToEnd, BootPictureWrittenThenReadBackIsIdentical) {
 }
 
 TEST(Jobs10EndToEnd, BootPictureReadThatFailsLeavesThePicture) {
-    SimLink link(0.02);
+    SimLink link(kFaultScale);
     BootImage.fill(0x11);
     link.sim.AddFault({radiosim::FaultKind::NoReply, 'R', 0x42C0100, 3});
     link.ui.answer(MsgAnswer::Ok);      // the question
@@ -157,7 +158,7 @@ TEST(Jobs10EndToEnd, RadioInformationWindowShowsTheBlockRead) {
 }
 
 TEST(Jobs10EndToEnd, FailedRadioInformationShowsNoWindow) {
-    SimLink link(0.02);
+    SimLink link(kFaultScale);
     link.sim.AddFault({radiosim::FaultKind::NoReply, 'R', 0x2FA0040, 3});
     link.ui.answer(MsgAnswer::Cancel);
     EXPECT_FALSE(StartRadioJob(3));

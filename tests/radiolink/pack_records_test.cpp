@@ -1,4 +1,6 @@
 // Byte layouts of the records in the radio image, both ways.
+#include <climits>
+
 #include "pack_fixture.h"
 
 namespace {
@@ -101,6 +103,29 @@ TEST_F(PackTest, RadioIdsZonesAndGroupLists) {
     GetGCallFromCommData();
     EXPECT_EQ(Data.GCallTable[0].Count, 2);
     EXPECT_EQ(Data.GCallTable[0].Name.raw(), QString(35, QLatin1Char('N')));  // the 35 bytes written
+}
+
+// A channel's contact and a group list's members are whole 32-bit fields
+// whose "none" in the radio is FF FF FF FF: a negative value packs as that.
+TEST_F(PackTest, NegativeContactOrGroupMemberPacksAsNone) {
+    for (int32_t v : {-1, -7, INT32_MIN}) {
+        SCOPED_TRACE(v);
+        Data.CHTable[0] = UsedChannel(1);
+        Data.CHTable[0].Contact = v;
+        ImageBuilt = -1;
+        SetCommDataByChannel();
+        EXPECT_EQ(ImageBuilt, -1);
+        EXPECT_EQ(Bytes(0x800000 + 20, 4), Hex("FFFFFFFF"));
+
+        GCallInfo& g = Data.GCallTable[0];
+        g.Used = 1;
+        g.Count = 2;
+        g.Members[0] = v;
+        g.Members[1] = 7;
+        SetCommDataByGCall();
+        EXPECT_EQ(ImageBuilt, -1);
+        EXPECT_EQ(Bytes(0x2980000, 8), Hex("FFFFFFFF07000000"));
+    }
 }
 
 TEST_F(PackTest, ContactSlotsBitmapAndMarks) {

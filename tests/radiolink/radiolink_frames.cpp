@@ -58,6 +58,8 @@ TEST(Frames, IdentifyReplyDecoding) {
         RadioModel.clear();
         EXPECT_EQ(ParseIdentifyReply(c.reply), c.accepted);
         if (!c.accepted) continue;
+        EXPECT_TRUE(RadioModel.isEmpty());  // taken over only by the model check
+        EXPECT_TRUE(CheckRadioModel());
         EXPECT_EQ(RadioModel, c.model);
         EXPECT_EQ(RadioBandCode, 5);
         EXPECT_EQ(RadioFwVersion, c.fw);

@@ -14,6 +14,7 @@ using platform::MsgAnswer;
 using radiosim::Fault;
 using radiosim::FaultKind;
 using testenv::Hex;
+using testenv::kFaultScale;
 using testenv::SimLink;
 
 namespace {
@@ -69,7 +70,7 @@ TEST(RadioJobs, RadioInformationJobSendsTheTwentyTwoFramesAndDecodesTheIdentity)
 }
 
 TEST(RadioJobs, ADroppedReplyIsResentWithTheSameBytes) {
-    SimLink link;
+    SimLink link(kFaultScale);
     link.sim.AddFault({FaultKind::NoReply, 'R', 0x2FA0040, 1});
     link.sim.AddFault({FaultKind::NoReply, 0x03, -1, 1});
     ASSERT_TRUE(StartRadioJob(3));
@@ -83,7 +84,7 @@ TEST(RadioJobs, ADroppedReplyIsResentWithTheSameBytes) {
 }
 
 TEST(RadioJobs, RetryAfterThreeFailuresStartsAgainFromTheLinkUp) {
-    SimLink link;
+    SimLink link(kFaultScale);
     link.sim.AddFault({FaultKind::NoReply, 'R', 0x2FA0050, 3});
     link.ui.answer(MsgAnswer::Retry);
     ASSERT_TRUE(StartRadioJob(3));
@@ -99,7 +100,7 @@ TEST(RadioJobs, RetryAfterThreeFailuresStartsAgainFromTheLinkUp) {
 }
 
 TEST(RadioJobs, CancelAfterThreeFailuresEndsTheJobAndANewLinkUpWorks) {
-    SimLink link;
+    SimLink link(kFaultScale);
     link.sim.AddFault({FaultKind::NoReply, 'R', 0x2FA0050, 3});
     link.ui.answer(MsgAnswer::Cancel);
     EXPECT_FALSE(StartRadioJob(3));
@@ -113,26 +114,54 @@ TEST(RadioJobs, CancelAfterThreeFailuresEndsTheJobAndANewLinkUpWorks) {
     EXPECT_EQ(link.frames().size(), 22u);
 }
 
-TEST(RadioJobs, AnotherModelIsRefusedBeforeAnyBlock) {
-    for (auto [job, failure] : {std::pair{1, "T2006"}, {2, "T2007"}, {3, "T2008"}}) {
-        SCOPED_TRACE(job);
-        SimLink link;
-        link.sim.SetModel("R204KX");
-        EXPECT_FALSE(StartRadioJob(job));
-        EXPECT_EQ(link.messages(), (QStringList{"T99107", failure}));
-        EXPECT_EQ(link.frames(), (std::vector<QByteArray>{"PROGRAM", Hex("02")}));
-        ExpectIdle();
+// A radio of another model, or with a band code the program has no table for
+// (its data could be saved but never opened again), is refused right after
+// the identification: no block is read and the program keeps its own model,
+// band and the radio identity it had.
+TEST(RadioJobs, AnotherModelOrAnUnknownBandIsRefusedBeforeAnyBlock) {
+    struct Case {
+        QByteArray model;
+        uint8_t band;
+    };
+    const Case radios[] = {{"R204KX", 0}, {"R204KV", 12}, {"R204KV", 31}, {"R204KV", 37}, {"R204KV", 255}};
+    for (const Case& radio : radios) {
+        for (auto [job, failure] : {std::pair{1, "T2006"}, {3, "T2008"}}) {
+            SCOPED_TRACE(radio.model.toStdString() + " band " + std::to_string(radio.band) + " job " + std::to_string(job));
+            SimLink link;
+            link.sim.SetModel(radio.model);
+            link.sim.SetBandCode(radio.band);
+            RadioBandCode = 7;
+            const int band = BandCode;
+            const QString bandText = BandText;
+            EXPECT_FALSE(StartRadioJob(job));
+            EXPECT_EQ(link.messages(), (QStringList{"T99107", failure}));
+            EXPECT_EQ(link.frames(), (std::vector<QByteArray>{"PROGRAM", Hex("02")}));
+            EXPECT_EQ(RadioModel, "R204KV");
+            EXPECT_EQ(RadioBandCode, 7);
+            EXPECT_EQ(BandCode, band);
+            EXPECT_EQ(BandText, bandText);
+            ExpectIdle();
+        }
     }
 }
 
+// A write to a radio of another band (or an unknown one) stops at the band
+// check; the radio's model and band are not taken over.
 TEST(RadioJobs, AWriteToARadioOfAnotherBandWritesNothing) {
-    SimLink link;
-    link.sim.SetBandCode(3);
-    CommJobHooks().dataBandCode = [] { return 0; };
-    EXPECT_FALSE(StartRadioJob(2));
-    EXPECT_EQ(link.messages(), (QStringList{"T2007", "T99005"}));
-    EXPECT_EQ(link.frames(), (std::vector<QByteArray>{"PROGRAM", Hex("02")}));
-    ExpectIdle();
+    for (uint8_t band : {3, 12}) {
+        SCOPED_TRACE(int(band));
+        SimLink link;
+        link.sim.SetBandCode(band);
+        link.sim.SetModel("R204KX");
+        RadioBandCode = 0;
+        CommJobHooks().dataBandCode = [] { return 0; };
+        EXPECT_FALSE(StartRadioJob(2));
+        EXPECT_EQ(link.messages(), (QStringList{"T2007", "T99005"}));
+        EXPECT_EQ(link.frames(), (std::vector<QByteArray>{"PROGRAM", Hex("02")}));
+        EXPECT_EQ(RadioModel, "R204KV");
+        EXPECT_EQ(RadioBandCode, 0);
+        ExpectIdle();
+    }
 }
 
 TEST(RadioJobs, AReadFromARadioOfAnotherBandTakesTheRadiosBand) {
@@ -178,6 +207,32 @@ TEST(RadioJobs, WriteSendsExactlyTheMarkedBlocksAndThePasswordBlock) {
     EXPECT_EQ(link.messages(), QStringList{"T2005"});
     EXPECT_EQ(progress.back(), 100);
     ExpectIdle();
+}
+
+// The read logs the preparation of the image and of the passes; the write
+// logs no such lines.
+TEST(RadioJobs, OnlyTheReadLogsItsPreparation) {
+    const QStringList preparation = {QString::fromUtf8("初始化读取数据"), QString::fromUtf8("初始化读取数据完毕"),
+                                     QString::fromUtf8("初始化读取优化"), QString::fromUtf8("初始化读取优化完毕")};
+    for (int job : {1, 2}) {
+        SCOPED_TRACE(job);
+        SimLink link;
+        SetImageUnpacker([] {});
+        SetImageBuilder([] {
+            ImageBuilt = -1;
+            PutPasswordBlock(DataPassword());
+        });
+        CommLogOn = -1;
+        ClearCommLog();
+        link.ui.answer(MsgAnswer::No);  // no log viewer after the read
+        ASSERT_TRUE(StartRadioJob(job));
+        QStringList events;
+        for (long i = 0; i < CommLogCount; ++i) {
+            const QString line = CommLogLine(i);
+            if (!line.startsWith("PC ")) events << line.section(':', 0, 0);
+        }
+        for (const QString& e : preparation) EXPECT_EQ(events.contains(e), job == 1) << e.toStdString();
+    }
 }
 
 TEST(RadioJobs, AFailedImageBuildEndsTheWriteWithoutWriting) {
@@ -253,11 +308,11 @@ TEST(RadioJobs, FaultyRepliesAreCollectedOrRefusedAndResent) {
     const Case cases[] = {
         {FaultKind::Split, 1},        {FaultKind::ExtraBytes, 1}, {FaultKind::WrongSum, 2},
         {FaultKind::WrongAddress, 2}, {FaultKind::MissingAck, 2}, {FaultKind::Garbage, 2},
-        {FaultKind::Late, 2, 400},  // after the read gave up: taken as the answer to the resend
+        {FaultKind::Late, 2, 1000},  // after the read gave up: taken as the answer to the resend
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(int(c.kind));
-        SimLink link;
+        SimLink link(kFaultScale);
         link.sim.AddFault({c.kind, 'R', 0x2FA0040, 1, c.delayMs});
         EXPECT_TRUE(StartRadioJob(3));
         EXPECT_EQ(CountFrames(link.frames(), R(0x2FA0040)), c.sends);
@@ -282,7 +337,7 @@ TEST(RadioJobs, ARadioThatAnswersGarbageNothingOrHangsUpEndsTheJob) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(qPrintable(c.texts.join(",")));
-        SimLink link;
+        SimLink link(kFaultScale);
         int unpacked = 0;
         SetImageUnpacker([&] { ++unpacked; });
         link.sim.AddFault(c.fault);
@@ -297,7 +352,7 @@ TEST(RadioJobs, ARadioThatAnswersGarbageNothingOrHangsUpEndsTheJob) {
 }
 
 TEST(RadioJobs, AMissingAcknowledgementOfTheClosingEndStillSucceeds) {
-    SimLink link;
+    SimLink link(kFaultScale);
     link.sim.AddFault({FaultKind::NoReply, 'E', -1, 3});
     EXPECT_TRUE(StartRadioJob(3));
     EXPECT_EQ(CountFrames(link.frames(), "END"), 3);
@@ -361,3 +416,4 @@ TEST(RadioJobs, TheCommunicationLogRecordsFramesButNotThePassword) {
     EXPECT_FALSE(all.contains("31 32 33 34"));
     EXPECT_EQ(all.count("2A 2A 2A 2A"), 2);  // the block read and its write
 }
+

@@ -11,7 +11,7 @@ using platform::MsgAnswer;
 using testenv::SimLink;
 
 TEST(RadioOtherJobs, BootPictureReadTakesTheRadiosPicture) {
-    SimLink link(0.05);
+    SimLink link;
     QByteArray picture(kBootImageBytes, '\0');
     for (int i = 0; i < picture.size(); ++i) picture[i] = char(i * 7);
     link.sim.Poke(kBootAreaAddress, picture);

@@ -2,8 +2,11 @@
 // through a plain serial read and write.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <fcntl.h>
+#include <random>
 
 #include "platform/serialport.h"
 #include "radiosim.h"
@@ -94,4 +97,89 @@ TEST(RadioSim, ServesRecordingsAndMisbehavesOnRequest) {
     const QByteArray bad = p.Ask(Hex("52 00000010 10"), 24);
     EXPECT_EQ(uint8_t(bad[22]), 0x21);  // 0x20 is right
     EXPECT_EQ(uint8_t(p.Ask(Hex("52 00000010 10"), 24)[22]), 0x20);
+}
+
+namespace {
+
+QByteArray Record(uint32_t addr, char fill) {
+    QByteArray r;
+    for (int i = 0; i < 4; ++i) r.append(char(addr >> (8 * i)));
+    return r + QByteArray(16, fill);
+}
+
+}  // namespace
+
+// A file that is not an image (random bytes, a cut record, a block that is
+// not aligned, outside the memory or given twice) is refused as a whole.
+TEST(RadioSim, RefusesAFileThatIsNotAnImage) {
+    testenv::TempHome home;
+    std::mt19937 rng(21);
+    QByteArray random(2000, '\0');
+    for (char& c : random) c = char(rng() & 0xFF);
+    const std::pair<const char*, QByteArray> files[] = {
+        {"random bytes", random},
+        {"cut record", Record(0x800000, 'a').left(19)},
+        {"not at a block start", Record(0x800000, 'a') + Record(0x800008, 'b')},
+        {"outside the memory", Record(0x800000, 'a') + Record(radiosim::kMemorySize, 'b')},
+        {"a block twice", Record(0x800000, 'a') + Record(0x800000, 'b')},
+    };
+    radiosim::RadioSim sim;
+    sim.Poke(0x10, "kept");
+    for (const auto& [name, bytes] : files) {
+        SCOPED_TRACE(name);
+        home.write("x.img", bytes);
+        EXPECT_FALSE(sim.LoadImage(home.file("x.img")));
+        EXPECT_EQ(sim.Peek(0x10, 4), "kept");
+        EXPECT_EQ(sim.Peek(0x800000, 1), Hex("00"));
+    }
+    home.write("good.img", Record(0x800000, 'a') + Record(0x7FFFFF0, 'b'));
+    ASSERT_TRUE(sim.LoadImage(home.file("good.img")));
+    EXPECT_EQ(sim.Peek(0x7FFFFF0, 2), "bb");
+    EXPECT_EQ(sim.Peek(0x10, 4), Hex("00000000"));
+
+    // A save replaces the file whole and leaves nothing beside it.
+    sim.Poke(0x20, "new");
+    ASSERT_TRUE(sim.SaveImage(home.file("good.img")));
+    EXPECT_EQ(home.read("good.img").size(), 60);
+    EXPECT_EQ(QDir(home.path()).entryList(QDir::Files), QStringList({"good.img", "x.img"}));
+}
+
+// The program: a file that is not an image ends it (status 1) and stays as it
+// was; a band that is not a number from 0 to 255 is refused (status 2); a
+// band the programming software does not know runs.
+TEST(RadioSim, ProgramRefusesBadImagesAndBandsAndKeepsTheFile) {
+    testenv::TempHome home;
+    const QString program = QStringLiteral(TQ58_BUILD_BIN) + "/radiosim";
+    if (!QFile::exists(program)) GTEST_SKIP() << "the radiosim program was not built";
+    QByteArray random(4000, '\0');
+    std::mt19937 rng(7);
+    for (char& c : random) c = char(rng() & 0xFF);
+    home.write("random.img", random);
+    auto run = [&](const QStringList& extra) {
+        QProcess p;
+        p.start(program, QStringList{"--com", "7", "--home", home.path()} + extra);
+        EXPECT_TRUE(p.waitForFinished(20000));
+        return std::pair{p.exitCode(), QString::fromLocal8Bit(p.readAllStandardError())};
+    };
+    const auto [imageStatus, imageMessage] = run({"--image", home.file("random.img")});
+    EXPECT_EQ(imageStatus, 1);
+    EXPECT_TRUE(imageMessage.contains("random.img")) << imageMessage.toStdString();
+    EXPECT_EQ(home.read("random.img"), random);
+    EXPECT_FALSE(QFile::exists(home.file("ports/COM7")));
+
+    for (const char* band : {"-1", "256", "abc", ""}) {
+        SCOPED_TRACE(band);
+        const auto [status, message] = run({"--band", band});
+        EXPECT_EQ(status, 2);
+        EXPECT_TRUE(message.contains("--band")) << message.toStdString();
+    }
+
+    QProcess sim;
+    sim.start(program, {"--com", "7", "--home", home.path(), "--band", "37", "--image", home.file("new.img")});
+    ASSERT_TRUE(sim.waitForReadyRead(20000));
+    EXPECT_TRUE(sim.readAllStandardOutput().startsWith("COM7"));
+    sim.terminate();
+    ASSERT_TRUE(sim.waitForFinished(20000));
+    EXPECT_EQ(sim.exitCode(), 0);
+    EXPECT_TRUE(QFile::exists(home.file("new.img")));
 }

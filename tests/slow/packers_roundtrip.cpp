@@ -31,7 +31,7 @@ void FreshData() {
 }  // namespace
 
 TEST(PackersRoundTrip, AFullDataSetWrittenAndReadBackIsUnchanged) {
-    SimLink link(0.05);
+    SimLink link;
     ASSERT_TRUE(link.ok);
     FreshData();
     testenv::FillFullData();
@@ -92,7 +92,7 @@ TEST(PackersRoundTrip, AFullDataSetWrittenAndReadBackIsUnchanged) {
 }
 
 TEST(PackersRoundTrip, AFailingPackerEndsTheWriteWithoutWriting) {
-    SimLink link(0.05);
+    SimLink link;
     ASSERT_TRUE(link.ok);
     FreshData();
     Data.PersonTable[0].Used = 1;

@@ -12,6 +12,15 @@
 
 namespace testdata {
 
+// Members of a zone or roaming zone, the other slots empty (-1).
+template <int N>
+inline void SetMembers(MemberList<N>& list, std::initializer_list<int> members) {
+    list.Members.fill(-1);
+    int p = 0;
+    for (int m : members) list.Members[static_cast<size_t>(p++)] = static_cast<int16_t>(m);
+    list.Count = static_cast<int16_t>(p);
+}
+
 // A used channel at index i: its entry number, type and name, in no scan list
 // and with no relinked contact.
 inline CHInfo& Channel(int i, const QString& name, int type = 0) {
@@ -32,12 +41,9 @@ inline ZoneInfo& Zone(int z, const QString& name, std::initializer_list<int> mem
     zone.EntryNo = static_cast<int16_t>(z + 1);
     zone.Used = 1;
     zone.Name = name;
-    zone.Members.Members.fill(-1);
-    int p = 0;
-    for (int m : members) zone.Members.Members[p++] = static_cast<int16_t>(m);
-    zone.Members.Count = static_cast<int16_t>(p);
-    zone.ChannelA = p > 0 ? zone.Members.Members[0] : 0;
-    zone.ChannelB = p > 1 ? zone.Members.Members[1] : zone.ChannelA;
+    SetMembers(zone.Members, members);
+    zone.ChannelA = zone.Members.Count > 0 ? zone.Members.Members[0] : 0;
+    zone.ChannelB = zone.Members.Count > 1 ? zone.Members.Members[1] : zone.ChannelA;
     return zone;
 }
 
@@ -81,6 +87,26 @@ inline GCallInfo& GroupList(int g, const QString& name, std::initializer_list<in
     for (int m : members) list.Members[p++] = m;
     list.Count = static_cast<int16_t>(p);
     return list;
+}
+
+// A used roaming channel.
+inline WanderCHInfo& RoamChannel(int i, const QString& name, double rxMHz = 435, double txMHz = 436) {
+    WanderCHInfo& c = Data.WanderCHTable[i];
+    c.Used = 1;
+    c.Name = name;
+    c.RxFreq = rxMHz;
+    c.TxFreq = txMHz;
+    return c;
+}
+
+// A used roaming zone with the given roaming channels.
+inline RomaZoneInfo& RoamZone(int z, const QString& name, std::initializer_list<int> members) {
+    RomaZoneInfo& zone = Data.RomaZoneTable[z];
+    zone.EntryNo = static_cast<int16_t>(z + 1);
+    zone.Used = 1;
+    zone.Name = name;
+    SetMembers(zone.Members, members);
+    return zone;
 }
 
 // A used radio ID.

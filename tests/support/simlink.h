@@ -21,9 +21,17 @@
 
 namespace testenv {
 
+// The time-out factor of tests that wait for a time-out on purpose: short
+// enough to keep them quick, long enough that the replies that do come are
+// not taken for missing on a busy machine.
+inline constexpr double kFaultScale = 0.25;
+
 class SimLink {
 public:
-    explicit SimLink(double timeScale = 0.1, int com = 5) {
+    // timeScale shortens the link's time-outs; the default keeps them real, so
+    // that a test whose replies all come never depends on how busy the
+    // machine is. Tests that wait for a time-out on purpose shorten them.
+    explicit SimLink(double timeScale = 0, int com = 5) {
         if (timeScale > 0)
             qputenv("TQ58_TIME_SCALE", QByteArray::number(timeScale));
         else

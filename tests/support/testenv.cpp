@@ -1,6 +1,9 @@
 #include "testenv.h"
 
+#include <sys/resource.h>
+
 #include <QDir>
+#include <csignal>
 #include <QFile>
 #include <QFileInfo>
 
@@ -8,6 +11,7 @@
 #include "common/langtext.h"
 #include "data/datafile.h"
 #include "platform/codepage.h"
+#include "platform/comports.h"
 #include "platform/locale.h"
 #include "platform/progfolder.h"
 
@@ -24,6 +28,7 @@ TempHome::TempHome(bool withLanguages) {
     oldHome_ = qgetenv("TQ58_HOME");
     qputenv("TQ58_HOME", dir_.path().toLocal8Bit());
     platform::SetProgramFolder(QString());
+    platform::SetDeviceFolderOverride(dir_.path() + "/dev");
     if (withLanguages) {
         QDir().mkpath(dir_.path() + "/language");
         const QString src = BuiltLanguageFolder();
@@ -33,6 +38,7 @@ TempHome::TempHome(bool withLanguages) {
 }
 
 TempHome::~TempHome() {
+    platform::SetDeviceFolderOverride(std::nullopt);
     if (hadHome_)
         qputenv("TQ58_HOME", oldHome_);
     else
@@ -66,6 +72,18 @@ QString BuiltLanguageFolder() {
     buf[n > 0 ? n : 0] = 0;
     return QFileInfo(QString::fromLocal8Bit(buf)).absolutePath() + "/language";
 #endif
+}
+
+void WithFileSizeLimit(long bytes, const std::function<void()>& f) {
+    struct rlimit saved {};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    struct rlimit small = saved;
+    small.rlim_cur = static_cast<rlim_t>(bytes);
+    auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &small);
+    f();
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
 }
 
 ScriptedUi::ScriptedUi() { platform::SetUi(this); }

@@ -15,7 +15,8 @@
 
 namespace testenv {
 
-// A fresh program folder for one test; TQ58_HOME points at it while it lives.
+// A fresh program folder for one test; TQ58_HOME points at it while it lives,
+// and serial devices are looked for in its "dev" folder, not in /dev.
 // The shipped language files are copied into its "language" folder when
 // withLanguages is set.
 class TempHome {
@@ -82,6 +83,10 @@ public:
     QStringList formsShown;
     std::map<QString, std::function<int()>> forms;
 };
+
+// Runs f with the process's file-size limit at `bytes`, so that a write past
+// it fails like a full disk (folder permissions do not stop root).
+void WithFileSizeLimit(long bytes, const std::function<void()>& f);
 
 // Records redraw requests.
 class RecordingViews : public platform::ViewEvents {

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
@@ -176,15 +177,22 @@ QByteArray RadioSim::Peek(uint32_t addr, int n) const {
 bool RadioSim::LoadImage(const QString& path) {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) return false;
-    const QByteArray all = f.readAll();
-    if (all.size() % 20 != 0) return false;
-    std::lock_guard<std::mutex> g(mu_);
-    mem_.clear();
+    const QByteArray all = f.read(qint64(kMemorySize / 16) * 20 + 1);
+    if (all.size() % 20 != 0 || !f.atEnd()) return false;
+    // Every record names a whole block inside the memory, each block once;
+    // anything else is not an image this program wrote, and nothing of it is
+    // taken.
+    std::map<uint32_t, std::array<uint8_t, 16>> mem;
     for (int at = 0; at < all.size(); at += 20) {
         const uint32_t a = uint32_t(uint8_t(all[at])) | uint32_t(uint8_t(all[at + 1])) << 8 |
                            uint32_t(uint8_t(all[at + 2])) << 16 | uint32_t(uint8_t(all[at + 3])) << 24;
-        for (int i = 0; i < 16; ++i) PokeByte(a + uint32_t(i), uint8_t(all[at + 4 + i]));
+        if (a % 16 != 0 || a >= kMemorySize) return false;
+        std::array<uint8_t, 16> data{};
+        for (int i = 0; i < 16; ++i) data[size_t(i)] = uint8_t(all[at + 4 + i]);
+        if (!mem.emplace(a, data).second) return false;
     }
+    std::lock_guard<std::mutex> g(mu_);
+    mem_ = std::move(mem);
     return true;
 }
 
@@ -197,12 +205,9 @@ bool RadioSim::SaveImage(const QString& path) const {
             all.append(reinterpret_cast<const char*>(data.data()), 16);
         }
     }
-    const QString tmp = path + ".part";
-    QFile f(tmp);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(all) != all.size()) return false;
-    f.close();
-    QFile::remove(path);
-    return QFile::rename(tmp, path);
+    // Written beside the file and renamed over it only when complete.
+    QSaveFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(all) == all.size() && f.commit();
 }
 
 void RadioSim::SetRecordings(std::vector<Recording> recs) {

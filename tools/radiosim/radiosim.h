@@ -16,6 +16,9 @@
 
 namespace radiosim {
 
+// The radio's memory: addresses 0 to 128 MiB - 1.
+constexpr uint32_t kMemorySize = 0x8000000u;
+
 enum class FaultKind {
     NoReply,       // say nothing
     WrongSum,      // the sum byte is off by one
@@ -69,7 +72,10 @@ public:
     // Memory (sparse; unwritten bytes read 0).
     void Poke(uint32_t addr, const QByteArray& bytes);
     QByteArray Peek(uint32_t addr, int n) const;
-    // Image files: records of address (4 bytes LE) and 16 data bytes.
+    // Image files: records of address (4 bytes LE) and 16 data bytes. A
+    // file with a record that is cut, not at a block start, outside the
+    // memory or repeated is refused, and the memory stays as it was. A save
+    // replaces the file only once the new one is complete.
     bool LoadImage(const QString& path);
     bool SaveImage(const QString& path) const;
 

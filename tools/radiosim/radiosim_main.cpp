@@ -4,7 +4,8 @@
 //            [--password TEXT]
 // It publishes DIR/ports/COM<N> (DIR defaults to $TQ58_HOME or the current
 // folder), answers until interrupted, and saves the memory back to FILE when
-// it stops.
+// it stops. A FILE that is not a radio image is refused (exit status 1) and
+// left as it is; CODE is a number from 0 to 255.
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -33,7 +34,17 @@ int main(int argc, char** argv) {
         else if (a == "--home") home = v, ++i;
         else if (a == "--image") image = v, ++i;
         else if (a == "--model") model = v, ++i;
-        else if (a == "--band") band = v.toInt(), ++i;
+        else if (a == "--band") {
+            // A code the program has no band for is allowed: it is how a radio
+            // of an unknown band is tried. Anything that is not a byte is not.
+            bool ok = false;
+            band = v.toInt(&ok);
+            if (!ok || band < 0 || band > 255) {
+                std::fprintf(stderr, "--band takes a number from 0 to 255, not \"%s\"\n", qPrintable(v));
+                return 2;
+            }
+            ++i;
+        }
         else if (a == "--password") password = v, ++i;
         else {
             std::fprintf(stderr, "unknown argument: %s\n", qPrintable(a));
@@ -47,11 +58,11 @@ int main(int argc, char** argv) {
     }
     radiosim::RadioSim sim;
     if (!image.isEmpty() && QFile::exists(image) && !sim.LoadImage(image)) {
-        std::fprintf(stderr, "cannot read image %s\n", qPrintable(image));
+        std::fprintf(stderr, "%s is not a radio image; it was left as it is\n", qPrintable(image));
         return 1;
     }
     if (!model.isEmpty()) sim.SetModel(model.toLatin1());
-    if (band >= 0 && band <= 255) sim.SetBandCode(uint8_t(band));
+    if (band >= 0) sim.SetBandCode(uint8_t(band));
     if (!password.isEmpty()) sim.SetPassword(password.toLatin1());
     if (!sim.Open(home, com)) {
         std::fprintf(stderr, "cannot open a pseudo-terminal as COM%d in %s\n", com, qPrintable(home));

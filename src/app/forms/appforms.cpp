@@ -5,25 +5,19 @@
 #include "data/forms/frm_model.h"
 #include "editors/forms/editorforms.h"
 #include "editors/forms/frm_x_ch_forms.h"
+#include "listio/forms/listioforms.h"
 #include "platform/forms/qttone.h"
 #include "platform/forms/qtui.h"
 
-namespace {
-template <typename Form>
-int RunModal() {
-    Form f;
-    return f.exec() == QDialog::Accepted ? 1 : 0;
-}
-}  // namespace
-
 void RegisterFoundationForms(platform::QtUi& ui) {
-    ui.RegisterForm(QStringLiteral("Frm_ToolMode"), RunModal<Frm_ToolMode>);
-    ui.RegisterForm(QStringLiteral("Frm_Annex"), RunModal<Frm_Annex>);
-    ui.RegisterForm(QStringLiteral("Frm_Extended"), RunModal<Frm_Extended>);
-    ui.RegisterForm(QStringLiteral("FrmLanguage"), RunModal<FrmLanguage>);
-    ui.RegisterForm(QStringLiteral("FrmModel"), [] { return FrmModel::ShowModal(); });
+    ui.RegisterDialog<Frm_ToolMode>(QStringLiteral("Frm_ToolMode"));
+    ui.RegisterDialog<Frm_Annex>(QStringLiteral("Frm_Annex"));
+    ui.RegisterDialog<Frm_Extended>(QStringLiteral("Frm_Extended"));
+    ui.RegisterDialog<FrmLanguage>(QStringLiteral("FrmLanguage"));
+    ui.RegisterDialog<FrmModel>(QStringLiteral("FrmModel"));
     RegisterEditorForms(ui);
     RegisterChannelEditorForms(ui);
+    RegisterListFileForms(ui);
 }
 
 void InstallToneOutput() { platform::InstallQtToneOutput(); }

@@ -55,9 +55,10 @@ protected:
 private:
     // True when the key is swallowed.
     bool FilterKeyEvent(QKeyEvent* k) {
-        if (k->matches(QKeySequence::Copy) || k->matches(QKeySequence::Paste) || k->matches(QKeySequence::Cut))
-            return true;
-        if (k->modifiers() & Qt::ControlModifier) {
+        const bool clipboardKey =
+            k->matches(QKeySequence::Copy) || k->matches(QKeySequence::Paste) || k->matches(QKeySequence::Cut);
+        if (clipboardKey) return !keys_->clipboardKeys;
+        if (!keys_->clipboardKeys && (k->modifiers() & Qt::ControlModifier)) {
             const int key = k->key();
             if (key == Qt::Key_C || key == Qt::Key_V || key == Qt::Key_X) return true;
         }

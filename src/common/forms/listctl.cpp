@@ -4,10 +4,12 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QTreeWidget>
+#include <algorithm>
 #include <cmath>
 
 #include "common/langtext.h"
 #include "common/formatters.h"
+#include "common/listorder.h"
 
 namespace {
 
@@ -52,9 +54,18 @@ long ItemDataOf(QComboBox* combo, int i) { return static_cast<long>(combo->itemD
 QString ListItemTag(QTreeWidgetItem* item) { return item ? item->data(0, kListTagRole).toString() : QString(); }
 
 void SortListByColumn(QTreeWidget* lv, int col) {
-    // One ascending sort; items added later stay where they are put.
-    lv->sortItems(col, Qt::AscendingOrder);
+    // One stable ascending sort in the list order; items added later stay
+    // where they are put. Selection and current item follow their items.
     lv->setSortingEnabled(false);
+    QTreeWidgetItem* current = lv->currentItem();
+    QList<QTreeWidgetItem*> selected = lv->selectedItems();
+    QList<QTreeWidgetItem*> items = lv->invisibleRootItem()->takeChildren();
+    std::stable_sort(items.begin(), items.end(), [col](const QTreeWidgetItem* a, const QTreeWidgetItem* b) {
+        return ListTextLess(a->text(col), b->text(col));
+    });
+    lv->addTopLevelItems(items);
+    if (current) lv->setCurrentItem(current, 0, QItemSelectionModel::NoUpdate);
+    for (QTreeWidgetItem* it : selected) it->setSelected(true);
 }
 
 void MoveListRowUp(QTreeWidget* lv, int col, int row) { SwapOrder(lv, col, row - 1, row); }
@@ -134,10 +145,10 @@ void FillComboFromList(QTreeWidget* lv, QComboBox* combo, const ComboItemInfo& w
         QTreeWidgetItem* it = ItemAt(lv, i);
         combo->addItem(it->text(1), QVariant::fromValue<qlonglong>(ValOrDefault(it->text(0), 0)));
     }
-    if (combo->count() == 0)
-        combo->setCurrentIndex(-1);
-    else
-        SelectComboItem(combo, want, avoid);
+    // Adding to an empty box selects its first item; the filled box starts
+    // with no selection, so that a choice nobody qualifies for stays empty.
+    combo->setCurrentIndex(-1);
+    SelectComboItem(combo, want, avoid);
 }
 
 void SelectComboItem(QComboBox* combo, const ComboItemInfo& want, const ComboItemInfo& avoid) {

@@ -90,7 +90,3 @@ void FrmModel::CommandOK_Click() {
     done(made ? QDialog::Accepted : QDialog::Rejected);
 }
 
-int FrmModel::ShowModal(QWidget* parent) {
-    FrmModel f(parent);
-    return f.exec() == QDialog::Accepted ? 1 : 0;
-}

@@ -24,9 +24,6 @@ public:
 
     const ModelChoice& choice() const { return choice_; }
 
-    // Shows the dialog modally; returns 1 when new data was made, else 0.
-    static int ShowModal(QWidget* parent = nullptr);
-
 private:
     void Form_Load();
     void Combo1_Click(int index);

@@ -6,6 +6,8 @@
 #include <QVBoxLayout>
 #include <memory>
 
+#include "platform/forms/qtui.h"
+
 Frm_ShowProgress::Frm_ShowProgress(QWidget* parent) : QWidget(parent, Qt::Tool) {
     setObjectName(QStringLiteral("Frm_ShowProgress"));
     setWindowTitle(QStringLiteral("Show Progress"));
@@ -26,7 +28,11 @@ Frm_ShowProgress::Frm_ShowProgress(QWidget* parent) : QWidget(parent, Qt::Tool) 
 ProgressWindowView::~ProgressWindowView() { delete form_; }
 
 void ProgressWindowView::Open(const QString& caption) {
-    if (!form_) form_ = new Frm_ShowProgress(owner_);
+    if (!form_) {
+        // Without an owner of its own, the window belongs to the one on top.
+        form_ = new Frm_ShowProgress(owner_ ? owner_ : platform::TheQtUi().DialogOwner());
+        form_->setWindowModality(modality_);
+    }
     form_->ProgressBar1[0]->setValue(0);
     form_->ProgressBar1[1]->setValue(0);
     form_->Label1->setText(caption);

@@ -23,7 +23,10 @@ public:
 // operation shows its progress and deleted when it closes.
 class ProgressWindowView : public ProgressView {
 public:
-    explicit ProgressWindowView(QWidget* owner = nullptr) : owner_(owner) {}
+    // modality: Qt::ApplicationModal keeps every other window from input
+    // while the progress is shown (an import that changes the data).
+    explicit ProgressWindowView(QWidget* owner = nullptr, Qt::WindowModality modality = Qt::NonModal)
+        : owner_(owner), modality_(modality) {}
     ~ProgressWindowView() override;
 
     void Open(const QString& caption) override;
@@ -35,6 +38,7 @@ public:
 
 private:
     QWidget* owner_;
+    Qt::WindowModality modality_;
     Frm_ShowProgress* form_ = nullptr;
 };
 

@@ -5,11 +5,13 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTextCursor>
 #include <QTimer>
 #include <QTreeWidget>
@@ -135,7 +137,38 @@ void EditorBase::DoCommit(MoveRequest request) {
     }
 }
 
-void EditorBase::PlaceLabel(QLabel* label, QWidget* box) { AlignLabelLeftOf(label, box, kLabelGapTwips); }
+void EditorBase::ConnectMemberButtons(const MemberControls& controls, MemberPair& pair) {
+    MemberPair* p = &pair;
+    connect(controls.CommandIn, &QPushButton::clicked, this, [this, p] { RunRule([p] { p->In(); }); });
+    connect(controls.CommandOut, &QPushButton::clicked, this, [this, p] { RunRule([p] { p->Out(); }); });
+    for (int i = 0; i < 6; ++i)
+        connect(controls.Command_Order[static_cast<size_t>(i)], &QPushButton::clicked, this,
+                [this, p, i] { RunRule([p, i] { p->Order(i); }); });
+}
+
+void EditorBase::PlaceLabel(QLabel* label, QWidget* box) {
+    AlignLabelLeftOf(label, box, kLabelGapTwips);
+    // On the box's line: as tall as its text, centred on the box.
+    const int h = label->sizeHint().height();
+    label->setGeometry(label->x(), box->y() + (box->height() - h) / 2, label->width(), h);
+}
+
+void SetComboItems(QComboBox* combo, const QStringList& items, int sel) {
+    const QSignalBlocker block(combo);
+    QStringList now;
+    for (int i = 0; i < combo->count(); ++i) now << combo->itemText(i);
+    if (now != items) {
+        combo->clear();
+        combo->addItems(items);
+    }
+    combo->setCurrentIndex(sel >= 0 && sel < combo->count() ? sel : -1);
+}
+
+void SetBoxTextQuietly(QLineEdit* box, const QString& text) {
+    if (box->text() == text) return;
+    const QSignalBlocker block(box);
+    box->setText(text);
+}
 
 QTreeWidget* MakeChannelListView(QWidget* parent, bool withUpDown) {
     auto* lv = new QTreeWidget(parent);
@@ -151,26 +184,65 @@ QTreeWidget* MakeChannelListView(QWidget* parent, bool withUpDown) {
     return lv;
 }
 
-void ShowRows(QTreeWidget* lv, const ListRows& rows, int sel) {
+namespace {
+constexpr int kRowColumns = 3;
+
+bool ItemShows(const QTreeWidgetItem* it, const ListRow& r) {
+    return it->text(0) == r.Text && it->text(1) == r.Name && it->text(2) == r.SortText &&
+           it->data(0, kListKeyRole).toString() == r.Key && it->data(1, kListKeyRole).toString() == r.NameKey &&
+           it->data(2, kListKeyRole).toString() == r.SortKey;
+}
+
+QTreeWidgetItem* MakeRowItem(const ListRow& r) {
+    auto* it = new QTreeWidgetItem;
+    const QString* texts[kRowColumns] = {&r.Text, &r.Name, &r.SortText};
+    const QString* keys[kRowColumns] = {&r.Key, &r.NameKey, &r.SortKey};
+    for (int c = 0; c < kRowColumns; ++c) {
+        it->setText(c, *texts[c]);
+        it->setData(c, kListKeyRole, *keys[c]);
+    }
+    return it;
+}
+}  // namespace
+
+void ShowRows(QTreeWidget* lv, const ListRows& rows, int sel, const std::vector<int>* chosen) {
     const QSignalBlocker block(lv);
-    lv->clear();
-    for (const ListRow& r : rows) {
-        auto* it = new QTreeWidgetItem(lv);
-        it->setText(0, r.Text);
-        it->setData(0, kListKeyRole, r.Key);
-        it->setText(1, r.Name);
-        it->setData(1, kListKeyRole, r.NameKey);
-        it->setText(2, r.SortText);
-        it->setData(2, kListKeyRole, r.SortKey);
-    }
-    if (sel >= 0 && sel < lv->topLevelItemCount()) {
-        QTreeWidgetItem* it = lv->topLevelItem(sel);
-        lv->setCurrentItem(it);
-        it->setSelected(true);
-        lv->scrollToItem(it);
+    // Only the rows between the unchanged head and tail are replaced, so a
+    // move in a long list touches a few items.
+    const int n = lv->topLevelItemCount();
+    const int m = static_cast<int>(rows.size());
+    int head = 0;
+    while (head < n && head < m && ItemShows(lv->topLevelItem(head), rows[static_cast<size_t>(head)])) ++head;
+    int tail = 0;
+    while (tail < n - head && tail < m - head &&
+           ItemShows(lv->topLevelItem(n - 1 - tail), rows[static_cast<size_t>(m - 1 - tail)]))
+        ++tail;
+    if (head == 0 && tail == 0 && n > 0) {
+        lv->clear();
     } else {
-        lv->setCurrentItem(nullptr);
+        for (int i = n - tail - 1; i >= head; --i) delete lv->takeTopLevelItem(i);
     }
+    QList<QTreeWidgetItem*> added;
+    added.reserve(m - tail - head);
+    for (int i = head; i < m - tail; ++i) added.append(MakeRowItem(rows[static_cast<size_t>(i)]));
+    lv->insertTopLevelItems(head, added);
+    // The number column holds its header whatever the font.
+    const int numbers = std::max(60, lv->header()->sectionSizeHint(0));
+    if (lv->columnWidth(0) < numbers) lv->setColumnWidth(0, numbers);
+
+    lv->clearSelection();
+    const bool hasSel = sel >= 0 && sel < lv->topLevelItemCount();
+    if (hasSel)
+        lv->setCurrentItem(lv->topLevelItem(sel), 0, QItemSelectionModel::NoUpdate);
+    else
+        lv->setCurrentItem(nullptr);
+    if (chosen) {
+        for (int c : *chosen)
+            if (c >= 0 && c < lv->topLevelItemCount()) lv->topLevelItem(c)->setSelected(true);
+    } else if (hasSel) {
+        lv->topLevelItem(sel)->setSelected(true);
+    }
+    if (hasSel) lv->scrollToItem(lv->topLevelItem(sel));
 }
 
 int SelectedRow(QTreeWidget* lv) {
@@ -210,13 +282,23 @@ void MemberControls::Build(QWidget* parent, int x, int y) {
 }
 
 void MemberControls::Show(const MemberPair& pair) {
-    ShowRows(ListView1[0], pair.Avail, pair.AvailSel);
+    ShowRows(ListView1[0], pair.Avail, pair.AvailSel, pair.SeveralAvail() ? &pair.AvailChosen : nullptr);
     ShowRows(ListView1[1], pair.Members, pair.MemberSel);
 }
 
-void MemberControls::Pull(MemberPair& pair) const {
-    pair.AvailSel = SelectedRow(ListView1[0]);
-    pair.MemberSel = SelectedRow(ListView1[1]);
+void MemberControls::Pull(MemberPair& pair) const { PullMemberPair(ListView1[0], ListView1[1], pair); }
+
+void PullMemberPair(QTreeWidget* avail, QTreeWidget* members, MemberPair& pair) {
+    if (pair.SeveralAvail()) {
+        QTreeWidgetItem* cur = avail->currentItem();
+        pair.AvailSel = cur ? avail->indexOfTopLevelItem(cur) : -1;
+        pair.AvailChosen.clear();
+        for (QTreeWidgetItem* it : avail->selectedItems()) pair.AvailChosen.push_back(avail->indexOfTopLevelItem(it));
+        std::sort(pair.AvailChosen.begin(), pair.AvailChosen.end());
+    } else {
+        pair.AvailSel = SelectedRow(avail);
+    }
+    pair.MemberSel = SelectedRow(members);
 }
 
 void MemberControls::SetEnabled(bool on) {

@@ -20,6 +20,8 @@ class QPlainTextEdit;
 class QPushButton;
 class QTimer;
 
+struct MemberControls;
+
 class EditorBase : public QDialog {
 public:
     explicit EditorBase(QWidget* parent = nullptr);
@@ -56,8 +58,11 @@ protected:
     void RunRule(const std::function<void()>& fn);
     bool Filling() const { return filling_; }
 
-    // Label at the left of box, 100 twips apart, after its text is set.
+    // Label at the left of box, 100 twips apart and on the box's line, after
+    // its text is set.
     static void PlaceLabel(QLabel* label, QWidget* box);
+    // ">>", "<<" and the six order buttons run the pair's moves.
+    void ConnectMemberButtons(const MemberControls& controls, MemberPair& pair);
 
 private:
     void DoCommit(MoveRequest request);
@@ -66,14 +71,40 @@ private:
     bool useTimer_ = false;
 };
 
+// A dialog over one editor of type EditorT: holds the editor and hands it to
+// the pattern (the window services build it and show it modally).
+template <class Form, class EditorT>
+class EditorForm : public EditorBase {
+public:
+    explicit EditorForm(QWidget* parent = nullptr) : EditorBase(parent) {}
+    EditorT& Editor() { return editor_; }
+
+protected:
+    RecordEditor& Logic() override { return editor_; }
+    EditorT editor_;
+};
+
+class QComboBox;
+// Fills a drop-down list with items (only when they differ from the shown
+// ones) and selects item sel (-1 or outside: none), without firing its
+// change signals.
+void SetComboItems(QComboBox* combo, const QStringList& items, int sel);
+// Shows an editor's text in a box without running the box's change handlers
+// (alphabet reduction, byte limit): the editor's text is what the box shows,
+// a stored name with characters the keyboard may not type included.
+void SetBoxTextQuietly(QLineEdit* box, const QString& text);
+
 class QTreeWidget;
 // A list view of the member editors: columns "ChannelID", "ChannelName",
 // "ChannelSort" (zero width) and, for the member list, "ChannelUpDown" (zero
 // width).
 QTreeWidget* MakeChannelListView(QWidget* parent, bool withUpDown);
-// Shows rows (number, name, sort text, and the keys as item data) with row
-// sel selected (-1 none).
-void ShowRows(QTreeWidget* lv, const ListRows& rows, int sel);
+// Shows rows (column 0 the text, 1 the name, 2 the sort text, the keys as
+// item data) with row sel current and selected (-1 none); with chosen given,
+// row sel is only current and the rows chosen are the selected ones.
+void ShowRows(QTreeWidget* lv, const ListRows& rows, int sel, const std::vector<int>* chosen = nullptr);
+// Reads the selections of a pair's two list views into it.
+void PullMemberPair(QTreeWidget* avail, QTreeWidget* members, MemberPair& pair);
 // The selected row (0-based), -1 when none.
 int SelectedRow(QTreeWidget* lv);
 

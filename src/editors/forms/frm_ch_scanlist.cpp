@@ -117,11 +117,6 @@ Frm_CH_ScanList::Frm_CH_ScanList(QWidget* parent) : QDialog(parent) {
     Refresh();
 }
 
-int Frm_CH_ScanList::ShowModal() {
-    Frm_CH_ScanList f;
-    return f.exec() == QDialog::Accepted ? 1 : 0;
-}
-
 void Frm_CH_ScanList::TakeSelection() {
     auto selOf = [](QTreeWidget* lv) {
         QTreeWidgetItem* item = lv->currentItem();

@@ -14,7 +14,6 @@ class Frm_CH_ScanList : public QDialog {
     Q_OBJECT
 public:
     explicit Frm_CH_ScanList(QWidget* parent = nullptr);
-    static int ShowModal();
 
     ScanMemberPicker& logic() { return logic_; }
     void Refresh();

@@ -33,11 +33,6 @@ Frm_Contact_Sel::Frm_Contact_Sel(QWidget* parent) : QDialog(parent) {
     ShowContactGrid();
 }
 
-int Frm_Contact_Sel::ShowModal() {
-    Frm_Contact_Sel f;
-    return f.exec() == QDialog::Accepted ? 1 : 0;
-}
-
 void Frm_Contact_Sel::ShowCell(int i) {
     const int r = i / ContactPicker::kColumns, c = i % ContactPicker::kColumns;
     if (QTableWidgetItem* item = MSFlexGrid1->item(r, c)) item->setText(logic_.CellText(r, c));

@@ -11,7 +11,6 @@ class Frm_Contact_Sel : public QDialog {
     Q_OBJECT
 public:
     explicit Frm_Contact_Sel(QWidget* parent = nullptr);
-    static int ShowModal();
 
     ContactPicker& logic() { return logic_; }
     QTableWidget* MSFlexGrid1 = nullptr;

@@ -61,11 +61,6 @@ Frm_X_CH::Frm_X_CH(bool templateMode, QWidget* parent) : QDialog(parent), logic_
     Refresh();
 }
 
-int Frm_X_CH::ShowModal() {
-    Frm_X_CH f(TemplateEditMode != 0);
-    return f.exec() == QDialog::Accepted ? 1 : 0;
-}
-
 void Frm_X_CH::BuildForm() {
     auto* outer = new QVBoxLayout(this);
 
@@ -308,6 +303,11 @@ bool Frm_X_CH::eventFilter(QObject* watched, QEvent* event) {
         return false;
     }
     if (event->type() == QEvent::FocusOut) {
+        // A context menu or another window taking the focus does not leave
+        // the box, and neither does the message of a rule already running.
+        const Qt::FocusReason why = static_cast<QFocusEvent*>(event)->reason();
+        if (why == Qt::PopupFocusReason || why == Qt::ActiveWindowFocusReason || leavingBox_) return false;
+        leavingBox_ = true;
         if (isFreq) {
             logic_.SetText1(0, Text1[0]->text());
             logic_.SetText1(1, Text1[1]->text());
@@ -318,6 +318,7 @@ bool Frm_X_CH::eventFilter(QObject* watched, QEvent* event) {
             logic_.Text2LostFocus();
             Refresh();
         }
+        leavingBox_ = false;
         return false;
     }
     return QDialog::eventFilter(watched, event);

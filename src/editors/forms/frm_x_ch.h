@@ -21,10 +21,6 @@ public:
     // templateMode: edit the channel template instead of a channel.
     explicit Frm_X_CH(bool templateMode, QWidget* parent = nullptr);
 
-    // Shows the dialog modally (TemplateEditMode decides the mode); 1 when
-    // it closed through a commit, else 0.
-    static int ShowModal();
-
     ChannelEditor& logic() { return logic_; }
     // Shows the logic's state in the widgets.
     void Refresh();
@@ -61,4 +57,5 @@ private:
     void OnTimer();
 
     ChannelEditor logic_;
+    bool leavingBox_ = false;  // a leave-box rule runs (and may show its message)
 };

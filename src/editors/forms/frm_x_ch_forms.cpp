@@ -6,7 +6,8 @@
 #include "platform/forms/qtui.h"
 
 void RegisterChannelEditorForms(platform::QtUi& ui) {
-    ui.RegisterForm(QStringLiteral("Frm_X_CH"), [] { return Frm_X_CH::ShowModal(); });
-    ui.RegisterForm(QStringLiteral("Frm_CH_ScanList"), [] { return Frm_CH_ScanList::ShowModal(); });
-    ui.RegisterForm(QStringLiteral("Frm_Contact_Sel"), [] { return Frm_Contact_Sel::ShowModal(); });
+    // TemplateEditMode decides whether the channel editor edits the template.
+    ui.RegisterForm(QStringLiteral("Frm_X_CH"), [](QWidget* owner) { return new Frm_X_CH(TemplateEditMode != 0, owner); });
+    ui.RegisterForm(QStringLiteral("Frm_CH_ScanList"), [](QWidget* owner) { return new Frm_CH_ScanList(owner); });
+    ui.RegisterForm(QStringLiteral("Frm_Contact_Sel"), [](QWidget* owner) { return new Frm_Contact_Sel(owner); });
 }

@@ -8,32 +8,19 @@
 
 #include "common/forms/formlang.h"
 
-namespace {
-void SetItems(QComboBox* c, const QStringList& items, int sel) {
-    const QSignalBlocker block(c);
-    for (int i = 0; i < items.size(); ++i) {
-        if (i < c->count())
-            c->setItemText(i, items[i]);
-        else
-            c->addItem(items[i]);
-    }
-    while (c->count() > items.size()) c->removeItem(c->count() - 1);
-    c->setCurrentIndex(sel >= 0 && sel < c->count() ? sel : -1);
-}
-}  // namespace
-
 Frm_X_Contact::Frm_X_Contact(QWidget* parent) : EditorBase(parent) {
     setObjectName(QStringLiteral("Frm_X_Contact"));
-    // Rows: name, call type, number, ring; the optional texts below the buttons.
-    const int rowOfText[7] = {2, 0, 6, 7, 8, 9, 10};
+    // Rows: name, call type, number, ring, then the optional texts that are
+    // shown (LayoutRows), then the buttons.
     for (int i = 0; i < 7; ++i) {
         Label1[i] = new QLabel(this);
         SetLangTag(Label1[i], 20510 + i);
         Text1[i] = new QLineEdit(this);
         Text1[i]->setObjectName(QStringLiteral("Text1_%1").arg(i));
-        const int r = rowOfText[i];
-        Text1[i]->setGeometry(150, 16 + 32 * r - (r >= 6 ? 32 : 0), 200, 24);
+        Text1[i]->resize(kBoxWidth, kRowHeight);
     }
+    Text1[1]->move(kBoxLeft, RowTop(0));
+    Text1[0]->move(kBoxLeft, RowTop(2));
     Text1[0]->setMaxLength(ContactEditor::kNumberMaxLength);
     Text1[1]->setMaxLength(ContactEditor::kNameMaxLength);
     for (int k = 0; k < 5; ++k) Text1[k + 2]->setMaxLength(ContactEditor::kExtraMaxLength[static_cast<size_t>(k)]);
@@ -48,28 +35,33 @@ Frm_X_Contact::Frm_X_Contact(QWidget* parent) : EditorBase(parent) {
         Combo1[j] = new QComboBox(this);
         Combo1[j]->setObjectName(QStringLiteral("Combo1_%1").arg(j));
     }
-    Combo1[1]->setGeometry(150, 48, 200, 24);
-    Combo1[0]->setGeometry(150, 112, 200, 24);
+    Combo1[1]->setGeometry(kBoxLeft, RowTop(1), kBoxWidth, kRowHeight);
+    Combo1[0]->setGeometry(kBoxLeft, RowTop(3), kBoxWidth, kRowHeight);
     connect(Combo1[1], &QComboBox::activated, this, [this] { RunRule([this] { editor_.CallTypeChanged(); }); });
 
     setTabOrder(Text1[1], Combo1[1]);
     setTabOrder(Combo1[1], Text1[0]);
     setTabOrder(Text1[0], Combo1[0]);
-    setFixedSize(400, 350);
-    PlaceButtons(150, 400);
+    LayoutRows();
     setTabOrder(Combo1[0], Text1[2]);
     for (int i = 2; i < 6; ++i) setTabOrder(Text1[i], Text1[i + 1]);
-}
-
-int Frm_X_Contact::ShowModal() {
-    Frm_X_Contact f;
-    f.FormLoad();
-    return f.exec() == QDialog::Accepted ? 1 : 0;
 }
 
 void Frm_X_Contact::InitCaption() {
     for (int i = 0; i < 7; ++i) PlaceLabel(Label1[i], Text1[i]);
     for (int j = 0; j < 2; ++j) PlaceLabel(Label2[j], Combo1[j]);
+}
+
+void Frm_X_Contact::LayoutRows() {
+    int row = 4;
+    for (int k = 2; k < 7; ++k) {
+        if (Text1[k]->isHidden()) continue;
+        Text1[k]->move(kBoxLeft, RowTop(row++));
+        PlaceLabel(Label1[k], Text1[k]);
+    }
+    const int buttons = RowTop(row) + 8;
+    setFixedSize(kFormWidth, buttons + kRowHeight + 14);
+    PlaceButtons(buttons, kFormWidth);
 }
 
 void Frm_X_Contact::PullControls() {
@@ -90,8 +82,9 @@ void Frm_X_Contact::PushControls() {
         Text1[k + 2]->setVisible(shown);
         Label1[k + 2]->setVisible(shown);
     }
-    SetItems(Combo1[0], editor_.RingItems, editor_.RingSel);
-    SetItems(Combo1[1], editor_.CallTypeItems, editor_.CallTypeSel);
+    LayoutRows();
+    SetComboItems(Combo1[0], editor_.RingItems, editor_.RingSel);
+    SetComboItems(Combo1[1], editor_.CallTypeItems, editor_.CallTypeSel);
     Combo1[0]->setEnabled(editor_.RingEnabled);
     Text1[0]->setEnabled(editor_.NumberEnabled);
 }

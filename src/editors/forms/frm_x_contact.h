@@ -12,7 +12,6 @@ class QLineEdit;
 class Frm_X_Contact : public EditorBase {
 public:
     explicit Frm_X_Contact(QWidget* parent = nullptr);
-    static int ShowModal();
 
     // 0 number, 1 name, 2 city, 3 callsign, 4 state, 5 country, 6 remarks.
     std::array<QLineEdit*, 7> Text1{};
@@ -30,5 +29,11 @@ protected:
     void PushControls() override;
 
 private:
+    static constexpr int kFormWidth = 400, kBoxLeft = 150, kBoxWidth = 200, kRowHeight = 24;
+    static int RowTop(int row) { return 16 + 32 * row; }
+    // The optional texts that are shown, one row each below the ring setting,
+    // with their labels; the buttons below the last row.
+    void LayoutRows();
+
     ContactEditor editor_;
 };

@@ -38,12 +38,6 @@ Frm_X_Person::Frm_X_Person(QWidget* parent) : EditorBase(parent) {
     setTabOrder(Text1[0], Text1[1]);
 }
 
-int Frm_X_Person::ShowModal() {
-    Frm_X_Person f;
-    f.FormLoad();
-    return f.exec() == QDialog::Accepted ? 1 : 0;
-}
-
 void Frm_X_Person::InitCaption() {
     PlaceLabel(Label2, Combo1);
     for (int i = 0; i < 2; ++i) PlaceLabel(Label1[i], Text1[i]);

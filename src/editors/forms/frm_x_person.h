@@ -15,7 +15,6 @@ public:
 
     // Creates the dialog, loads record EditRecordNo(1) and shows it modally;
     // 1 when it was closed by OK.
-    static int ShowModal();
 
     std::array<QLineEdit*, 2> Text1{};
     std::array<QLabel*, 2> Label1{};

@@ -9,19 +9,6 @@
 #include "common/forms/formlang.h"
 #include "common/langtext.h"
 
-namespace {
-void SetItems(QComboBox* c, const QStringList& items, int sel) {
-    const QSignalBlocker block(c);
-    QStringList now;
-    for (int i = 0; i < c->count(); ++i) now << c->itemText(i);
-    if (now != items) {
-        c->clear();
-        c->addItems(items);
-    }
-    c->setCurrentIndex(sel >= 0 && sel < c->count() ? sel : -1);
-}
-}  // namespace
-
 Frm_X_Scan::Frm_X_Scan(QWidget* parent) : EditorBase(parent) {
     setObjectName(QStringLiteral("Frm_X_Scan"));
     Label2 = new QLabel(this);
@@ -65,12 +52,6 @@ Frm_X_Scan::Frm_X_Scan(QWidget* parent) : EditorBase(parent) {
     PlaceButtons(490, 680);
 }
 
-int Frm_X_Scan::ShowModal() {
-    Frm_X_Scan f;
-    f.FormLoad();
-    return f.exec() == QDialog::Accepted ? 1 : 0;
-}
-
 void Frm_X_Scan::InitCaption() {
     PlaceLabel(Label2, Text1);
     Combo1[0]->setItemText(0, GetLangText(2430));
@@ -96,15 +77,15 @@ void Frm_X_Scan::PushControls() {
     Members.Show(editor_.Lists);
     QStringList pri;
     for (const PickItem& p : editor_.PriorityItems) pri << p.Text;
-    SetItems(Combo1[1], editor_.PriorityModeItems, editor_.ModeSel);
-    SetItems(Combo1[2], pri, editor_.Pri1Sel);
-    SetItems(Combo1[3], pri, editor_.Pri2Sel);
-    SetItems(Combo1[4], editor_.RevertItems, editor_.RevertSel);
-    SetItems(Combo1[5], editor_.LookBackItems, editor_.LookASel);
-    SetItems(Combo1[6], editor_.LookBackItems, editor_.LookBSel);
-    SetItems(Combo1[7], editor_.ResumeItems, editor_.RxResumeSel);
-    SetItems(Combo1[8], editor_.ResumeItems, editor_.TxResumeSel);
-    SetItems(Combo2, editor_.RevertFull, -1);
+    SetComboItems(Combo1[1], editor_.PriorityModeItems, editor_.ModeSel);
+    SetComboItems(Combo1[2], pri, editor_.Pri1Sel);
+    SetComboItems(Combo1[3], pri, editor_.Pri2Sel);
+    SetComboItems(Combo1[4], editor_.RevertItems, editor_.RevertSel);
+    SetComboItems(Combo1[5], editor_.LookBackItems, editor_.LookASel);
+    SetComboItems(Combo1[6], editor_.LookBackItems, editor_.LookBSel);
+    SetComboItems(Combo1[7], editor_.ResumeItems, editor_.RxResumeSel);
+    SetComboItems(Combo1[8], editor_.ResumeItems, editor_.TxResumeSel);
+    SetComboItems(Combo2, editor_.RevertFull, -1);
     Combo1[2]->setEnabled(editor_.Pri1Enabled);
     Combo1[3]->setEnabled(editor_.Pri2Enabled);
     Frame1->setEnabled(editor_.FrameEnabled);

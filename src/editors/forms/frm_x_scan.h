@@ -12,7 +12,6 @@ class QLineEdit;
 class Frm_X_Scan : public EditorBase {
 public:
     explicit Frm_X_Scan(QWidget* parent = nullptr);
-    static int ShowModal();
 
     QLineEdit* Text1 = nullptr;
     QLabel* Label2 = nullptr;

@@ -33,20 +33,10 @@ Frm_X_Zone::Frm_X_Zone(QWidget* parent) : EditorBase(parent) {
     Members.Build(this, 20, 50);
     SetLangTag(Members.Label3[0], 20201);
     SetLangTag(Members.Label3[1], 20202);
-    connect(Members.CommandIn, &QPushButton::clicked, this, [this] { RunRule([this] { editor_.Lists.In(); }); });
-    connect(Members.CommandOut, &QPushButton::clicked, this, [this] { RunRule([this] { editor_.Lists.Out(); }); });
-    for (int i = 0; i < 6; ++i)
-        connect(Members.Command_Order[i], &QPushButton::clicked, this,
-                [this, i] { RunRule([this, i] { editor_.Lists.Order(i); }); });
+    ConnectMemberButtons(Members, editor_.Lists);
 
     setFixedSize(620, 420);
     PlaceButtons(380, 620);
-}
-
-int Frm_X_Zone::ShowModal() {
-    Frm_X_Zone f;
-    f.FormLoad();
-    return f.exec() == QDialog::Accepted ? 1 : 0;
 }
 
 void Frm_X_Zone::InitCaption() { PlaceLabel(Label1[1], Text1[1]); }

@@ -12,7 +12,6 @@ class QLineEdit;
 class Frm_X_Zone : public EditorBase {
 public:
     explicit Frm_X_Zone(QWidget* parent = nullptr);
-    static int ShowModal();
 
     // Text1(0) and Combo1 are hidden: zone number, colour code, current
     // channels; nothing is stored from them.

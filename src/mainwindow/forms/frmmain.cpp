@@ -30,6 +30,7 @@
 #include "common/language.h"
 #include "data/dataset.h"
 #include "data/gridstate.h"
+#include "listio/forms/frm_listfiles.h"
 #include "mainwindow/commands.h"
 #include "mainwindow/mwstate.h"
 #include "radioimage/blockmap.h"
@@ -286,6 +287,9 @@ void frmMain::ConnectCommands() {
     on("MnuToolMode", form("Frm_ToolMode"));
     on("MnuToolExtended", [this] { MnuToolExtended_Click(); });
     on("MnuToolRec", [] { MnuToolRec_Click(); });
+    on("MnuToolOut", [] { MnuToolOut_Click(); });
+    ImportWindowShower = [this] { Frm_Import::ShowModeless(this); };
+    on("MnuToolIn", [] { MnuToolIn_Click(); });
     on("MnuToolUpdate", [] { MnuToolUpdate_Click(); });
     on("MnuHelpContent", [] { MnuHelpContent_Click(); });
     on("MnuToolBootImage", form("Frm_Pic"));
@@ -376,10 +380,19 @@ void frmMain::SetGridWidths(int g) {
     spec.widths = GridColumnWidths(g, InitExtFlags.data());
     v->setColumnWidth(0, Px(kLabelColumnWidth));
     v->setColumnHidden(0, false);
+    // A shown column is at least as wide as its header caption: a language's
+    // text can need more than the width the grid was designed with.
+    const QFontMetrics fm(v->horizontalHeader()->font());
+    const int pad = 2 * v->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, v->horizontalHeader()) + 2;
     for (int c = 1; c <= spec.cols - 2; ++c) {
         const int w = spec.widths[c - 1];
         v->setColumnHidden(c, w == 0);
-        if (w > 0) v->setColumnWidth(c, Px(w));
+        if (w == 0) continue;
+        const QString header = models_[g]->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+        int caption = 0;
+        for (const QString& line : header.split(QLatin1Char('\n')))
+            caption = std::max(caption, fm.horizontalAdvance(line) + pad);
+        v->setColumnWidth(c, std::max(Px(w), caption));
     }
     FitLastColumn(g);
 }
@@ -388,10 +401,11 @@ void frmMain::ApplyContactColumns() { SetGridWidths(5); }
 
 void frmMain::FitLastColumn(int g) {
     QTableView* v = MSFlexGrid1[g];
-    GridSpec spec = GetGridSpec(g);
-    spec.widths = GridColumnWidths(g, InitExtFlags.data());
-    int sum = kLabelColumnWidth;
-    for (int w : spec.widths) sum += w;
+    const GridSpec spec = GetGridSpec(g);
+    // The columns as they are shown, some wider than designed.
+    int sum = 0;
+    for (int c = 0; c <= spec.cols - 2; ++c)
+        if (!v->isColumnHidden(c)) sum += v->columnWidth(c) * kTwipsPerPixel;
     const int last = LastColumnWidth(stack_->width() * kTwipsPerPixel, sum);
     v->setColumnHidden(spec.cols - 1, last == 0);
     if (last > 0) v->setColumnWidth(spec.cols - 1, Px(last));
@@ -627,11 +641,17 @@ bool frmMain::eventFilter(QObject* watched, QEvent* e) {
 void frmMain::RestoreGeometry() {
     const QScreen* scr = QApplication::primaryScreen();
     const QRect avail = scr ? scr->availableGeometry() : QRect(0, 0, 1024, 768);
+    const double t = kTwipsPerPixel;
     QSettings s(MainSettingsApplication(), MainSettingsApplication());
-    const MainGeometry g =
-        ReadMainGeometry(s, avail.width() * double(kTwipsPerPixel), avail.height() * double(kTwipsPerPixel));
-    move(int(g.left / kTwipsPerPixel), int(g.top / kTwipsPerPixel));
-    resize(std::max(int(g.width / kTwipsPerPixel), Px(kMinWindowWidth)), std::max(int(g.height / kTwipsPerPixel), 100));
+    const MainGeometry saved = ReadMainGeometry(s, avail.width() * t, avail.height() * t);
+    // The frame is not known before the window is shown: a title bar and thin
+    // borders stand for it.
+    const int title = std::max(style()->pixelMetric(QStyle::PM_TitleBarHeight), 30);
+    const FrameExtents frame{4 * t, (title + 4) * t, 4 * t, 4 * t};
+    const MainGeometry area{avail.left() * t, avail.top() * t, avail.width() * t, avail.height() * t};
+    const MainGeometry g = FitMainGeometry(saved, area, frame, kMinWindowWidth);
+    move(int(g.left / t), int(g.top / t));
+    resize(std::max(int(g.width / t), Px(kMinWindowWidth)), std::max(int(g.height / t), 100));
 }
 
 void frmMain::closeEvent(QCloseEvent* e) {

@@ -2,9 +2,16 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
+#include <QEvent>
 #include <QFileDialog>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QSpacerItem>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
+#include <algorithm>
 
 namespace platform {
 namespace {
@@ -47,10 +54,27 @@ QMessageBox::Icon IconOf(MsgIcon i) {
     }
 }
 
+// Widens a window that opens narrower than its title needs, as far as the
+// window may grow; its own layout keeps deciding its least size.
+class TitleRoom : public QObject {
+public:
+    explicit TitleRoom(QObject* parent) : QObject(parent) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() == QEvent::Show) {
+            auto* w = static_cast<QWidget*>(watched);
+            const int need = std::min(WidthForTitle(w->windowTitle()), w->maximumWidth());
+            if (w->width() < need) w->resize(need, w->height());
+        }
+        return false;
+    }
+};
+
 }  // namespace
 
 MsgAnswer QtUi::Message(const QString& text, MsgButtons buttons, MsgIcon icon, const QString& title) {
-    QMessageBox box(parent_ ? parent_ : QApplication::activeWindow());
+    QMessageBox box(DialogOwner());
     box.setIcon(IconOf(icon));
     box.setText(text);
     box.setWindowTitle(title.isEmpty() ? Text(1) : title);
@@ -69,6 +93,10 @@ MsgAnswer QtUi::Message(const QString& text, MsgButtons buttons, MsgIcon icon, c
         }
     }
     if (made.size() == 1) box.setEscapeButton(made.first().first);
+    // A short text makes a narrow box; keep it wide enough for its title.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(WidthForTitle(box.windowTitle()), 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                      grid->rowCount(), 0, 1, grid->columnCount());
     box.exec();
     QAbstractButton* clicked = box.clickedButton();
     for (const auto& m : made)
@@ -77,20 +105,55 @@ MsgAnswer QtUi::Message(const QString& text, MsgButtons buttons, MsgIcon icon, c
 }
 
 QString QtUi::OpenFileName(const QString& title, const QString& startPath, const QString& filter) {
-    return QFileDialog::getOpenFileName(parent_, title, startPath, filter);
+    return QFileDialog::getOpenFileName(DialogOwner(), title, startPath, filter);
 }
 
 QString QtUi::SaveFileName(const QString& title, const QString& proposedPath, const QString& filter) {
-    return QFileDialog::getSaveFileName(parent_, title, proposedPath, filter);
+    return QFileDialog::getSaveFileName(DialogOwner(), title, proposedPath, filter);
 }
 
 int QtUi::ShowForm(const QString& name) {
-    auto it = forms_.find(name);
-    if (it == forms_.end() || !*it) return -1;
-    return (*it)();
+    if (!HasForm(name)) return -1;
+    return RunForm(CreateForm(name, DialogOwner()));
 }
 
-void QtUi::RegisterForm(const QString& name, std::function<int()> show) { forms_.insert(name, std::move(show)); }
+void QtUi::RegisterForm(const QString& name, FormFactory create) { forms_.insert(name, std::move(create)); }
+
+QStringList QtUi::FormNames() const {
+    QStringList names = forms_.keys();
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+QDialog* QtUi::CreateForm(const QString& name, QWidget* owner) const {
+    auto it = forms_.find(name);
+    if (it == forms_.end() || !*it) return nullptr;
+    QDialog* form = (*it)(owner);
+    if (form) form->installEventFilter(new TitleRoom(form));
+    return form;
+}
+
+QWidget* QtUi::DialogOwner() const {
+    if (QWidget* top = QApplication::activeModalWidget()) return top;
+    return parent_;
+}
+
+int WidthForTitle(const QString& title) {
+    // The icon and the minimise, maximise and close buttons of a title bar,
+    // with the margins between them.
+    constexpr int kTitleBarRoom = 140;
+    QFont f = QApplication::font();
+    f.setBold(true);
+    return QFontMetrics(f).horizontalAdvance(title) + kTitleBarRoom;
+}
+
+int RunForm(QDialog* form) {
+    if (!form) return -1;
+    QPointer<QDialog> guard(form);
+    const int result = form->exec() == QDialog::Accepted ? 1 : 0;
+    delete guard.data();
+    return result;
+}
 
 QtUi& TheQtUi() {
     static QtUi ui;

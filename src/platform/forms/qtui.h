@@ -3,28 +3,48 @@
 // button texts, file dialogs, and a registry of named modal forms.
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 #include "platform/ui.h"
 
+class QDialog;
 class QWidget;
 
 namespace platform {
+
+// Builds a named form, unshown but filled and ready to run, as a window owned
+// by `owner` (nullptr: a window of its own).
+using FormFactory = std::function<QDialog*(QWidget* owner)>;
 
 class QtUi : public UiServices {
 public:
     MsgAnswer Message(const QString& text, MsgButtons buttons, MsgIcon icon, const QString& title) override;
     QString OpenFileName(const QString& title, const QString& startPath, const QString& filter) override;
     QString SaveFileName(const QString& title, const QString& proposedPath, const QString& filter) override;
+    // Builds the form with DialogOwner() as its owner, runs it modally and
+    // returns 1 when it was accepted, 0 otherwise.
     int ShowForm(const QString& name) override;
 
-    // Makes form `name` known to ShowForm; show runs it modally and returns 1
-    // when it was accepted, 0 otherwise.
-    void RegisterForm(const QString& name, std::function<int()> show);
+    // Makes form `name` known to ShowForm.
+    void RegisterForm(const QString& name, FormFactory create);
+    // A dialog class built anew for each showing.
+    template <class Form>
+    void RegisterDialog(const QString& name) {
+        RegisterForm(name, [](QWidget* owner) -> QDialog* { return new Form(owner); });
+    }
     bool HasForm(const QString& name) const { return forms_.contains(name); }
+    // Every registered name, sorted.
+    QStringList FormNames() const;
+    // The form built unshown, at least as wide as its title needs; nullptr
+    // for an unknown name. The caller owns it.
+    QDialog* CreateForm(const QString& name, QWidget* owner) const;
 
-    // The window that dialogs are centred on (the main window once it exists).
+    // The main window, once it exists.
     void SetParentWindow(QWidget* w) { parent_ = w; }
+    // The window that a dialog or message box opened now belongs to: the
+    // modal window on top (the one that opened it), else the main window.
+    QWidget* DialogOwner() const;
 
     // Where message boxes take their texts: the caption (text 1) when a
     // message has no title, and the button texts (OK 90000, Cancel 90001,
@@ -34,12 +54,21 @@ public:
     void SetTextLookup(std::function<QString(long id)> lookup) { texts_ = std::move(lookup); }
 
 private:
-    QHash<QString, std::function<int()>> forms_;
+    QHash<QString, FormFactory> forms_;
     QWidget* parent_ = nullptr;
     std::function<QString(long)> texts_;
 
     QString Text(long id) const { return texts_ ? texts_(id) : QString(); }
 };
+
+// The width a window needs for its title bar to show `title` whole: the
+// title in a bold face of the program's font, with room for the window's
+// icon and its buttons.
+int WidthForTitle(const QString& title);
+
+// Runs a built form modally and deletes it: 1 when it was accepted, 0
+// otherwise, -1 for no form.
+int RunForm(QDialog* form);
 
 // The one instance the program installs.
 QtUi& TheQtUi();

@@ -39,6 +39,10 @@ FrmEMG::FrmEMG(QWidget* parent) : QDialog(parent) {
     CommandClose = new QPushButton(GetLangText(90002), this);
     connect(CommandClose, &QPushButton::clicked, this, &QDialog::accept);
     for (auto& l : Labels) l = new QLabel(this);
+    // These two texts are shown by others: the description's label takes its
+    // second line, the dealer frame's title the dealer caption.
+    Labels[kEmgRepair2]->hide();
+    Labels[kEmgDealer]->hide();
     Dealer = new QGroupBox(this);
 
     auto* form = new QFormLayout;

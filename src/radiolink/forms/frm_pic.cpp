@@ -75,10 +75,17 @@ void Frm_Pic::ReShowBin_Pic() {
 
 void Frm_Pic::SetProgressValue(int percent) { ProgressBar1->setValue(percent); }
 
-void Frm_Pic::HideProgress() { ProgressBar1->hide(); }
+void Frm_Pic::EndTransfer() {
+    ProgressBar1->hide();
+    Command_OpenPic->setEnabled(true);
+    Command_OpenBin->setEnabled(true);
+}
 
 void Frm_Pic::StartTransfer(bool started) {
     if (!started) return;
+    // No other picture is opened while a job runs.
+    Command_OpenPic->setEnabled(false);
+    Command_OpenBin->setEnabled(false);
     // Each transfer shows its bar again from 0.
     ProgressBar1->setValue(0);
     ProgressBar1->show();

@@ -17,8 +17,9 @@ public:
     // Redraws the picture from BootImage (after a read from the radio).
     void ReShowBin_Pic();
     void SetProgressValue(int percent);
-    // Hides the progress bar at the end of a radio job.
-    void HideProgress();
+    // The end of a radio job: hides the progress bar and lets pictures be
+    // opened again.
+    void EndTransfer();
 
     QLabel* Picture1;
     QPushButton* Command_OpenPic;

@@ -17,9 +17,8 @@
 namespace {
 
 template <typename Form>
-int Run() {
-    Form f(QApplication::activeWindow());
-    return f.exec() == QDialog::Accepted ? 1 : 0;
+QDialog* Make(QWidget* owner) {
+    return new Form(owner);
 }
 
 // The loaded window of a kind, nullptr when none is loaded.
@@ -30,36 +29,37 @@ Form* Loaded() {
     return nullptr;
 }
 
-const char* const kForms[] = {"FrmProgress", "FrmPassWord", "FrmComSet",   "Frm_TimeCheck",  "Frm_Comm_Obj",
-                              "FrmEMG",      "Frm_Normal",  "Frm_Pic",     "Frm_ShowLog",    "Frm_X_Record",
-                              "Frm_Opt_Record", "Frm_AutoTest"};
+struct FormEntry {
+    const char* name;
+    QDialog* (*create)(QWidget* owner);
+};
+
+const FormEntry kForms[] = {
+    {"FrmProgress", Make<FrmProgress>},       {"FrmPassWord", Make<FrmPassWord>},
+    {"FrmComSet", Make<FrmComSet>},           {"Frm_TimeCheck", Make<Frm_TimeCheck>},
+    {"Frm_Comm_Obj", Make<Frm_Comm_Obj>},     {"FrmEMG", Make<FrmEMG>},
+    {"Frm_Normal", Make<Frm_Normal>},         {"Frm_Pic", Make<Frm_Pic>},
+    {"Frm_ShowLog", Make<Frm_ShowLog>},       {"Frm_X_Record", Make<Frm_X_Record>},
+    {"Frm_Opt_Record", Make<Frm_Opt_Record>}, {"Frm_AutoTest", Make<Frm_AutoTest>},
+};
 
 }  // namespace
 
+QDialog* CreateRadioLinkForm(const QString& name, QWidget* owner) {
+    for (const FormEntry& e : kForms)
+        if (name == QLatin1String(e.name)) return e.create(owner);
+    return nullptr;
+}
+
 int ShowRadioLinkForm(const QString& name) {
-    if (name == QLatin1String("FrmProgress")) return Run<FrmProgress>();
-    if (name == QLatin1String("FrmPassWord")) return Run<FrmPassWord>();
-    if (name == QLatin1String("FrmComSet")) return Run<FrmComSet>();
-    if (name == QLatin1String("Frm_TimeCheck")) return Run<Frm_TimeCheck>();
-    if (name == QLatin1String("Frm_Comm_Obj")) return Run<Frm_Comm_Obj>();
-    if (name == QLatin1String("FrmEMG")) return Run<FrmEMG>();
-    if (name == QLatin1String("Frm_Normal")) return Run<Frm_Normal>();
-    if (name == QLatin1String("Frm_Pic")) return Run<Frm_Pic>();
-    if (name == QLatin1String("Frm_ShowLog")) return Run<Frm_ShowLog>();
-    if (name == QLatin1String("Frm_X_Record")) return Run<Frm_X_Record>();
-    if (name == QLatin1String("Frm_Opt_Record")) return Run<Frm_Opt_Record>();
-    if (name == QLatin1String("Frm_AutoTest")) return Run<Frm_AutoTest>();
-    return -1;
+    return platform::RunForm(CreateRadioLinkForm(name, platform::TheQtUi().DialogOwner()));
 }
 
 void RegisterRadioLinkForms(platform::QtUi& ui) {
-    for (const char* name : kForms) {
-        const QString n = QLatin1String(name);
-        ui.RegisterForm(n, [n] { return ShowRadioLinkForm(n); });
-    }
+    for (const FormEntry& e : kForms) ui.RegisterForm(QLatin1String(e.name), e.create);
     CommHooks& h = CommJobHooks();
     h.jobEnding = [](long) {
-        if (Frm_Pic* pic = Loaded<Frm_Pic>()) pic->HideProgress();
+        if (Frm_Pic* pic = Loaded<Frm_Pic>()) pic->EndTransfer();
     };
     h.jobSucceeded = [takeOver = h.jobSucceeded](long job) {
         if (takeOver) takeOver(job);

@@ -1,15 +1,20 @@
 #pragma once
-// The windows of the radio link. ShowRadioLinkForm shows a named form
-// modally: "FrmProgress", "FrmPassWord", "FrmComSet", "Frm_TimeCheck",
-// "Frm_Comm_Obj", "FrmEMG", "Frm_Normal", "Frm_Pic", "Frm_ShowLog",
-// "Frm_X_Record", "Frm_Opt_Record", "Frm_AutoTest"; it returns 1 when the
-// form was accepted, 0 otherwise, -1 for a name it does not know.
+// The windows of the radio link: "FrmProgress", "FrmPassWord", "FrmComSet",
+// "Frm_TimeCheck", "Frm_Comm_Obj", "FrmEMG", "Frm_Normal", "Frm_Pic",
+// "Frm_ShowLog", "Frm_X_Record", "Frm_Opt_Record", "Frm_AutoTest".
 #include <QString>
+
+class QDialog;
+class QWidget;
 
 namespace platform {
 class QtUi;
 }
 
+// The named form built unshown, owned by `owner`; nullptr for another name.
+QDialog* CreateRadioLinkForm(const QString& name, QWidget* owner);
+// Shows the named form modally, owned by the window on top: 1 when it was
+// accepted, 0 otherwise, -1 for a name it does not know.
 int ShowRadioLinkForm(const QString& name);
 
 // Start-up: makes these forms known to the program's window services and lets

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDialog>
 #include <QLineEdit>
 #include <QTest>
@@ -54,6 +55,17 @@ TEST(Boxes, FocusCallbacksRunAndTheTextIsSelected) {
     EXPECT_EQ(in, 1);
     QTest::keyClicks(w.first, "4x3.8");
     EXPECT_EQ(w.first->text(), "438");
+}
+
+TEST(Boxes, ClipboardKeysWorkWhereTheFilterAllowsThemAndThePasteIsReduced) {
+    TwoBoxes w;
+    BoxFilter f = DecimalFilter(9);
+    f.clipboardKeys = true;
+    MakeFilteredBox(w.first, f);
+    QApplication::clipboard()->setText("12a.b");
+    ASSERT_EQ(QApplication::clipboard()->text(), "12a.b");
+    QTest::keyClick(w.first, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(w.first->text(), "12.");
 }
 
 }  // namespace

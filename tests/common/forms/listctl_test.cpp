@@ -95,6 +95,17 @@ TEST(ListControls, RowUpRenumbersThenSwaps) {
     EXPECT_EQ(Texts(lv.get()), QStringList({"B", "C", "A"}));
 }
 
+TEST(ListControls, SortIgnoresCaseKeepsEqualTextsInOrderAndTheSelection) {
+    std::unique_ptr<QTreeWidget> lv(MakeList({"bravo", "Charlie", "Alpha", "alpha"}));
+    lv->topLevelItem(1)->setSelected(true);
+    lv->setCurrentItem(lv->topLevelItem(1), 0, QItemSelectionModel::NoUpdate);
+    SortListByColumn(lv.get(), 0);
+    EXPECT_EQ(Texts(lv.get()), QStringList({"Alpha", "alpha", "bravo", "Charlie"}));
+    EXPECT_EQ(Selected(lv.get()), QStringList({"Charlie"}));
+    EXPECT_EQ(lv->currentItem()->text(0), "Charlie");
+    EXPECT_FALSE(lv->isSortingEnabled());
+}
+
 TEST(ComboControls, SelectionRules) {
     QComboBox c;
     EXPECT_EQ(GetComboSel(&c), (ComboItemInfo{"", -1}));
@@ -159,6 +170,11 @@ TEST(ComboControls, FillFromListAndAlignLabels) {
     EXPECT_EQ(c.count(), 2);
     EXPECT_EQ(c.itemData(0).toLongLong(), 3);
     EXPECT_EQ(c.currentIndex(), 1);
+    // Every item shares the text or the number of the choice to avoid and the
+    // wanted one is absent: the refilled box keeps no selection.
+    FillComboFromList(lv.get(), &c, {"gone", 99}, {"name0003", 10});
+    EXPECT_EQ(c.count(), 2);
+    EXPECT_EQ(c.currentIndex(), -1);
     std::unique_ptr<QTreeWidget> none(MakeList({}));
     FillComboFromList(none.get(), &c, {}, {});
     EXPECT_EQ(c.currentIndex(), -1);

@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -20,6 +21,8 @@
 #include "editors/forms/frm_x_ch.h"
 #include "editors/forms/frm_x_ch_forms.h"
 #include "mainwindow/forms/frmmain.h"
+#include "platform/forms/qtui.h"
+#include "qtservices.h"
 #include <QAction>
 
 using chfix::ChEditTest;
@@ -162,4 +165,77 @@ TEST_F(ChEditTest, DefaultChannelCommandOpensTemplateMode) {
     a->trigger();
     EXPECT_EQ(modeSeen, -1);
     EXPECT_EQ(TemplateEditMode, 0);
+}
+
+namespace {
+
+
+// Every message box shown while it lives: its text and the name of the
+// window that owns it; each is closed as it comes.
+struct BoxWatch {
+    struct Seen {
+        QString text;
+        QString owner;
+    };
+    BoxWatch() {
+        timer.setInterval(5);
+        QObject::connect(&timer, &QTimer::timeout, [this] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                seen.push_back({box->text(), box->parentWidget() ? box->parentWidget()->objectName() : QString()});
+                box->buttons().first()->click();
+            }
+        });
+        timer.start();
+    }
+    QTimer timer;
+    std::vector<Seen> seen;
+};
+
+}  // namespace
+
+// Tab out of a receive box holding "45": one out-of-band message, owned by the
+// editor, which the main window owns; nothing else leaves the box.
+TEST_F(ChEditTest, FormOutOfBandWarnsOnceOwnedByTheEditor) {
+    Channel(0, "A", 438.5);
+    testenv::QtServices services;
+    RegisterChannelEditorForms(services.qt);
+    BoxWatch boxes;
+    QWidget* editorOwner = nullptr;
+    QString rxAfterTab, rxAfterMenu;
+    int menuBoxes = -1;
+    QTimer::singleShot(0, [&] {
+        auto* f = qobject_cast<Frm_X_CH*>(QApplication::activeModalWidget());
+        ASSERT_NE(f, nullptr);
+        editorOwner = f->parentWidget();
+        QLineEdit* rx = f->Text1[0];
+        rx->setFocus(Qt::MouseFocusReason);
+        QApplication::processEvents();
+        rx->clear();
+        QTest::keyClicks(rx, "45");
+        QTest::keyClick(rx, Qt::Key_Tab);
+        QApplication::processEvents();
+        rxAfterTab = rx->text();
+
+        // "4" typed, then a context menu or another window takes the focus:
+        // no rule runs.
+        const size_t before = boxes.seen.size();
+        rx->setFocus(Qt::MouseFocusReason);
+        rx->clear();
+        QTest::keyClicks(rx, "4");
+        for (Qt::FocusReason why : {Qt::PopupFocusReason, Qt::ActiveWindowFocusReason}) {
+            QFocusEvent out(QEvent::FocusOut, why);
+            QApplication::sendEvent(rx, &out);
+        }
+        menuBoxes = int(boxes.seen.size() - before);
+        rxAfterMenu = rx->text();
+        f->CommandCancel->click();
+    });
+    EXPECT_EQ(services.qt.ShowForm("Frm_X_CH"), 0);
+    EXPECT_EQ(editorOwner, &services.main);
+    ASSERT_EQ(boxes.seen.size(), 1u);
+    EXPECT_EQ(boxes.seen[0].text, "Out of band");
+    EXPECT_EQ(boxes.seen[0].owner, "Frm_X_CH");
+    EXPECT_EQ(rxAfterTab, "438.50000");
+    EXPECT_EQ(menuBoxes, 0);
+    EXPECT_EQ(rxAfterMenu, "4");
 }

@@ -19,6 +19,7 @@
 #include "data/fileimage.h"
 #include "data/gridstate.h"
 #include "mainwindow/commands.h"
+#include "listio/forms/frm_listfiles.h"
 #include "mainwindow/forms/frmmain.h"
 #include "mainwindow/forms/gridmodel.h"
 #include "mainwindow/mwstate.h"
@@ -178,6 +179,30 @@ TEST_F(CommandsWindow, EnterAndDoubleClickOpenTheListEditor) {
     EXPECT_EQ(EditRecordNo[2], 2);
 }
 
+TEST_F(CommandsWindow, EnterAndDoubleClickOpenTheRoamingGroupAndEncryptionEditors) {
+    frmMain w;
+    w.resize(900, 600);
+    w.show();
+    const std::pair<int, const char*> editors[] = {
+        {6, "Frm_X_RomaZone"}, {7, "Frm_X_WanderCH"}, {15, "Frm_X_GCall"}, {16, "Frm_X_EMG_Code1"},
+        {19, "Frm_X_EMG_Code"}};
+    for (auto [g, form] : editors) {
+        w.ShowGrid(g);
+        ui.formsShown.clear();
+        w.Grid(g)->setCurrentIndex(w.Model(g)->index(2, 1));
+        QTest::keyClick(w.Grid(g), Qt::Key_Return);
+        w.MSFlexGrid1_DblClick(g);
+        EXPECT_EQ(ui.formsShown, QStringList({form, form})) << g;
+        EXPECT_EQ(EditRecordNo[static_cast<size_t>(g)], 3) << g;
+    }
+    w.ShowGrid(18);  // the repeater offsets open nothing
+    ui.formsShown.clear();
+    w.Grid(18)->setCurrentIndex(w.Model(18)->index(2, 1));
+    QTest::keyClick(w.Grid(18), Qt::Key_Return);
+    w.MSFlexGrid1_DblClick(18);
+    EXPECT_TRUE(ui.formsShown.isEmpty());
+}
+
 TEST_F(CommandsWindow, ZoneButtonsMoveTheZoneAndKeepItInView) {
     frmMain w;
     w.resize(900, 260);  // only a few zone rows fit
@@ -237,10 +262,24 @@ TEST_F(CommandsWindow, BootPictureAndFactoryExportEntriesOpenTheirWindows) {
 
 TEST_F(CommandsWindow, CommandsWithoutTheirTargetStayDisabled) {
     frmMain w;
-    for (const char* name : {"MnuToolIn", "MnuToolOut", "MnuViewSetMode"})
-        EXPECT_FALSE(w.Action(name)->isEnabled()) << name;
-    for (const char* name : {"mnuFileNew", "mnuProRead", "MnuProWrite", "MnuSetInit", "MnuToolExtended", "TCommPort", "MnuToolDefaultCH"})
+    for (const char* name : {"MnuViewSetMode"}) EXPECT_FALSE(w.Action(name)->isEnabled()) << name;
+    for (const char* name : {"mnuFileNew", "mnuProRead", "MnuProWrite", "MnuSetInit", "MnuToolExtended", "TCommPort",
+                             "MnuToolDefaultCH", "MnuToolIn", "MnuToolOut"})
         EXPECT_TRUE(w.Action(name)->isEnabled()) << name;
+}
+
+TEST_F(CommandsWindow, ToolsMenuOpensTheListFileWindows) {
+    frmMain w;
+    w.Action("MnuToolOut")->trigger();
+    EXPECT_EQ(ui.formsShown, QStringList{"Frm_Export"});
+    w.Action("MnuToolIn")->trigger();
+    Frm_Import* im = Frm_Import::Instance();
+    ASSERT_NE(im, nullptr);
+    EXPECT_TRUE(im->isVisible());
+    EXPECT_FALSE(im->isModal());
+    w.Action("MnuToolIn")->trigger();  // the same window again
+    EXPECT_EQ(Frm_Import::Instance(), im);
+    im->close();
 }
 
 }  // namespace

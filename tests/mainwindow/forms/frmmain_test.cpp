@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QSettings>
 #include <QStackedWidget>
 #include <QTableView>
@@ -202,6 +204,14 @@ TEST_F(MainWindowTest, ClosePromptAndUnload) {
     Data = DataSet();
     frmMain again;
     EXPECT_EQ(again.size(), QSize(700, 500));
+    // A geometry saved on a larger screen is fitted to this one's usable area.
+    s.setValue("Settings/MainWidth", "36000");
+    s.setValue("Settings/MainHeight", "22500");
+    s.sync();
+    frmMain fitted;
+    const QRect avail = QApplication::primaryScreen()->availableGeometry();
+    EXPECT_TRUE(avail.contains(fitted.geometry())) << fitted.geometry().width() << "x" << fitted.geometry().height();
+    EXPECT_GT(fitted.height(), avail.height() / 2);
 }
 
 TEST_F(MainWindowTest, AboutBoxStoresTheLogSwitchOnOkAndEsc) {

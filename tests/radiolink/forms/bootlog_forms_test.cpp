@@ -9,17 +9,22 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTest>
 
 #include "common/langtext.h"
+#include "platform/forms/qtui.h"
 #include "radiolink/bootpic.h"
+#include "radiolink/commlink.h"
 #include "radiolink/commlog.h"
 #include "radiolink/commstate.h"
 #include "radiolink/forms/frm_emg.h"
 #include "radiolink/forms/frm_pic.h"
 #include "radiolink/forms/frm_record.h"
 #include "radiolink/forms/frm_showlog.h"
+#include "radiolink/forms/radiolinkforms.h"
 #include "radiolink/linkhooks.h"
 #include "radiolink/radioinfo.h"
+#include "simlink.h"
 #include "testenv.h"
 
 TEST(BootlogForms, LogViewerPagesTheLog) {
@@ -105,13 +110,65 @@ TEST(BootlogForms, RadioInformationWindows) {
     EXPECT_EQ(f.Text1[1]->text(), "SN1");
     EXPECT_EQ(f.Text2->toPlainText(), "VHF Rx(136 - 174 MHz)\nVHF Tx(144 - 148 MHz)");
 
-    NormalInfoProvider = [] {
-        NormalInfoSource s;
-        s.bandCode = 64;
-        s.firmware = "9.9";
-        return s;
-    };
+    const int band = BandCode;
+    const QString firmware = RadioFwVersion;
+    BandCode = 64;
+    RadioFwVersion = "9.9";
     Frm_Normal n;
     EXPECT_EQ(n.Text1[0]->text(), "TQ-58LHF");
     EXPECT_EQ(n.Text1[2]->text(), "9.9");
+    BandCode = band;
+    RadioFwVersion = firmware;
+}
+
+// The general-information window after a radio-information job against the
+// simulated radio: the radio's two identity texts of that link.
+TEST(BootlogForms, GeneralInformationShowsTheRadioTextsOfTheLastLink) {
+    testenv::SimLink link;
+    ASSERT_TRUE(link.ok);
+    link.sim.SetFirmware(QByteArray("205\0", 4));
+    link.sim.SetInfoTexts("TQ58 HANDHELD", "ID 0042");
+    ASSERT_TRUE(StartRadioJob(3));
+    Frm_Normal n;
+    EXPECT_EQ(n.Text1[2]->text(), "2.05");
+    EXPECT_EQ(n.Text1[3]->text(), "TQ58 HANDHELD");
+    EXPECT_EQ(n.Text1[4]->text(), "ID 0042");
+}
+
+// A picture write from the window against the simulated radio: Open Picture
+// and Open Bin are disabled while it runs, and a picture loaded half-way
+// changes nothing of what is sent.
+TEST(BootlogForms, PictureWriteSendsThePictureOfItsStart) {
+    testenv::SimLink link;
+    ASSERT_TRUE(link.ok);
+    platform::QtUi forms;
+    RegisterRadioLinkForms(forms);  // the job's end reaches the window
+    for (int i = 0; i < kBootImageBytes; ++i) BootImage[size_t(i)] = uint8_t(i * 7 + i / 512);
+    BootImageLoaded = true;
+    const BootImageBytes started = BootImage;
+    const QString other = link.home.file("other.bin");
+    link.home.write("other.bin", QByteArray(kBootImageBytes, char(0x5A)));
+
+    Frm_Pic f;
+    f.show();
+    bool openDisabled = false, swapped = false;
+    const auto windowSink = BootProgressSink;
+    BootProgressSink = [&](int p) {
+        windowSink(p);
+        if (p < 50 || swapped) return;
+        swapped = true;
+        openDisabled = !f.Command_OpenPic->isEnabled() && !f.Command_OpenBin->isEnabled();
+        EXPECT_TRUE(LoadBinFile(other));  // another picture arrives mid-write
+    };
+    link.ui.answer(platform::MsgAnswer::Ok);
+    f.Command_Write->click();
+    ASSERT_TRUE(QTest::qWaitFor([] { return TransferType == 0; }, 60000));
+    EXPECT_TRUE(swapped);
+    EXPECT_TRUE(openDisabled);
+    EXPECT_EQ(link.messages().back(), "T2005");
+    EXPECT_EQ(link.sim.Peek(kBootAreaAddress, kBootImageBytes),
+              QByteArray(reinterpret_cast<const char*>(started.data()), kBootImageBytes));
+    EXPECT_TRUE(f.Command_OpenPic->isEnabled());
+    EXPECT_TRUE(f.Command_OpenBin->isEnabled());
+    BootProgressSink = nullptr;
 }

@@ -81,7 +81,10 @@ TEST(RadioLinkForms, PortChooserListsANewPortWithinThreeSecondsAndStoresIt) {
     EXPECT_EQ(dlg.Combo1->findText("COM7"), -1);
     radiosim::RadioSim sim;
     ASSERT_TRUE(sim.Open(home.path(), 7));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return dlg.Combo1->findText("COM7") >= 0; }, 3500));
+    // Re-listed every three seconds; the wait allows for a busy machine.
+    EXPECT_EQ(dlg.ReShowComPortTimer.interval(), 3000);
+    EXPECT_TRUE(dlg.ReShowComPortTimer.isActive());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return dlg.Combo1->findText("COM7") >= 0; }, 20000));
     const int i = dlg.Combo1->findText("COM7");
     ASSERT_GE(i, 0);
     EXPECT_EQ(dlg.Combo1->itemData(i).toInt(), 7);

@@ -1,0 +1,185 @@
+#include "listio/contactlist.h"
+
+#include <memory>
+
+#include "common/featureflags.h"
+#include "common/textnum.h"
+#include "data/dataset.h"
+#include "listio/csvline.h"
+#include "listio/valuetexts.h"
+
+namespace {
+
+using ContactTableT = Table<ContactInfo, kContactCount>;
+
+// Field numbers of the columns.
+enum Field : int16_t {
+    kItem = 0,
+    kNumber = 1,
+    kCallsign = 2,
+    kName = 3,
+    kCity = 4,
+    kState = 5,
+    kCountry = 6,
+    kRemarks = 7,
+    kCallType = 8,
+    kRing = 9,
+};
+
+// Fields 1..7: the language text that names the column, its English name
+// (written, and accepted in every language) and, for the optional texts, the
+// feature flag byte that writes it.
+struct Column {
+    Field field;
+    long textId;
+    const char* english;
+    int flag;  // -1 always written
+};
+constexpr Column kTextColumns[] = {
+    {kNumber, 10501, "Radio ID", -1}, {kCallsign, 10506, "Callsign", 1}, {kName, 10503, "Name", -1},
+    {kCity, 10504, "City", 0},        {kState, 10507, "State", 2},       {kCountry, 10508, "Country", 3},
+    {kRemarks, 10509, "Remarks", 4},
+};
+
+bool Written(const Column& c) { return c.flag < 0 || InitExtFlags[static_cast<size_t>(c.flag)] != 0; }
+
+// The text field of a contact (ContactInfo or const ContactInfo).
+template <class C, class Fn>
+auto WithText(C& c, int16_t field, Fn fn) {
+    switch (field) {
+        case kCallsign: return fn(c.Callsign);
+        case kName: return fn(c.Name);
+        case kCity: return fn(c.City);
+        case kState: return fn(c.State);
+        case kCountry: return fn(c.Country);
+        default: return fn(c.Remarks);
+    }
+}
+
+QString TextOf(const ContactInfo& c, int16_t field) {
+    return WithText(c, field, [](const auto& t) { return RTrimNul(t.raw()); });
+}
+
+class ContactList final : public ListUnit {
+public:
+    int16_t Type() const override { return listtype::Contacts; }
+
+    QString HeaderLine() const override {
+        ListLineBuilder line;
+        line.Add(ListText(10500));
+        for (const Column& c : kTextColumns)
+            if (Written(c)) line.Add(QLatin1String(c.english));
+        line.Add(ListText(10505)).Add(ListText(10502));
+        return line.Line();
+    }
+
+    QString ItemLine(const DataSet& d, int32_t item) const override {
+        if (item < 1 || item > kContactCount) return {};
+        const ContactInfo& c = d.ContactTable[item - 1];
+        if (c.Used < 1) return {};
+        ListLineBuilder line;
+        line.Add(item);
+        for (const Column& col : kTextColumns) {
+            if (!Written(col)) continue;
+            if (col.field == kNumber)
+                line.Add(c.Number);
+            else
+                line.Add(TextOf(c, col.field));
+        }
+        line.Add(GetListFieldText(listtype::Contacts, kCallType, c.CallType));
+        line.Add(GetListFieldText(listtype::Contacts, kRing, c.Ring));
+        return line.Line();
+    }
+
+    int16_t ColumnIndex(const QString& headerText) const override {
+        const QString t = TrimNul(headerText);
+        // Language texts first, in this order, then the English names.
+        static constexpr std::pair<long, Field> kTexts[] = {
+            {10500, kItem},  {10501, kNumber},  {10506, kCallsign}, {10503, kName},     {10504, kCity},
+            {10507, kState}, {10508, kCountry}, {10509, kRemarks},  {10505, kCallType}, {10502, kRing},
+        };
+        for (const auto& [id, field] : kTexts)
+            if (ListText(id) == t) return field;
+        for (const Column& c : kTextColumns)
+            if (t == QLatin1String(c.english)) return c.field;
+        return -1;
+    }
+
+    void ClearImportBuffer() override {
+        if (!buffer_) buffer_ = std::make_unique<ContactTableT>();
+        ContactInfo blank;
+        const QString empty(QChar(0));
+        blank.Name = empty;
+        blank.City = empty;
+        blank.Callsign = empty;
+        blank.State = empty;
+        blank.Country = empty;
+        blank.Remarks = empty;
+        for (int i = 0; i < kContactCount; ++i) {
+            ContactInfo& c = (*buffer_)[i];
+            c = blank;
+            c.EntryNo = i + 1;
+            c.Number = i + 1;
+        }
+    }
+
+    bool SetImportField(int32_t item, int16_t field, const QString& text) override {
+        if (!buffer_ || item < 1 || item > kContactCount) return true;
+        ContactInfo& c = (*buffer_)[item - 1];
+        switch (field) {
+            case kNumber: {
+                bool over = false;
+                const auto number = ReadInt<int32_t>(text, &over);
+                if (over) return false;
+                c.Number = number.value_or(0);
+                c.Used = number ? 1 : 0;
+                return true;
+            }
+            case kCallType: c.CallType = GetListFieldValue(listtype::Contacts, kCallType, text); return true;
+            case kRing: c.Ring = GetListFieldValue(listtype::Contacts, kRing, text); return true;
+            case kCallsign:
+            case kName:
+            case kCity:
+            case kState:
+            case kCountry:
+            case kRemarks:
+                WithText(c, field, [&text](auto& t) { t = ImportedText(text, t.kLength); });
+                return true;
+            default: return true;
+        }
+    }
+
+    std::span<const ConflictField> ConflictFields() const override {
+        static constexpr ConflictField kFields[] = {
+            {kNumber, ConflictKind::Id, false},
+            {kName, ConflictKind::Name, true},
+        };
+        return kFields;
+    }
+
+    BufferKeys KeysOf(int32_t index) const override {
+        if (!buffer_ || index < 0 || index >= kContactCount) return {};
+        const ContactInfo& c = (*buffer_)[index];
+        if (c.Used <= 0) return {};
+        return {true, RTrimNul(c.Name.raw()), c.Number};
+    }
+
+    QString StoredName(int16_t field, const QString& text) const override {
+        (void)field;
+        return RTrimNul(ImportedText(text, decltype(ContactInfo::Name)::kLength));
+    }
+
+    void CopyImportBufferToList(DataSet& d) override {
+        if (buffer_) d.ContactTable = *buffer_;
+    }
+
+private:
+    std::unique_ptr<ContactTableT> buffer_;
+};
+
+}  // namespace
+
+ListUnit& ContactListUnit() {
+    static ContactList unit;
+    return unit;
+}

@@ -1,0 +1,129 @@
+#include "listio/csvline.h"
+
+#include <cmath>
+
+#include "common/formatters.h"
+#include "common/textnum.h"
+#include "data/lookups.h"
+#include "listio/listunit.h"
+#include "platform/codepage.h"
+#include "platform/locale.h"
+#include "platform/ui.h"
+
+ListLineBuilder& ListLineBuilder::Add(const QString& text) {
+    if (first_) line_.reserve(160);
+    if (!first_) line_ += QLatin1Char(',');
+    first_ = false;
+    line_ += QLatin1Char('"');
+    if (text.contains(QLatin1Char('"'))) {
+        QString doubled = text;
+        doubled.replace(QLatin1String("\""), QLatin1String("\"\""));
+        line_ += doubled;
+    } else {
+        line_ += text;
+    }
+    line_ += QLatin1Char('"');
+    return *this;
+}
+
+ListLineBuilder& ListLineBuilder::AddTrailingComma() {
+    line_ += QLatin1Char(',');
+    return *this;
+}
+
+ImportFields SplitListLine(const QString& line) {
+    ImportFields fields;
+    QString field;
+    int quotes = 0;
+    auto dataError = [&line] { platform::MsgBox(QStringLiteral("Data Error,") + line); };
+    for (const QChar c : line) {
+        if (c == QLatin1Char('"')) {
+            ++quotes;
+            if (quotes >= 3 && (quotes & 1)) field += c;
+        } else if (c == QLatin1Char(',') && !(quotes & 1)) {
+            if (fields.size() >= kMaxImportFields) {
+                dataError();
+                return fields;
+            }
+            fields.push_back(field);
+            field.clear();
+            quotes = 0;
+        } else {
+            field += c;
+        }
+    }
+    if (fields.size() >= kMaxImportFields)
+        dataError();
+    else
+        fields.push_back(RTrimNul(field));
+    return fields;
+}
+
+ColumnMap InitColumnMap(int listType) {
+    const int n = ColumnMapSize(listType);
+    ColumnMap map(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) map[i] = {static_cast<int16_t>(i), -1};
+    return map;
+}
+
+bool ReadListHeader(const ListUnit& unit, ImportFields& fields, ColumnMap& map) {
+    if (fields.size() > static_cast<qsizetype>(map.size())) fields.resize(static_cast<qsizetype>(map.size()));
+    bool known = false;
+    for (qsizetype i = 0; i < fields.size(); ++i) {
+        map[i].Field = unit.ColumnIndex(fields[i]);
+        if (map[i].Field > 0) known = true;
+    }
+    return known;
+}
+
+bool CheckListHeader(const ListUnit& unit, const QString& line, ColumnMap& map) {
+    if (auto layout = unit.HeaderLayout(line)) {
+        map.assign(static_cast<size_t>(layout->entries), {});
+        for (int i = 0; i < layout->entries; ++i) map[i] = {static_cast<int16_t>(i), layout->field};
+    } else {
+        map = InitColumnMap(unit.Type());
+    }
+    ImportFields fields = SplitListLine(line);
+    return ReadListHeader(unit, fields, map);
+}
+
+int32_t GetListItemIndex(int listType, const QString& text) {
+    const QString t = TrimNul(text);
+    if (listType == listtype::OneTouchKeys) {
+        for (int k = 1; k <= GetListCapacity(listType); ++k)
+            if (GetKeyName(k) == t) return k;
+        return -1;
+    }
+    if (!IsNumeric(t)) return -1;
+    const double v = ToDouble(t);
+    if (v > GetListCapacity(listType)) return -1;
+    const double r = RoundHalfEven(v);
+    return r >= 1 ? static_cast<int32_t>(r) : -1;
+}
+
+std::optional<int64_t> ReadIntField(const QString& text, int64_t lo, int64_t hi, bool* outOfRange) {
+    if (outOfRange) *outOfRange = false;
+    if (!IsNumeric(text)) return std::nullopt;
+    bool finite = false;
+    const double r = RoundHalfEven(ToDouble(text, &finite));
+    if (!finite || r < static_cast<double>(lo) || r > static_cast<double>(hi)) {
+        if (outOfRange) *outOfRange = true;
+        return std::nullopt;
+    }
+    return static_cast<int64_t>(r);
+}
+
+QString CutToAnsiBytes(const QString& text, int bytes) {
+    // Every character of these code pages takes one or two bytes.
+    if (text.size() * 2 <= bytes) return text;
+    bool ascii = true;
+    for (const QChar c : text)
+        if (c.unicode() >= 0x80) {
+            ascii = false;
+            break;
+        }
+    if (ascii) return text.left(bytes);
+    return platform::CpLeftChars(text, bytes, platform::SystemAnsiCodePage());
+}
+
+QString ImportedText(const QString& text, int bytes) { return CutToAnsiBytes(text + QChar(0), bytes); }

@@ -1,0 +1,58 @@
+#include <thread>
+
+#include "listio/listdialogs.h"
+#include "listio_fixture.h"
+
+namespace {
+
+using listfix::ListTest;
+using ListDialogLogic = ListTest;
+
+struct CountingView : ProgressView {
+    void Open(const QString&) override { ++opened; }
+    void SetBar(int, int) override { ++bars; }
+    void ProcessEvents() override { ++pumps; }
+    void Close() override { ++closed; }
+    int opened = 0, bars = 0, pumps = 0, closed = 0;
+};
+
+TEST_F(ListDialogLogic, AnImportRepaintsAtMostThirtyTimesASecond) {
+    CountingView window;
+    SetProgressView(&window);
+    {
+        ThrottledProgressView view(&window);
+        EXPECT_EQ(CurrentProgressView(), &view);
+        view.Open("x");
+        const auto t0 = std::chrono::steady_clock::now();
+        for (int i = 0; i < 1000; ++i) {
+            view.SetBar(1, i % 100);
+            view.ProcessEvents();
+        }
+        const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - t0);
+        EXPECT_GE(window.pumps, 1);
+        EXPECT_LE(window.pumps, 1 + ms.count() * 30 / 1000 + 1);
+        EXPECT_EQ(window.bars, 1000);
+        const int before = window.pumps;
+        std::this_thread::sleep_for(std::chrono::milliseconds(40));
+        view.ProcessEvents();
+        EXPECT_EQ(window.pumps, before + 1);
+        view.Close();
+    }
+    EXPECT_EQ(CurrentProgressView(), &window);
+    EXPECT_EQ(window.closed, 1);
+    SetProgressView(nullptr);
+}
+
+TEST_F(ListDialogLogic, FiltersAndBoxes) {
+    EXPECT_EQ(ListFileBoxes::Filter(0, false), "Chan  nel (*.CSV *.csv)");
+    EXPECT_EQ(ListFileBoxes::Filter(5, true), "Contacts (*.CSV *.csv);;Down Contact List (*.cgi)");
+    EXPECT_EQ(ListFileBoxes::IndexFilter(), "Index (*.LST *.lst)");
+    // A box of a list without a case is never exported, even when filled.
+    ListExportDialog dlg;
+    dlg.Text_File[0] = home.file("ch.CSV");
+    EXPECT_TRUE(dlg.Command_Export_Click());
+    EXPECT_FALSE(QFile::exists(home.file("ch.CSV")));
+    EXPECT_EQ(ui.texts(), QStringList{"Export Complete!"});
+}
+
+}  // namespace
