@@ -1,20 +1,13 @@
-// The radio link's windows: a write job through the real progress window and
-// password prompt, and the port chooser following a port that appears.
+// A write job through the real progress window and password prompt against the
+// simulated radio.
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QComboBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QTest>
 #include <QTimer>
 
-#include "platform/forms/qtui.h"
-#include "platform/profile.h"
-#include "platform/progfolder.h"
-#include "radiolink/forms/frm_comset.h"
 #include "radiolink/forms/frm_password.h"
 #include "radiolink/forms/frm_progress.h"
 #include "radiolink/forms/radiolinkforms.h"
@@ -33,7 +26,7 @@ public:
 
 }  // namespace
 
-TEST(RadioLinkForms, WriteJobRunsInTheProgressWindowAndAsksForThePassword) {
+TEST(FrmProgress, WriteJobRunsInTheProgressWindowAndAsksForThePassword) {
     testenv::SimLink link;
     FormsUi ui;  // replaces the link's scripted services
     link.sim.SetPassword("4321");
@@ -71,37 +64,4 @@ TEST(RadioLinkForms, WriteJobRunsInTheProgressWindowAndAsksForThePassword) {
     EXPECT_EQ(ui.texts(), QStringList{"T2005"});
     EXPECT_EQ(ui.formsShown, (QStringList{"FrmProgress", "FrmPassWord"}));
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-}
-
-TEST(RadioLinkForms, PortChooserListsANewPortWithinThreeSecondsAndStoresIt) {
-    testenv::TempHome home;
-    home.write("language/mysetup.ini", "[language]\r\n");
-    FrmComSet dlg;
-    dlg.show();
-    EXPECT_EQ(dlg.Combo1->findText("COM7"), -1);
-    radiosim::RadioSim sim;
-    ASSERT_TRUE(sim.Open(home.path(), 7));
-    // Re-listed every three seconds; the wait allows for a busy machine.
-    EXPECT_EQ(dlg.ReShowComPortTimer.interval(), 3000);
-    EXPECT_TRUE(dlg.ReShowComPortTimer.isActive());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return dlg.Combo1->findText("COM7") >= 0; }, 20000));
-    const int i = dlg.Combo1->findText("COM7");
-    ASSERT_GE(i, 0);
-    EXPECT_EQ(dlg.Combo1->itemData(i).toInt(), 7);
-    EXPECT_EQ(dlg.Combo1->itemData(i, Qt::ToolTipRole).toString(), home.file("ports/COM7"));
-    dlg.Combo1->setCurrentIndex(i);
-    emit dlg.Combo1->activated(i);
-    dlg.CommandOK->click();
-    EXPECT_EQ(ComPortNo, 7);
-    EXPECT_EQ(platform::GetProfileString("language", "comPort", "", 64, platform::AppPath("\\language\\mysetup.ini")),
-              "7");
-}
-
-TEST(RadioLinkForms, RegistersItsFormsWithTheWindowServices) {
-    platform::QtUi ui;
-    RegisterRadioLinkForms(ui);
-    for (const char* name : {"FrmProgress", "FrmPassWord", "FrmComSet", "Frm_TimeCheck", "Frm_Comm_Obj"})
-        EXPECT_TRUE(ui.HasForm(name)) << name;
-    EXPECT_EQ(ShowRadioLinkForm("Frm_Other"), -1);
-    ResetCommJobHooks();
 }

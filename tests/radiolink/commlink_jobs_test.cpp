@@ -7,7 +7,9 @@
 #include "platform/progfolder.h"
 #include "radioimage/blockmap.h"
 #include "radioimage/passwordblock.h"
+#include "radiolink/bootpic.h"
 #include "radiolink/commlog.h"
+#include "radiolink/recordings.h"
 #include "simlink.h"
 
 using platform::MsgAnswer;
@@ -417,3 +419,14 @@ TEST(RadioJobs, TheCommunicationLogRecordsFramesButNotThePassword) {
     EXPECT_EQ(all.count("2A 2A 2A 2A"), 2);  // the block read and its write
 }
 
+TEST(RadioJobs, NoJobStartsWhileAnotherRuns) {
+    SimLink link;
+    TransferType = 3;
+    BootImageLoaded = true;
+    EXPECT_FALSE(StartBootRead());
+    EXPECT_FALSE(StartBootWrite());
+    EXPECT_FALSE(StartRecordListRead());
+    EXPECT_EQ(TransferType, 3);
+    EXPECT_TRUE(link.frames().empty());
+    TransferType = 0;
+}

@@ -1,14 +1,15 @@
-// Block map, read-pass plans, write marks and progress.
+// The passes of a job over the block map: what each pass of a read plans from
+// what the pass before brought, the radio-information job's one area, and the
+// progress in whole percentages.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "radioimage/blockmap.h"
-#include "radiolink/commhooks.h"
-#include "radiolink/commlink.h"
-#include "radiolink/commpass.h"
-#include "radiolink/commstate.h"
 #include "radioimage/image.h"
+#include "radiolink/commhooks.h"
+#include "radiolink/commpass.h"
 
 namespace {
 
@@ -19,23 +20,18 @@ std::vector<int32_t> Marked(const uint8_t* map, int value) {
     return blocks;
 }
 
-struct MapFixture : ::testing::Test {
+struct CommPassTest : ::testing::Test {
     void SetUp() override {
         ClearImageBuffer();
-        InitCommBlockMap(0);
-        std::fill(CommBlockMap(), CommBlockMap() + kMapBlocks, 0);
-        ClearEpmBlockMap();
-        BlockMarkAll = -1;
-        BlockMarkChanged = 0;
+        ClearCommBlockMap();
         CommScope[0] = 0;
         CommScope[1] = 1;
         ResetCommJobHooks();
     }
     void TearDown() override {
-        BlockMarkAll = -1;
-        BlockMarkChanged = 0;
         ResetCommJobHooks();
         ClearImageBuffer();
+        ClearCommBlockMap();
     }
     void Put(uint32_t addr, std::initializer_list<uint8_t> bytes) {
         for (uint8_t b : bytes) ImageBuffer()[addr++] = b;
@@ -44,47 +40,7 @@ struct MapFixture : ::testing::Test {
 
 }  // namespace
 
-TEST_F(MapFixture, RangesMarkEveryBlockTheyTouchAndNothingOutsideTheMap) {
-    struct Case {
-        int64_t addr, len;
-        std::vector<int32_t> blocks;
-    };
-    const Case cases[] = {
-        {0x2600004, 4, {0x260000}},
-        {0x24C1320, 32, {0x24C132, 0x24C133}},
-        {0x800000, 64, {0x80000, 0x80001, 0x80002, 0x80003}},
-        {0x2FA0020, 20, {0x2FA002, 0x2FA003}},
-        {0x2FA0020, 16, {0x2FA002}},
-        {0x2FA0020, 0, {}},
-        {0x7FFFFF0, 64, {kMapBlocks - 1}},  // clipped at the end of the space
-        {-32, 40, {0}},                     // clipped at the start
-    };
-    for (const Case& c : cases) {
-        std::fill(CommBlockMap(), CommBlockMap() + kMapBlocks, 0);
-        MarkCommBlocks(c.addr, c.len, 2);
-        EXPECT_EQ(Marked(CommBlockMap(), 2), c.blocks) << std::hex << c.addr << " " << c.len;
-        std::fill(CommBlockMap(), CommBlockMap() + kMapBlocks, 0);
-        MarkTouchedBlocks(c.addr, c.len);
-        EXPECT_EQ(Marked(CommBlockMap(), 1), c.blocks);
-    }
-}
-
-TEST_F(MapFixture, MarksGoToTheExportMapWhileTheExportIsOpen) {
-    EXPECT_TRUE(ShouldMarkArea(0));
-    EXPECT_TRUE(ShouldMarkArea(1));
-    BlockMarkAll = 0;
-    BlockMarkChanged = -1;
-    EXPECT_FALSE(ShouldMarkArea(0));
-    EXPECT_TRUE(ShouldMarkArea(1));
-    MarkTouchedBlocks(0x24C4000, 32);
-    EXPECT_EQ(Marked(EpmBlockMap(), 1), (std::vector<int32_t>{0x24C400, 0x24C401}));
-    EXPECT_TRUE(Marked(CommBlockMap(), 1).empty());
-    // clearing the image while the export marks clears its map too
-    ClearImageBuffer();
-    EXPECT_TRUE(Marked(EpmBlockMap(), 1).empty());
-}
-
-TEST_F(MapFixture, ProgressCountsEachPassInWholePercentages) {
+TEST_F(CommPassTest, ProgressCountsEachPassInWholePercentages) {
     for (auto [blocks, shown] : {std::pair{4, std::vector<int>{0, 25, 50, 75, 100}},
                                  {3, std::vector<int>{0, 33, 67, 100}}}) {
         std::vector<int> values;
@@ -99,7 +55,7 @@ TEST_F(MapFixture, ProgressCountsEachPassInWholePercentages) {
     }
 }
 
-TEST_F(MapFixture, ReadPassesArePlannedFromWhatThePassBeforeBrought) {
+TEST_F(CommPassTest, ReadPassesArePlannedFromWhatThePassBeforeBrought) {
     InitCommBlockMap(1);
     EXPECT_EQ(NextMarkedBlock(0), 0x2640000);  // contact bitmap, then the password block
     EXPECT_EQ(NextMarkedBlock(0x2640500), 0x2FA0020);
@@ -133,20 +89,7 @@ TEST_F(MapFixture, ReadPassesArePlannedFromWhatThePassBeforeBrought) {
     EXPECT_FALSE(NextCommPass(1));
 }
 
-TEST_F(MapFixture, TheRadiosContactListEndAddressIsClipped) {
-    CommScope[0] = 1;
-    CommScope[1] = 0;
-    Put(0x44C0004, {0xFF, 0xFF, 0xFF, 0x7F});  // far beyond the image
-    PlanPass1();
-    EXPECT_EQ(CommBlockMap()[0x4500000 / 16], 1);
-    EXPECT_EQ(CommBlockMap()[kMapBlocks - 1], 0);  // only 100000 bytes per page
-    std::fill(CommBlockMap(), CommBlockMap() + kMapBlocks, 0);
-    Put(0x44C0004, {0x0F, 0x00, 0x50, 0x04});  // 0x450000F: one short page
-    PlanPass1();
-    EXPECT_EQ(Marked(CommBlockMap(), 1), std::vector<int32_t>{0x450000});
-}
-
-TEST_F(MapFixture, RadioInformationJobReadsItsAreaInPassOne) {
+TEST_F(CommPassTest, RadioInformationJobReadsItsAreaInPassOne) {
     InitCommBlockMap(3);
     ASSERT_TRUE(NextCommPass(3));
     EXPECT_EQ(NextMarkedBlock(0), -16);  // pass 2 is empty

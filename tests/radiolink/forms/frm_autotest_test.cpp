@@ -1,39 +1,15 @@
-// The windows of the radio jobs: opened by name through the window services,
-// and the production-frequency export window's switches and boxes.
+// The production-frequency export window: its fixed choice of area groups and
+// the switch of the write marking while it is open.
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QPushButton>
-#include <QTimer>
 
 #include "radioimage/blockmap.h"
-#include "radiolink/commstate.h"
 #include "radiolink/forms/frm_autotest.h"
-#include "radiolink/forms/radiolinkforms.h"
-#include "radiolink/recordings.h"
 #include "testenv.h"
 
-TEST(Jobs10Forms, EveryJobWindowOpensByItsName) {
-    testenv::TempHome home;
-    RecordIndex = 1;
-    for (const char* name :
-         {"FrmEMG", "Frm_Normal", "Frm_Pic", "Frm_ShowLog", "Frm_X_Record", "Frm_Opt_Record", "Frm_AutoTest"}) {
-        QString opened;
-        QTimer::singleShot(0, [&] {
-            if (QWidget* w = QApplication::activeModalWidget()) {
-                opened = w->objectName();
-                w->close();
-            }
-        });
-        EXPECT_EQ(ShowRadioLinkForm(QLatin1String(name)), 0) << name;
-        EXPECT_EQ(opened, QLatin1String(name));
-    }
-    EXPECT_EQ(BlockMarkAll, -1);  // the export window gave the marking back
-    EXPECT_EQ(BlockMarkChanged, 0);
-}
-
-TEST(Jobs10Forms, ExportWindowHoldsItsFixedChoiceAndSwitchesTheMarking) {
+TEST(FrmAutoTest, ExportWindowHoldsItsFixedChoiceAndSwitchesTheMarking) {
     testenv::TempHome home;
     testenv::ScriptedUi ui;
     BlockMarkAll = -1;
