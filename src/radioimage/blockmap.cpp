@@ -4,6 +4,8 @@
 #include <cstring>
 
 #include "radioimage/image.h"
+#include "radioimage/pack_records.h"
+#include "radioimage/passwordblock.h"
 #include "radioimage/zeroarea.h"
 
 int BlockMarkChanged = 0;
@@ -40,18 +42,51 @@ struct Area {
     uint32_t len;
 };
 
-// The fixed areas read in pass 2 of a read job.
+// The fixed areas read in pass 2 of a read job: the bitmaps and the settings.
 constexpr Area kPass2Areas[] = {
-    {0x1042000, 32},  {0x1042080, 8},   {0x24C0C80, 16},   {0x24C0D00, 512}, {0x24C1000, 128}, {0x24C1080, 16},
-    {0x24C1090, 64},  {0x24C1280, 16},  {0x24C1290, 16},   {0x24C2600, 16},  {0x24C1300, 2},   {0x24C1320, 32},
-    {0x24C1340, 2},   {0x24C1400, 32},  {0x24C1440, 48},   {0x24C1D00, 160}, {0x24C1700, 64},  {0x24C1800, 1280},
-    {0x24C1500, 32},  {0x24C4000, 16384}, {0x2500000, 256}, {0x2501000, 96}, {0x2501080, 64},  {0x2500500, 256},
-    {0x25C0000, 1568}, {0x25C0B00, 4},  {0x25C0B10, 32},
+    {imap::kRoamChannelBitmap, 32}, {imap::kRoamZoneBitmap, 8},
+    {imap::kFiveToneBitmap, 16},    {imap::FiveToneInfoAddr(0), 512},
+    {imap::kFiveToneUserStd, 128},  // user standard, options, PTT-ID codes
+    {imap::kDtmfOptions, 16},       {imap::DtmfSpecialAddr(0), 64},
+    {imap::kTwoToneBitmap, 16},     {imap::kTwoToneOptions, 16},
+    {imap::kTwoToneDecodeBitmap, 16}, {imap::kZoneBitmap, 2},
+    {imap::kPersonBitmap, 32},      {imap::kScanBitmap, 2},
+    {imap::kAlarmSettings, 32},     {imap::kAlarmContact, 48},
+    {imap::kAlarmTones, 160},       {imap::kEmgCodes, 64},
+    {imap::kEmgCodeKeys, 1280},     {imap::kChannelBitmap, 32},
+    {imap::kEmgKeys, imap::kEmgKeysLen}, {imap::kOptions, 256},
+    {imap::kAprs, 96},              {imap::kAprsBeacon, 64},
+    {imap::DtmfCodeAddr(0), 256},   {imap::kOneKey, 1568},
+    {imap::kStatusBitmap, 4},       {imap::kGCallBitmap, 32},
 };
 
-constexpr uint32_t kContactBitmap = 0x2640000;
-constexpr uint32_t kContactSlots = 0x2600000;
-constexpr int kContacts = 10000;
+// The lists read in pass 1: the records of the entries whose bitmap bit is
+// set (len bytes at addrOf(entry)).
+struct UsedList {
+    uint32_t bitmap;
+    int count;
+    uint32_t (*addrOf)(int);
+    uint32_t len;
+};
+constexpr UsedList kPass1Lists[] = {
+    {imap::kFiveToneBitmap, 100, imap::FiveToneCodeAddr, 32},
+    {imap::kTwoToneBitmap, 24, imap::TwoToneCodeAddr, 16},
+    {imap::kTwoToneDecodeBitmap, kTwoToneDecodeCount, imap::TwoToneDecodeAddr, 32},
+    {imap::kZoneBitmap, kZoneCount, imap::ZoneMembersAddr, 32},
+    {imap::kZoneBitmap, kZoneCount, imap::ZoneNameAddr, 32},
+    {imap::kPersonBitmap, kPersonCount, imap::PersonAddr, 32},
+    {imap::kScanBitmap, kScanCount, imap::ScanAddr, 96},
+    {imap::kScanBitmap, kScanCount, [](int s) { return imap::ScanAddr(s) + 132; }, 32},  // member zones
+    {imap::kChannelBitmap, kChannelCount, imap::ChannelAddr, 64},
+    {imap::kGCallBitmap, kGCallCount, imap::GCallAddr, 292},
+    {imap::kRoamChannelBitmap, kWanderCHCount, imap::RoamChannelAddr, 32},
+    {imap::kRoamZoneBitmap, kRomaZoneCount, imap::RoamZoneAddr, 128},
+};
+
+// The radio's own contact list: a header with its end address, and pages of
+// 0x40000 from kOwnContactPages.
+constexpr uint32_t kOwnContactHeader = 0x44C0000;
+constexpr uint32_t kOwnContactPages = 0x4500000;
 
 }  // namespace
 
@@ -71,28 +106,28 @@ void MarkCommBlocks(int64_t addr, int64_t len, int pass) {
 }
 
 void PlanPass3(long jobType) {
-    MarkCommBlocks(0x2FA0020, 16, 3);
-    if (jobType == 1 && CommScope[1] != 0) MarkCommBlocks(kContactBitmap, 1250, 3);
-    if (jobType == 1 && CommScope[0] != 0) MarkCommBlocks(0x44C0000, 8, 3);
+    MarkCommBlocks(kPasswordBlock, 16, 3);
+    if (jobType == 1 && CommScope[1] != 0) MarkCommBlocks(imap::kContactBitmap, 1250, 3);
+    if (jobType == 1 && CommScope[0] != 0) MarkCommBlocks(kOwnContactHeader, 8, 3);
 }
 
 void PlanPass2(long jobType) {
     if (jobType == 1 && CommScope[1] != 0) {
-        for (int n = 0; n < kContacts; ++n)
-            if (!BitSet(kContactBitmap, n)) MarkCommBlocks(kContactSlots + 4 * n, 4, 2);
+        for (int n = 0; n < kContactCount; ++n)
+            if (!BitSet(imap::kContactBitmap, n)) MarkCommBlocks(imap::kContactSlots + 4 * n, 4, 2);
         for (const Area& a : kPass2Areas) MarkCommBlocks(a.addr, a.len, 2);
     } else if (jobType == 3) {
-        MarkCommBlocks(0x2FA0000, 256, 1);
+        MarkCommBlocks(imap::kRadioInfo, imap::kRadioInfoBytes, 1);
     }
 }
 
 void PlanPass1() {
     if (CommScope[0] != 0) {
         // The radio's own contact list: pages of 0x40000 up to its end address.
-        uint32_t end = Le32(0x44C0004);
+        uint32_t end = Le32(kOwnContactHeader + 4);
         if (end >= 0x80000000u) end = 0;
         end = std::min<uint32_t>(end, kImageSize - 1);
-        for (uint32_t p = 0x4500000; p <= end; p += 0x40000) {
+        for (uint32_t p = kOwnContactPages; p <= end; p += 0x40000) {
             const uint32_t len = p + 100000 >= end ? end - p + 1 : 100000;
             MarkCommBlocks(p, len, 1);
         }
@@ -100,39 +135,15 @@ void PlanPass1() {
     if (CommScope[1] == 0) return;
     // Every used contact whose slot names a record 0..9999 (the radio may hold
     // gaps, so the walk does not stop at the first free contact).
-    for (int n = 0; n < kContacts; ++n) {
-        if (BitSet(kContactBitmap, n)) continue;
-        const uint32_t v = Le32(kContactSlots + 4 * uint32_t(n));
-        if (v >= uint32_t(kContacts)) continue;
-        MarkCommBlocks(0x2680000 + (v / 1000) * 0x40000 + (v % 1000) * 100, 100, 1);
+    for (int n = 0; n < kContactCount; ++n) {
+        if (BitSet(imap::kContactBitmap, n)) continue;
+        const uint32_t v = Le32(imap::kContactSlots + 4 * uint32_t(n));
+        if (v >= uint32_t(kContactCount)) continue;
+        MarkCommBlocks(imap::ContactAddr(v), 100, 1);
     }
-    for (int j = 0; j < 100; ++j)
-        if (BitSet(0x24C0C80, j)) MarkCommBlocks(0x24C0000 + 32 * j, 32, 1);
-    for (int k = 0; k < 24; ++k)
-        if (BitSet(0x24C1280, k)) MarkCommBlocks(0x24C1100 + 16 * k, 16, 1);
-    for (int l = 0; l < 16; ++l)
-        if (BitSet(0x24C2600, l)) MarkCommBlocks(0x24C2400 + 32 * l, 32, 1);
-    for (int z = 0; z < 16; ++z)
-        if (BitSet(0x24C1300, z)) {
-            MarkCommBlocks(0x1000000 + 512 * z, 32, 1);
-            MarkCommBlocks(0x2540000 + 32 * z, 32, 1);
-        }
-    for (int i = 0; i < 250; ++i)
-        if (BitSet(0x24C1320, i)) MarkCommBlocks(0x2580000 + 32 * i, 32, 1);
-    for (int s = 0; s < 16; ++s)
-        if (BitSet(0x24C1340, s)) {
-            const uint32_t a = 0x1080000 + (s / 16) * 0x40000 + (s % 16) * 512;
-            MarkCommBlocks(a, 96, 1);
-            MarkCommBlocks(a + 132, 32, 1);
-        }
-    for (int c = 0; c < 256; ++c)
-        if (BitSet(0x24C1500, c)) MarkCommBlocks(0x800000 + (c / 128) * 0x40000 + (c % 128) * 64, 64, 1);
-    for (int g = 0; g < 250; ++g)
-        if (BitSet(0x25C0B10, g)) MarkCommBlocks(0x2980000 + 512 * g, 292, 1);
-    for (int w = 0; w < 250; ++w)
-        if (BitSet(0x1042000, w)) MarkCommBlocks(0x1040000 + 32 * w, 32, 1);
-    for (int r = 0; r < 64; ++r)
-        if (BitSet(0x1042080, r)) MarkCommBlocks(0x1043000 + 128 * r, 128, 1);
+    for (const UsedList& l : kPass1Lists)
+        for (int i = 0; i < l.count; ++i)
+            if (BitSet(l.bitmap, i)) MarkCommBlocks(l.addrOf(i), l.len, 1);
 }
 
 int32_t NextMarkedBlock(int32_t addr, int pass) {

@@ -58,6 +58,10 @@ constexpr uint32_t DtmfCodeAddr(int i) { return 0x2500500u + 16u * uint32_t(i); 
 constexpr uint32_t kScanBitmap = 0x24C1340;
 constexpr uint32_t ScanAddr(int s) { return 0x1080000u + uint32_t(s / 16) * 0x40000u + uint32_t(s % 16) * 512u; }
 constexpr uint32_t kOneKey = 0x25C0000;
+// The radio's information block (serial number, dates, dealer data), read
+// by the radio-information job; the password block lies inside it.
+constexpr uint32_t kRadioInfo = 0x2FA0000;
+constexpr uint32_t kRadioInfoBytes = 0x100;
 constexpr uint32_t kStatusBitmap = 0x25C0B00;
 }  // namespace imap
 

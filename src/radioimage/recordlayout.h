@@ -106,17 +106,17 @@ public:
     template <class T, class... Rules>
     void Byte(uint32_t off, T& v, const Rules&... rules) {
         if constexpr (kPack)
-            r_.Byte(off, Written(long(v), rules...));
+            r_.Byte(off, Apply<true>(long(v), rules...));
         else
-            v = As<T>(Read(r_.At(off), rules...));
+            v = As<T>(Apply<false>(r_.At(off), rules...));
     }
     // A little-endian word, 0..65535.
     template <class T, class... Rules>
     void Word(uint32_t off, T& v, const Rules&... rules) {
         if constexpr (kPack)
-            r_.Word(off, Written(long(v), rules...));
+            r_.Word(off, Apply<true>(long(v), rules...));
         else
-            v = As<T>(Read(r_.Le16(off), rules...));
+            v = As<T>(Apply<false>(r_.Le16(off), rules...));
     }
     // A signed field that holds the record's little-endian word as read: it
     // goes back as the same 16 bits, so whatever was read packs again.
@@ -195,9 +195,9 @@ public:
     template <class T, class... Rules>
     void IndexByte(uint32_t off, T& v, long readMax, const Rules&... rules) {
         if constexpr (kPack)
-            r_.Raw(off, IndexToByte(Written(long(v), rules...), 255));
+            r_.Raw(off, IndexToByte(Apply<true>(long(v), rules...), 255));
         else
-            v = As<T>(Read(ByteToIndex(r_.At(off), readMax), rules...));
+            v = As<T>(Apply<false>(ByteToIndex(r_.At(off), readMax), rules...));
     }
     // A 1-based reference in a little-endian word: number - 1, `none` for
     // none (0 or beyond `none`). Reading: a word above readMax is none.
@@ -270,7 +270,7 @@ private:
     static std::remove_cvref_t<T> As(V v) {
         return static_cast<std::remove_cvref_t<T>>(v);
     }
-    // The rules' write() (kWrite) or read() steps in turn.
+    // One rule's write() (kWrite) or read() step; none leaves the value.
     template <bool kWrite, class R>
     static long Step(long v, const R& r) {
         if constexpr (kWrite && requires { r.write(v); })
@@ -280,14 +280,10 @@ private:
         else
             return v;
     }
-    template <class... Rules>
-    static long Written(long v, const Rules&... rules) {
-        ((v = Step<true>(v, rules)), ...);
-        return v;
-    }
-    template <class... Rules>
-    static long Read(long v, const Rules&... rules) {
-        ((v = Step<false>(v, rules)), ...);
+    // The rules' steps, in turn.
+    template <bool kWrite, class... Rules>
+    static long Apply(long v, const Rules&... rules) {
+        ((v = Step<kWrite>(v, rules)), ...);
         return v;
     }
     template <class T>
