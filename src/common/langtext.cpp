@@ -17,7 +17,9 @@ int LanguageFileCodePage(const QString& languageFile) {
     return 1252;
 }
 
-QString GetLangText(long id, const QString& section) {
-    return platform::GetProfileString(section, QString::number(id), QString(), 255,
-                                      platform::AppPath(LanguageFile), LanguageFileCodePage(LanguageFile));
+QString GetLangText(long id, const QString& section) { return GetLangText(QString::number(id), section); }
+
+QString GetLangText(const QString& key, const QString& section) {
+    return platform::GetProfileString(section, key, QString(), 255, platform::AppPath(LanguageFile),
+                                      LanguageFileCodePage(LanguageFile));
 }

@@ -14,6 +14,8 @@ extern QString LanguageFile;
 // stored value are taken, never half a double-byte character; the value is
 // decoded with the file's own code page.
 QString GetLangText(long id, const QString& section = QStringLiteral("OTHER"));
+// The same for a key that is not a number (key "900C" of section "MSG").
+QString GetLangText(const QString& key, const QString& section);
 
 // The code page a language file is written in: 936 for "chinese.ini", 950 for
 // "Tchinese.ini", 1252 otherwise.

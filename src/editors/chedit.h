@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "common/boxfilter.h"
+#include "common/combostate.h"
 #include "data/records.h"
 
 // -1 while the main window's default-channel command shows the editor (the
@@ -21,15 +22,7 @@
 extern int16_t TemplateEditMode;
 
 // One drop-down list: its items, the selected index (-1 none) and its state.
-struct ChCombo {
-    QStringList items;
-    int index = -1;
-    bool enabled = true;
-    bool visible = true;
-
-    int count() const { return static_cast<int>(items.size()); }
-    QString text() const { return index >= 0 && index < count() ? items[index] : QString(); }
-};
+using ChCombo = ComboState;
 
 struct ChCheck {
     bool checked = false;

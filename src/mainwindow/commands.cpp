@@ -241,6 +241,8 @@ void MnuToolDefaultCH_Click() {
     TemplateEditMode = 0;
 }
 
+void MnuView5Tone_Click() { platform::Ui().ShowForm(QStringLiteral("Frm5Tone")); }
+
 // ---- Grid events and row commands ------------------------------------------
 
 QString GridEditorForm(int grid) {

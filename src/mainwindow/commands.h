@@ -94,6 +94,9 @@ bool MnuHelpContent_Click();
 // Default channel: the channel editor shows the channel template
 // (TemplateEditMode -1 while it is open).
 void MnuToolDefaultCH_Click();
+// The 5-tone settings dialog (the hidden Edit menu's entry; the tree opens it
+// too).
+void MnuView5Tone_Click();
 
 // ---- Grid events and row commands ------------------------------------------
 // The editor form of a grid's list, "" for a grid without one.

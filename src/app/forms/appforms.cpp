@@ -8,6 +8,7 @@
 #include "listio/forms/listioforms.h"
 #include "platform/forms/qttone.h"
 #include "platform/forms/qtui.h"
+#include "signalling/forms/signallingforms.h"
 
 void RegisterFoundationForms(platform::QtUi& ui) {
     ui.RegisterDialog<Frm_ToolMode>(QStringLiteral("Frm_ToolMode"));
@@ -17,7 +18,9 @@ void RegisterFoundationForms(platform::QtUi& ui) {
     ui.RegisterDialog<FrmModel>(QStringLiteral("FrmModel"));
     RegisterEditorForms(ui);
     RegisterChannelEditorForms(ui);
+    RegisterSignallingForms(ui);
     RegisterListFileForms(ui);
+    RegisterSignallingForms(ui);
 }
 
 void InstallToneOutput() { platform::InstallQtToneOutput(); }

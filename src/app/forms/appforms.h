@@ -1,6 +1,7 @@
 #pragma once
 // Makes the start-up and tool dialogs known to the window services by name
-// ("Frm_ToolMode", "Frm_Annex", "Frm_Extended", "FrmLanguage").
+// ("Frm_ToolMode", "Frm_Annex", "Frm_Extended", "FrmLanguage"), and through
+// the modules' registrations the editors and the signalling dialogs.
 namespace platform {
 class QtUi;
 }

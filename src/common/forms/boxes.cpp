@@ -1,5 +1,6 @@
 #include "common/forms/boxes.h"
 
+#include <algorithm>
 #include <optional>
 
 #include <QApplication>
@@ -72,12 +73,36 @@ private:
             const KeyVerdict v = FilterKey(*keys_, c.unicode());
             if (v == KeyVerdict::Discard) return true;
         }
+        // A full box takes no further character unless it replaces a selection.
+        if (auto* le = qobject_cast<QLineEdit*>(box_); le && keys_->maxLength > 0 && !text.isEmpty() &&
+                                                       text.at(0).unicode() >= 32 && !le->hasSelectedText() &&
+                                                       le->text().size() >= keys_->maxLength)
+            return true;
         return false;
     }
 
     QWidget* box_;
     std::optional<BoxFilter> keys_;
     BoxEvents events_;
+};
+
+// Enter as Tab in one control.
+class EnterMovesOn : public QObject {
+public:
+    explicit EnterMovesOn(QWidget* w) : QObject(w), w_(w) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (watched != w_ || e->type() != QEvent::KeyPress) return false;
+        const int key = static_cast<QKeyEvent*>(e)->key();
+        if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
+        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+        QApplication::sendEvent(w_, &tab);
+        return true;
+    }
+
+private:
+    QWidget* w_;
 };
 
 }  // namespace
@@ -95,10 +120,18 @@ void SetBoxText(QPlainTextEdit* box, const QString& text) {
 
 void MakeFilteredBox(QLineEdit* box, const BoxFilter& filter, BoxEvents events) {
     box->installEventFilter(new BoxEventFilter(box, filter, std::move(events)));
-    if (filter.maxLength > 0) box->setMaxLength(filter.maxLength);
+    // The box's own length limit would cut a paste before the alphabet is
+    // applied, keeping fewer characters than fit; the limit is applied after
+    // the filter instead (typing into a full box is refused by the key filter).
     QObject::connect(box, &QLineEdit::textChanged, box, [box, filter] {
-        const QString kept = FilterText(filter, box->text());
-        if (kept != box->text()) box->setText(kept);
+        const QString text = box->text();
+        const QString kept = FilterText(filter, text);
+        if (kept == text) return;
+        BoxFilter unlimited = filter;
+        unlimited.maxLength = 0;
+        const int cursor = int(FilterText(unlimited, text.left(box->cursorPosition())).size());
+        box->setText(kept);
+        box->setCursorPosition(std::min(cursor, int(kept.size())));
     });
 }
 
@@ -107,6 +140,8 @@ void MakeNumberBox(QLineEdit* box, BoxEvents events) { MakeFilteredBox(box, Digi
 void MakeSelectOnFocus(QWidget* box, BoxEvents events) {
     box->installEventFilter(new BoxEventFilter(box, std::nullopt, std::move(events)));
 }
+
+void MakeEnterMovesOn(QWidget* w) { w->installEventFilter(new EnterMovesOn(w)); }
 
 void MakeByteLimited(QLineEdit* box, int maxBytes) {
     QObject::connect(box, &QLineEdit::textChanged, box, [box, maxBytes] {

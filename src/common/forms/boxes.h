@@ -29,6 +29,9 @@ void MakeFilteredBox(QLineEdit* box, const BoxFilter& filter, BoxEvents events =
 void MakeNumberBox(QLineEdit* box, BoxEvents events = {});
 // A box that selects its whole text on focus.
 void MakeSelectOnFocus(QWidget* box, BoxEvents events = {});
+// Enter in w (a list, a check box) moves the focus to the next control, as
+// Tab does, and is not passed on.
+void MakeEnterMovesOn(QWidget* w);
 // The byte limit of a name box: every change is cut to maxBytes bytes of the
 // system code page (see ApplyByteLimit). A multi-line box counts each line
 // break as the two bytes CR LF it is stored as.

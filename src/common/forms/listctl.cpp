@@ -3,10 +3,12 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLabel>
+#include <QSignalBlocker>
 #include <QTreeWidget>
 #include <algorithm>
 #include <cmath>
 
+#include "common/combostate.h"
 #include "common/langtext.h"
 #include "common/formatters.h"
 #include "common/listorder.h"
@@ -282,3 +284,16 @@ void AlignLabelLeftOf(QLabel* label, QWidget* box, double gapTwips) {
 }
 
 void AlignLabelLeftOfCombo(QLabel* label, QComboBox* combo, double gapTwips) { AlignLabelLeftOf(label, combo, gapTwips); }
+
+void ShowComboState(QComboBox* box, const ComboState& c, bool withVisibility) {
+    const QSignalBlocker block(box);
+    bool same = box->count() == c.count();
+    for (int i = 0; same && i < c.count(); ++i) same = box->itemText(i) == c.items[i];
+    if (!same) {
+        box->clear();
+        box->addItems(c.items);
+    }
+    if (box->currentIndex() != c.index) box->setCurrentIndex(c.index);
+    box->setEnabled(c.enabled);
+    if (withVisibility) box->setVisible(c.visible);
+}

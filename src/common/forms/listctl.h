@@ -12,6 +12,7 @@
 // A combo box is a QComboBox whose item data is a 32-bit integer.
 #include <QString>
 
+struct ComboState;
 class QComboBox;
 class QLabel;
 class QTreeWidget;
@@ -38,6 +39,11 @@ void MoveListItems(QTreeWidget* src, QTreeWidget* dst, bool multi, int limit);
 QString ListItemTag(QTreeWidgetItem* item);
 
 // Combo boxes.
+// Shows a list's state (common/combostate.h) without running its handlers:
+// its entries (refilled only when they changed), the chosen one (none for
+// -1), enabled, and shown unless withVisibility is false (an in-cell editor
+// whose showing its grid manages).
+void ShowComboState(QComboBox* box, const ComboState& c, bool withVisibility = true);
 void FillComboFromList(QTreeWidget* lv, QComboBox* combo, const ComboItemInfo& want, const ComboItemInfo& avoid);
 void SelectComboItem(QComboBox* combo, const ComboItemInfo& want, const ComboItemInfo& avoid);
 ComboItemInfo GetComboSel(QComboBox* combo);

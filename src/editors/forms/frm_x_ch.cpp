@@ -33,19 +33,6 @@ int KeyCodeOf(const QKeyEvent* e) {
     return t.at(0).unicode();
 }
 
-void ShowCombo(QComboBox* box, const ChCombo& c) {
-    const QSignalBlocker block(box);
-    QStringList now;
-    for (int i = 0; i < box->count(); ++i) now << box->itemText(i);
-    if (now != c.items) {
-        box->clear();
-        box->addItems(c.items);
-    }
-    box->setCurrentIndex(c.index);
-    box->setEnabled(c.enabled);
-    box->setVisible(c.visible);
-}
-
 void SetLineText(QLineEdit* e, const QString& text) {
     if (e->text() == text) return;
     const QSignalBlocker block(e);
@@ -248,12 +235,12 @@ void Frm_X_CH::BuildForm() {
 void Frm_X_CH::Refresh() {
     setWindowTitle(logic_.caption);
     for (int j = 0; j < ChannelEditor::kCombo1Count; ++j) {
-        ShowCombo(Combo1[j], logic_.combo1[j]);
+        ShowComboState(Combo1[j], logic_.combo1[j]);
         Label2[j]->setText(GetLangText(logic_.label2Id[j]));
         // Label2(5) names the contact button; Combo1(5) itself stays hidden.
         Label2[j]->setVisible(j == 5 || logic_.combo1[j].visible);
     }
-    for (int i = 0; i < 4; ++i) ShowCombo(Combo3[i], logic_.combo3[i]);
+    for (int i = 0; i < 4; ++i) ShowComboState(Combo3[i], logic_.combo3[i]);
     for (int k = 0; k < ChannelEditor::kCheckCount; ++k) {
         const QSignalBlocker block(Check1[k]);
         Check1[k]->setChecked(logic_.check1[k].checked);

@@ -283,6 +283,10 @@ void frmMain::ConnectCommands() {
     on("TCommPort", form("FrmComSet"));
 
     on("MnuModelInfo", form("FrmModel"));
+    // In the hidden mnuEdit: reachable only through their actions.
+    on("MnuViewDTMF", form("FrmDTMF"));
+    on("MnuView2Tone", form("Frm2Tone"));
+    on("MnuView5Tone", [] { MnuView5Tone_Click(); });
     on("MnuSetLanguage", form("FrmLanguage"));
     on("MnuToolMode", form("Frm_ToolMode"));
     on("MnuToolExtended", [this] { MnuToolExtended_Click(); });

@@ -60,6 +60,9 @@
 #include "radiolink/forms/frm_progress.h"
 #include "radiolink/forms/radiolinkforms.h"
 #include "radiolink/recordings.h"
+#include "signalling/forms/frm2tone.h"
+#include "signalling/forms/frm5tonedefts.h"
+#include "signalling/forms/frmspecial.h"
 #include "testenv.h"
 
 namespace {
@@ -342,6 +345,10 @@ const std::map<QString, std::vector<Variant>>& FormSetups() {
                                 [](QWidget* f) { static_cast<FrmProgress*>(f)->Timer_Comm.stop(); }});
         }
         s["FrmProgress"] = progress;
+        // The 2-tone dialog opens on its decode page; its first page holds the
+        // timing lists and the code grid.
+        s["Frm2Tone"] = {{"", {}, {}},
+                         {"codes", {}, [](QWidget* f) { static_cast<Frm2Tone*>(f)->SSTab1->setCurrentIndex(0); }}};
         return s;
     }();
     return setups;
@@ -367,6 +374,23 @@ std::vector<OtherWindow> OtherWindows() {
                      return f;
                  },
                  {}});
+    // The 5-tone dialog's sub-dialogs over its logic: the special-call
+    // builder for a code row and for the PTT-ID begin code, with the message
+    // and the ANI frame, and the user-defined standard's editor.
+    static FiveToneDialog fiveTone(FiveToneEdit);
+    for (int mode : {0, 1})
+        for (int kind : {0, 1})
+            w.push_back({QStringLiteral("FrmSpecial mode %1 kind %2").arg(mode).arg(kind),
+                         [mode, kind](QWidget* owner) {
+                             fiveTone.Load();
+                             SpecialCallMode = static_cast<int16_t>(mode);
+                             auto* f = new FrmSpecial(fiveTone, owner);
+                             f->logic().UserPickKind(kind);
+                             f->Refresh();
+                             return f;
+                         },
+                         {}});
+    w.push_back({"Frm5ToneDefTS", [](QWidget* owner) { return new Frm5ToneDefTS(FiveToneEdit, owner); }, {}});
     return w;
 }
 

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
 #include <QTest>
@@ -34,10 +35,28 @@ TEST(Boxes, HexBoxUpperCasesLimitsAndRefusesTheClipboardKeys) {
     EXPECT_EQ(w.first->text(), "A1");
     w.first->insert("ffz0x");  // a paste by other means keeps what the alphabet takes
     EXPECT_EQ(w.first->text(), "A1FF");
-    EXPECT_EQ(w.first->maxLength(), 4);
+    QTest::keyClicks(w.first, "b");  // a full box takes nothing more
+    EXPECT_EQ(w.first->text(), "A1FF");
+    w.first->clear();
+    w.first->insert("1x2x3x4x5");  // the alphabet first, then the length
+    EXPECT_EQ(w.first->text(), "1234");
     QTest::keyClick(w.first, Qt::Key_Return);
     QApplication::processEvents();
     EXPECT_TRUE(w.second->hasFocus());
+}
+
+TEST(Boxes, EnterInAListMovesToTheNextControl) {
+    TwoBoxes w;
+    auto* list = new QComboBox(&w.form);
+    list->addItems({"a", "b"});
+    list->show();
+    w.form.setTabOrder(w.first, list);
+    w.form.setTabOrder(list, w.second);
+    MakeEnterMovesOn(list);
+    list->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(list, Qt::Key_Return);
+    EXPECT_TRUE(w.second->hasFocus());
+    EXPECT_EQ(list->currentIndex(), 0);
 }
 
 TEST(Boxes, FocusCallbacksRunAndTheTextIsSelected) {

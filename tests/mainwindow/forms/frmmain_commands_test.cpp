@@ -3,13 +3,21 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QSettings>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
 #include <set>
+
+#include "app/forms/appforms.h"
 
 #include "common/featureflags.h"
 #include "common/language.h"
@@ -23,8 +31,11 @@
 #include "mainwindow/forms/frmmain.h"
 #include "mainwindow/forms/gridmodel.h"
 #include "mainwindow/mwstate.h"
+#include "platform/forms/qtui.h"
 #include "platform/locale.h"
 #include "radiolink/commstate.h"
+#include "signalling/forms/frm5tone.h"
+#include "signalling/forms/signallingforms.h"
 #include "testenv.h"
 
 namespace {
@@ -268,6 +279,41 @@ TEST_F(CommandsWindow, CommandsWithoutTheirTargetStayDisabled) {
         EXPECT_TRUE(w.Action(name)->isEnabled()) << name;
 }
 
+// Tree leaves 23 and 24 and the hidden menu's DTMF and 2-tone actions open
+// the registered dialogs modally; the menu holding the actions stays hidden.
+TEST_F(CommandsWindow, SignallingLeavesAndActionsOpenTheirDialogs) {
+    home.writeLanguage("english.ini", "[OTHER]\n13002=Signalling\n12023=2-Tone\n12024=DTMF\n");
+    platform::QtUi qui;
+    RegisterFoundationForms(qui);
+    platform::SetUi(&qui);
+    frmMain w;
+    EXPECT_FALSE(w.Menu("mnuEdit")->menuAction()->isVisible());
+    QStringList opened;
+    auto openAndClose = [&opened](const std::function<void()>& open) {
+        QTimer::singleShot(0, [&opened] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            opened << (dialog ? dialog->objectName() : QStringLiteral("none"));
+            if (auto* d = qobject_cast<QDialog*>(dialog)) d->reject();
+        });
+        open();
+    };
+    auto leaf = [&w](const QString& key) -> QTreeWidgetItem* {
+        QTreeWidgetItemIterator it(w.Tree());
+        for (; *it; ++it)
+            if ((*it)->data(0, Qt::UserRole).toString() == key) return *it;
+        return nullptr;
+    };
+    ASSERT_NE(leaf("N23"), nullptr);
+    ASSERT_NE(leaf("N24"), nullptr);
+    openAndClose([&] { w.Tree()->itemClicked(leaf("N23"), 0); });
+    openAndClose([&] { w.Tree()->itemClicked(leaf("N24"), 0); });
+    openAndClose([&] { w.Action("MnuView2Tone")->trigger(); });
+    openAndClose([&] { w.Action("MnuViewDTMF")->trigger(); });
+    platform::SetUi(&ui);
+    EXPECT_EQ(opened, QStringList({"Frm2Tone", "FrmDTMF", "Frm2Tone", "FrmDTMF"}));
+    EXPECT_FALSE(w.Menu("mnuEdit")->menuAction()->isVisible());
+}
+
 TEST_F(CommandsWindow, ToolsMenuOpensTheListFileWindows) {
     frmMain w;
     w.Action("MnuToolOut")->trigger();
@@ -280,6 +326,49 @@ TEST_F(CommandsWindow, ToolsMenuOpensTheListFileWindows) {
     w.Action("MnuToolIn")->trigger();  // the same window again
     EXPECT_EQ(Frm_Import::Instance(), im);
     im->close();
+}
+
+// The 5-tone dialog: tree leaf 22 opens it through the window services, and
+// so does the Edit menu's entry, which stays out of sight with its menu.
+TEST_F(CommandsWindow, FiveToneLeafAndMenuEntryOpenTheDialog) {
+    home.writeLanguage("english.ini", "[OTHER]\n12022=5-Tone\n");
+    FiveToneSet& f = Data.SettingsData.FiveToneSet;
+    f.OwnId = "12345";
+    for (int k : {0, 1}) {
+        f.Codes[k].Used = 1;
+        f.Codes[k].Code = k == 0 ? "11" : "22";
+        f.Codes[k].CodeLength = 2;
+    }
+    Data.CHTable[0].Used = 1;
+    Data.CHTable[0].FiveToneCode = 1;  // code 2
+    frmMain w;
+    EXPECT_FALSE(w.Menu("mnuEdit")->menuAction()->isVisible());
+    w.Action("MnuView5Tone")->trigger();
+    MnuView5Tone_Click();
+    EXPECT_EQ(ui.formsShown, QStringList({"Frm5Tone", "Frm5Tone"}));
+
+    platform::QtUi qt;
+    RegisterSignallingForms(qt);
+    platform::SetUi(&qt);
+    QTreeWidgetItem* leaf = nullptr;
+    for (QTreeWidgetItemIterator it(w.Tree()); *it; ++it)
+        if ((*it)->data(0, Qt::UserRole).toString() == "N22") leaf = *it;
+    ASSERT_NE(leaf, nullptr);
+    bool opened = false;
+    QTimer::singleShot(0, [&opened] {
+        auto* d = qobject_cast<Frm5Tone*>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        opened = true;
+        d->logic().EnterCell(2, 2);  // the user empties code 2 in the grid
+        d->Refresh();
+        d->Text3->clear();
+        d->CommandOK->click();
+    });
+    w.Tree()->itemClicked(leaf, 0);
+    platform::SetUi(&ui);
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(Data.SettingsData.FiveToneSet.Codes[1].Used, 0);
+    EXPECT_EQ(Data.CHTable[0].FiveToneCode, 0);  // moved to the first code in use
 }
 
 }  // namespace
