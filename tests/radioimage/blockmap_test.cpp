@@ -2,39 +2,19 @@
 // radio's own contact list.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <vector>
 
+#include "imagestate.h"
 #include "radioimage/blockmap.h"
 #include "radioimage/image.h"
 
 namespace {
 
-std::vector<int32_t> Marked(const uint8_t* map, int value) {
-    std::vector<int32_t> blocks;
-    for (int32_t b = 0; b < kMapBlocks; ++b)
-        if (map[b] == value) blocks.push_back(b);
-    return blocks;
-}
+using testenv::BlocksMarked;
 
 struct BlockMapTest : ::testing::Test {
-    void SetUp() override {
-        ClearImageBuffer();
-        ClearCommBlockMap();
-        ClearEpmBlockMap();
-        BlockMarkAll = -1;
-        BlockMarkChanged = 0;
-        CommScope[0] = 0;
-        CommScope[1] = 1;
-    }
-    void TearDown() override {
-        BlockMarkAll = -1;
-        BlockMarkChanged = 0;
-        CommScope[0] = 0;
-        CommScope[1] = 1;
-        ClearImageBuffer();
-        ClearCommBlockMap();
-    }
+    void SetUp() override { testenv::ResetImageState(); }
+    void TearDown() override { testenv::ResetImageState(); }
     void Put(uint32_t addr, std::initializer_list<uint8_t> bytes) {
         for (uint8_t b : bytes) ImageBuffer()[addr++] = b;
     }
@@ -60,10 +40,10 @@ TEST_F(BlockMapTest, RangesMarkEveryBlockTheyTouchAndNothingOutsideTheMap) {
     for (const Case& c : cases) {
         std::fill(CommBlockMap(), CommBlockMap() + kMapBlocks, 0);
         MarkCommBlocks(c.addr, c.len, 2);
-        EXPECT_EQ(Marked(CommBlockMap(), 2), c.blocks) << std::hex << c.addr << " " << c.len;
+        EXPECT_EQ(BlocksMarked(CommBlockMap(), 2), c.blocks) << std::hex << c.addr << " " << c.len;
         std::fill(CommBlockMap(), CommBlockMap() + kMapBlocks, 0);
         MarkTouchedBlocks(c.addr, c.len);
-        EXPECT_EQ(Marked(CommBlockMap(), 1), c.blocks);
+        EXPECT_EQ(BlocksMarked(CommBlockMap(), 1), c.blocks);
     }
 }
 
@@ -75,11 +55,11 @@ TEST_F(BlockMapTest, MarksGoToTheExportMapWhileTheExportIsOpen) {
     EXPECT_FALSE(ShouldMarkArea(0));
     EXPECT_TRUE(ShouldMarkArea(1));
     MarkTouchedBlocks(0x24C4000, 32);
-    EXPECT_EQ(Marked(EpmBlockMap(), 1), (std::vector<int32_t>{0x24C400, 0x24C401}));
-    EXPECT_TRUE(Marked(CommBlockMap(), 1).empty());
+    EXPECT_EQ(BlocksMarked(EpmBlockMap(), 1), (std::vector<int32_t>{0x24C400, 0x24C401}));
+    EXPECT_TRUE(BlocksMarked(CommBlockMap(), 1).empty());
     // clearing the image while the export marks clears its map too
     ClearImageBuffer();
-    EXPECT_TRUE(Marked(EpmBlockMap(), 1).empty());
+    EXPECT_TRUE(BlocksMarked(EpmBlockMap(), 1).empty());
 }
 
 TEST_F(BlockMapTest, TheRadiosContactListEndAddressIsClipped) {
@@ -92,5 +72,5 @@ TEST_F(BlockMapTest, TheRadiosContactListEndAddressIsClipped) {
     std::fill(CommBlockMap(), CommBlockMap() + kMapBlocks, 0);
     Put(0x44C0004, {0x0F, 0x00, 0x50, 0x04});  // 0x450000F: one short page
     PlanPass1();
-    EXPECT_EQ(Marked(CommBlockMap(), 1), std::vector<int32_t>{0x450000});
+    EXPECT_EQ(BlocksMarked(CommBlockMap(), 1), std::vector<int32_t>{0x450000});
 }

@@ -30,6 +30,7 @@
 #include "radioimage/imagebuild.h"
 #include "radioimage/pack_records.h"
 #include "radioimage/passwordblock.h"
+#include "imagestate.h"
 #include "testenv.h"
 
 #ifndef TQ58_GOLDEN_DIR
@@ -479,11 +480,7 @@ protected:
         FillSettings(Data);
         InitExtFlags.fill(0);
         InitExtFlags[5] = 1;  // the fixed beacon travels as set
-        InitEpmAreaFlags();
-        CommScope[0] = 0;
-        CommScope[1] = 1;
-        BlockMarkAll = -1;
-        BlockMarkChanged = 0;
+        testenv::ResetImageState();
         CheckByPCTime = 0;
         PasswordBlockBytes.fill(0);
     }
@@ -509,7 +506,6 @@ TEST_F(GoldenImageTest, SavedDataFileAndFullWriteImageMatchTheReferences) {
     ExpectSameAsReference("dataset.rdt.z", file, [](const QByteArray&, qsizetype off) { return DataFilePlace(off); });
 
     ui.shown.clear();
-    ClearCommBlockMap();
     BuildWriteImage();
     ASSERT_EQ(ImageBuilt, -1) << ui.texts().join(QLatin1Char(',')).toStdString();
     // the PC's clock travels in the optional settings (year .. second)

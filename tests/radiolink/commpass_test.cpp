@@ -3,9 +3,9 @@
 // progress in whole percentages.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <vector>
 
+#include "imagestate.h"
 #include "radioimage/blockmap.h"
 #include "radioimage/image.h"
 #include "radiolink/commhooks.h"
@@ -13,25 +13,16 @@
 
 namespace {
 
-std::vector<int32_t> Marked(const uint8_t* map, int value) {
-    std::vector<int32_t> blocks;
-    for (int32_t b = 0; b < kMapBlocks; ++b)
-        if (map[b] == value) blocks.push_back(b);
-    return blocks;
-}
+using testenv::BlocksMarked;
 
 struct CommPassTest : ::testing::Test {
     void SetUp() override {
-        ClearImageBuffer();
-        ClearCommBlockMap();
-        CommScope[0] = 0;
-        CommScope[1] = 1;
+        testenv::ResetImageState();
         ResetCommJobHooks();
     }
     void TearDown() override {
         ResetCommJobHooks();
-        ClearImageBuffer();
-        ClearCommBlockMap();
+        testenv::ResetImageState();
     }
     void Put(uint32_t addr, std::initializer_list<uint8_t> bytes) {
         for (uint8_t b : bytes) ImageBuffer()[addr++] = b;
@@ -96,5 +87,5 @@ TEST_F(CommPassTest, RadioInformationJobReadsItsAreaInPassOne) {
     ASSERT_TRUE(NextCommPass(3));
     std::vector<int32_t> want;
     for (int32_t b = 0x2FA000; b <= 0x2FA00F; ++b) want.push_back(b);
-    EXPECT_EQ(Marked(CommBlockMap(), 1), want);
+    EXPECT_EQ(BlocksMarked(CommBlockMap(), 1), want);
 }

@@ -9,6 +9,7 @@
 #include "common/featureflags.h"
 #include "data/dataset.h"
 #include "data/defaults.h"
+#include "imagestate.h"
 #include "radioimage/blockmap.h"
 #include "radioimage/image.h"
 #include "radioimage/imagebuild.h"
@@ -21,15 +22,8 @@ protected:
         Data = DataSet();
         InitAllData();
         for (CHInfo& c : Data.CHTable) c.Used = 0;  // no default channels
-        ClearImageBuffer();
-        ClearCommBlockMap();
-        BlockMarkAll = -1;
-        BlockMarkChanged = 0;
-        CommScope[0] = 0;
-        CommScope[1] = 1;
-        InitEpmAreaFlags();
+        testenv::ResetImageState();
         InitExtFlags.fill(0);
-        ImageBuilt = -1;
     }
 
     static QByteArray Bytes(uint32_t addr, int n) {
