@@ -100,7 +100,6 @@ public:
     Record& rec() const { return r_; }
     // False once a field refused the record being read.
     bool ok() const { return ok_; }
-    void Refuse() { ok_ = false; }
 
     // One byte, 0..255.
     template <class T, class... Rules>
