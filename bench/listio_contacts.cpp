@@ -14,6 +14,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "benchtime.h"
 #include "common/textnum.h"
 #include "data/dataset.h"
 #include "listio/conflicts.h"
@@ -42,16 +43,8 @@ public:
     int asked = 0;
 };
 
-double Ms(const std::function<void()>& f) {
-    const auto t0 = std::chrono::steady_clock::now();
-    f();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-}
-
-double Median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
+using benchtime::Median;
+using benchtime::Ms;
 
 QString WriteFile(const QString& path, int n, bool equalNames) {
     QString text = "\"No.\",\"Radio ID\",\"Name\",\"Call Type\",\"Ring\"\r\n";

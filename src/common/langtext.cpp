@@ -7,6 +7,7 @@
 
 int LanguageNo = 1;
 QString LanguageFile = QStringLiteral("\\language\\english.ini");
+int NoCountryData = -1;
 
 int LanguageFileCodePage(const QString& languageFile) {
     QString name = languageFile;

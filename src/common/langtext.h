@@ -8,6 +8,9 @@
 extern int LanguageNo;
 // "\language\" followed by the file name.
 extern QString LanguageFile;
+// 0 when "CountryData.ini" names a software variant, else -1 (set by
+// start-up). The optional settings store the radio's language from it.
+extern int NoCountryData;
 
 // The text of id in section ("OTHER", "MSG", "OPTION") of the current language
 // file; "" when the file, section or key is missing. At most 254 bytes of the

@@ -85,7 +85,12 @@ PickItems ChannelComboItems(int type, const QString& firstText) {
     return items;
 }
 
-PickItems ZonePickItems() { return Names(Data.ZoneTable); }
+PickItems ZonePickItems() {
+    PickItems items;
+    for (int i = 0; i < kZoneCount; ++i)
+        if (Data.ZoneTable[i].Used > 0) items.push_back({NameOf(Data.ZoneTable[i]), i});
+    return items;
+}
 
 PickItems GroupListPickItems() {
     PickItems items{{GetLangText(kTextNone), 0}};

@@ -26,7 +26,7 @@ PickItems ChannelPickItems(int type, const QString& firstText);
 // As above, but type < 0 offers every channel in use, the item data is the
 // channel's entry number, and the channel items are sorted by it.
 PickItems ChannelComboItems(int type, const QString& firstText);
-PickItems ZonePickItems();
+PickItems ZonePickItems();  // item data: the 0-based zone index
 PickItems GroupListPickItems();   // text 20089, then the lists with members
 PickItems ScanListPickItems();    // text 20089, then the scan lists
 PickItems RadioIdPickItems();

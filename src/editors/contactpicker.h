@@ -13,6 +13,10 @@ extern int16_t ContactSelDone;
 // In: the current contact; out: the picked one (number -1 for "none").
 extern QString ContactSelName;
 extern int32_t ContactSelNumber;
+// Out: the ContactTable index of the picked contact, -1 for "none"; set with
+// the other two on a pick (contact numbers need not be unique, the index
+// names the very record picked).
+extern int32_t ContactSelIndex;
 
 class ContactPicker {
 public:
@@ -29,6 +33,7 @@ public:
     int rowCount() const { return (entryCount() + kColumns - 1) / kColumns; }
     const QString& name(int i) const { return names_[i]; }
     int32_t number(int i) const { return numbers_[i]; }
+    int32_t index(int i) const { return indexes_[i]; }  // -1 for "none"
 
     // What cell (row, col) shows: the name, decorated with "(number)" for the
     // marked cell, "" past the last entry.
@@ -48,6 +53,7 @@ public:
 private:
     std::vector<QString> names_;
     std::vector<int32_t> numbers_;
+    std::vector<int32_t> indexes_;
     int marked_ = -1;
     bool decorated_ = false;  // the marked cell shows its number
     int currentRow_ = 0;

@@ -1,16 +1,13 @@
 #include "listio/contactlist.h"
 
-#include <memory>
-
 #include "common/featureflags.h"
 #include "common/textnum.h"
 #include "data/dataset.h"
 #include "listio/csvline.h"
+#include "listio/tablelist.h"
 #include "listio/valuetexts.h"
 
 namespace {
-
-using ContactTableT = Table<ContactInfo, kContactCount>;
 
 // Field numbers of the columns.
 enum Field : int16_t {
@@ -60,8 +57,12 @@ QString TextOf(const ContactInfo& c, int16_t field) {
     return WithText(c, field, [](const auto& t) { return RTrimNul(t.raw()); });
 }
 
-class ContactList final : public ListUnit {
+// The columns are matched by their own rules: language texts, then the
+// English names.
+class ContactList final : public TableListUnit<ContactInfo, kContactCount, &DataSet::ContactTable> {
 public:
+    ContactList() : TableListUnit({}) {}
+
     int16_t Type() const override { return listtype::Contacts; }
 
     QString HeaderLine() const override {
@@ -74,9 +75,9 @@ public:
     }
 
     QString ItemLine(const DataSet& d, int32_t item) const override {
-        if (item < 1 || item > kContactCount) return {};
-        const ContactInfo& c = d.ContactTable[item - 1];
-        if (c.Used < 1) return {};
+        const ContactInfo* contact = UsedRecord(d, item);
+        if (!contact) return {};
+        const ContactInfo& c = *contact;
         ListLineBuilder line;
         line.Add(item);
         for (const Column& col : kTextColumns) {
@@ -106,7 +107,6 @@ public:
     }
 
     void ClearImportBuffer() override {
-        if (!buffer_) buffer_ = std::make_unique<ContactTableT>();
         ContactInfo blank;
         const QString empty(QChar(0));
         blank.Name = empty;
@@ -116,7 +116,7 @@ public:
         blank.Country = empty;
         blank.Remarks = empty;
         for (int i = 0; i < kContactCount; ++i) {
-            ContactInfo& c = (*buffer_)[i];
+            ContactInfo& c = Buffer()[i];
             c = blank;
             c.EntryNo = i + 1;
             c.Number = i + 1;
@@ -124,8 +124,9 @@ public:
     }
 
     bool SetImportField(int32_t item, int16_t field, const QString& text) override {
-        if (!buffer_ || item < 1 || item > kContactCount) return true;
-        ContactInfo& c = (*buffer_)[item - 1];
+        ContactInfo* entry = Entry(item);
+        if (!entry) return true;
+        ContactInfo& c = *entry;
         switch (field) {
             case kNumber: {
                 bool over = false;
@@ -157,24 +158,8 @@ public:
         return kFields;
     }
 
-    BufferKeys KeysOf(int32_t index) const override {
-        if (!buffer_ || index < 0 || index >= kContactCount) return {};
-        const ContactInfo& c = (*buffer_)[index];
-        if (c.Used <= 0) return {};
-        return {true, RTrimNul(c.Name.raw()), c.Number};
-    }
-
-    QString StoredName(int16_t field, const QString& text) const override {
-        (void)field;
-        return RTrimNul(ImportedText(text, decltype(ContactInfo::Name)::kLength));
-    }
-
-    void CopyImportBufferToList(DataSet& d) override {
-        if (buffer_) d.ContactTable = *buffer_;
-    }
-
-private:
-    std::unique_ptr<ContactTableT> buffer_;
+protected:
+    std::optional<int32_t> IdOf(const ContactInfo& c) const override { return c.Number; }
 };
 
 }  // namespace

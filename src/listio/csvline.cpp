@@ -76,13 +76,16 @@ bool ReadListHeader(const ListUnit& unit, ImportFields& fields, ColumnMap& map) 
     return known;
 }
 
+ColumnMap HeaderColumnMap(const ListUnit& unit, const QString& headerLine) {
+    const auto layout = unit.HeaderLayout(headerLine);
+    if (!layout) return InitColumnMap(unit.Type());
+    ColumnMap map(static_cast<size_t>(layout->entries));
+    for (int i = 0; i < layout->entries; ++i) map[i] = {static_cast<int16_t>(i), layout->field};
+    return map;
+}
+
 bool CheckListHeader(const ListUnit& unit, const QString& line, ColumnMap& map) {
-    if (auto layout = unit.HeaderLayout(line)) {
-        map.assign(static_cast<size_t>(layout->entries), {});
-        for (int i = 0; i < layout->entries; ++i) map[i] = {static_cast<int16_t>(i), layout->field};
-    } else {
-        map = InitColumnMap(unit.Type());
-    }
+    map = HeaderColumnMap(unit, line);
     ImportFields fields = SplitListLine(line);
     return ReadListHeader(unit, fields, map);
 }
@@ -102,10 +105,15 @@ int32_t GetListItemIndex(int listType, const QString& text) {
 }
 
 std::optional<int64_t> ReadIntField(const QString& text, int64_t lo, int64_t hi, bool* outOfRange) {
+    return ReadScaledIntField(text, 1, lo, hi, outOfRange);
+}
+
+std::optional<int64_t> ReadScaledIntField(const QString& text, double scale, int64_t lo, int64_t hi,
+                                          bool* outOfRange) {
     if (outOfRange) *outOfRange = false;
     if (!IsNumeric(text)) return std::nullopt;
     bool finite = false;
-    const double r = RoundHalfEven(ToDouble(text, &finite));
+    const double r = RoundHalfEven(ToDouble(text, &finite) * scale);
     if (!finite || r < static_cast<double>(lo) || r > static_cast<double>(hi)) {
         if (outOfRange) *outOfRange = true;
         return std::nullopt;

@@ -52,8 +52,10 @@ ColumnMap InitColumnMap(int listType);
 // Maps the header fields to the list's fields; columns beyond the map are
 // dropped from `fields`. True when at least one column names a field above 0.
 bool ReadListHeader(const ListUnit& unit, ImportFields& fields, ColumnMap& map);
-// InitColumnMap (or the unit's own layout for this header line), the split and
-// ReadListHeader in one.
+// The map a header line starts from: the unit's own layout for this line
+// (the numbered layout of group-list files), else InitColumnMap.
+ColumnMap HeaderColumnMap(const ListUnit& unit, const QString& headerLine);
+// HeaderColumnMap, the split and ReadListHeader in one.
 bool CheckListHeader(const ListUnit& unit, const QString& line, ColumnMap& map);
 
 // The item number a text gives (TrimNul first): a number not above the
@@ -66,6 +68,10 @@ int32_t GetListItemIndex(int listType, const QString& text);
 // nullopt when the text is not numeric; *outOfRange set when it is numeric
 // but its rounded value does not fit [lo, hi].
 std::optional<int64_t> ReadIntField(const QString& text, int64_t lo, int64_t hi, bool* outOfRange);
+// The same for the text's value times `scale` (tenths of a hertz or of a
+// second read from hertz or seconds).
+std::optional<int64_t> ReadScaledIntField(const QString& text, double scale, int64_t lo, int64_t hi,
+                                          bool* outOfRange);
 
 template <class T>
 std::optional<T> ReadInt(const QString& text, bool* outOfRange) {

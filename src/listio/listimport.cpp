@@ -11,6 +11,7 @@
 #include "data/compact.h"
 #include "data/dataset.h"
 #include "data/progress.h"
+#include "data/refs.h"
 #include "listio/conflicts.h"
 #include "listio/listindex.h"
 #include "listio/listreader.h"
@@ -114,7 +115,7 @@ FileImport ReadDownload(ListUnit& unit, QFile& file, const QString& path) {
         const QStringList pieces = field->split(kEnd);
         fields.push_back(pieces[0]);
         if (!header) {
-            map = InitColumnMap(listType);
+            map = HeaderColumnMap(unit, fields.join(QLatin1Char(',')));
             ImportedListFlags[listType] = ReadListHeader(unit, fields, map);
             if (!ImportedListFlags[listType]) return fail(false);
             StartList(unit);
@@ -210,6 +211,11 @@ void ApplyImportedLists() {
         ix.ZonesResolved();
     });
     CompactMemberLists();
+    // Imported codes: the channels', the alarm's and the quick calls' code
+    // references are checked against them.
+    if (ImportedListFlags[listtype::FiveToneCodes] || ImportedListFlags[listtype::TwoToneCodes] ||
+        ImportedListFlags[listtype::DtmfCodes])
+        UpdateToneRefs();
 }
 
 bool ImportFromFileList(const QString& indexPath, ImportTally& tally, bool* stopped) {

@@ -63,9 +63,30 @@ const std::vector<int>& ApplyIndexes::ChannelFirstZone() {
     return zoneOfChannel_;
 }
 
+int ApplyIndexes::FirstChannelOfType(int type) {
+    if (type > 1) return -1;
+    if (!firstOfTypeBuilt_) {
+        firstOfType_[0] = firstOfType_[1] = -1;
+        for (int ch = kChannelCount - 1; ch >= 0; --ch) {
+            const CHInfo& c = d_.CHTable[ch];
+            if (c.Used <= 0) continue;
+            firstOfType_[0] = ch;
+            if ((c.ChType & 1) == 1) firstOfType_[1] = ch;
+        }
+        firstOfTypeBuilt_ = true;
+    }
+    return firstOfType_[type == 1 ? 1 : 0];
+}
+
 void ApplyIndexes::Reset() {
     std::fill(std::begin(built_), std::end(built_), false);
     zoneOfChannelBuilt_ = false;
+    firstOfTypeBuilt_ = false;
+}
+
+void ApplyIndexes::ZonesResolved() {
+    zoneOfChannelBuilt_ = false;
+    built_[kZones] = false;
 }
 
 int IndexedFindChannelByName(ApplyIndexes& ix, const QString& name) {

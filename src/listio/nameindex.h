@@ -56,11 +56,15 @@ public:
     const NameIndex& GroupLists();
     // Per channel index, the lowest zone in use that lists it; -1.
     const std::vector<int>& ChannelFirstZone();
+    // The lowest channel in use whose channel type has bit 0 equal to type
+    // (any channel in use for a type of 0 or below); -1.
+    int FirstChannelOfType(int type);
 
     // Everything built so far is dropped (the tables changed).
     void Reset();
-    // Zone members changed: the channel-to-zone index is built anew.
-    void ZonesResolved() { zoneOfChannelBuilt_ = false; }
+    // Zone members or used flags changed: the channel-to-zone index and the
+    // zone names are indexed anew.
+    void ZonesResolved();
 
     const DataSet& data() const { return d_; }
 
@@ -70,6 +74,8 @@ private:
     bool built_[7] = {};
     std::vector<int> zoneOfChannel_;
     bool zoneOfChannelBuilt_ = false;
+    int firstOfType_[2] = {};
+    bool firstOfTypeBuilt_ = false;
 };
 
 // The lookups of data/lookups.h over the indexes of ix.data().

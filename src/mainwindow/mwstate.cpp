@@ -3,7 +3,6 @@
 #include "data/fileimage.h"
 #include "mainwindow/commands.h"
 
-int NoCountryData = -1;
 int FactoryTestMode = 0;
 int ViewFlags[4] = {0, 0, 0, 0};
 int SkipNewConfirm = 0;

@@ -3,8 +3,7 @@
 // asks of the data model.
 #include <QString>
 
-// Set by start-up before the window is built.
-extern int NoCountryData;    // 0 when a software variant is present, else -1
+// Set by start-up before the window is built (NoCountryData: common/langtext.h).
 extern int FactoryTestMode;  // -1 when "TestData.ini" holds the factory marker
 extern int ViewFlags[4];     // the view flags from "Setting.ini", written back at unload
 // Non-zero while Initialise runs New without its confirmation.

@@ -59,6 +59,10 @@ TEST_F(PickLists, RecordsAndCodesInUse) {
     Data.RomaZoneTable[63].Used = 1;
     Data.RomaZoneTable[63].Name = "Last";
     EXPECT_EQ(RoamZonePickItems(""), (PickItems{{"Last", 0}}));
+    // Zones carry their table index, so two zones of one name stay apart.
+    Zone(4, "Same", {});
+    Zone(9, "Same", {});
+    EXPECT_EQ(ZonePickItems(), (PickItems{{"Same", 4}, {"Same", 9}}));
 }
 
 TEST_F(PickLists, ScanViewsFileChannelsUnderTheirLowestZone) {

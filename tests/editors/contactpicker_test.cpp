@@ -41,6 +41,19 @@ TEST_F(ChEditTest, ContactPickerListsSortedUsedNamedContacts) {
     EXPECT_EQ(ContactSelDone, -1);
     EXPECT_EQ(ContactSelName, "Zed");
     EXPECT_EQ(ContactSelNumber, 2);
+    EXPECT_EQ(ContactSelIndex, 1);  // the table record picked
+}
+
+TEST_F(ChEditTest, ContactPickerReportsTheRecordPickedAmongEqualNumbers) {
+    Contact(2, "Same", 100);
+    Contact(8, "Same", 100, 1);
+    ContactSelNone = 0;
+    ContactPicker p;
+    p.Load();
+    EXPECT_EQ(ContactSelIndex, -1);
+    ASSERT_TRUE(p.Pick(0, 1));
+    EXPECT_EQ(ContactSelNumber, 100);
+    EXPECT_EQ(ContactSelIndex, 8);
 }
 
 TEST_F(ChEditTest, ContactPickerNoneEntryAndRows) {
@@ -60,5 +73,6 @@ TEST_F(ChEditTest, ContactPickerNoneEntryAndRows) {
     EXPECT_TRUE(p.Pick(0, 0));
     EXPECT_EQ(ContactSelName, "(none)");
     EXPECT_EQ(ContactSelNumber, -1);
+    EXPECT_EQ(ContactSelIndex, -1);
     ContactSelNone = 0;
 }

@@ -68,7 +68,7 @@ TEST_F(ContactFile, AnotherLanguageStillReadsTheEnglishColumns) {
     Full(Contact(4, 500, "Eve", 1, 1));
     Full(Contact(1, 600, "Dan", 2, 1));
     Export();
-    home.writeLanguage("english.ini", QString::fromUtf8(listfix::kLanguage)
+    home.writeLanguage("english.ini", listfix::Language()
                                           .replace("10500=No.", "10500=Nr")
                                           .replace("10505=Call Type", "10505=Typ")
                                           .replace("10502=Ring", "10502=Klingel"));

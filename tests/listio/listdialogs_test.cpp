@@ -1,6 +1,7 @@
 #include <thread>
 
 #include "listio/listdialogs.h"
+#include "listio/listexport.h"
 #include "listio_fixture.h"
 
 namespace {
@@ -47,11 +48,15 @@ TEST_F(ListDialogLogic, FiltersAndBoxes) {
     EXPECT_EQ(ListFileBoxes::Filter(0, false), "Chan  nel (*.CSV *.csv)");
     EXPECT_EQ(ListFileBoxes::Filter(5, true), "Contacts (*.CSV *.csv);;Down Contact List (*.cgi)");
     EXPECT_EQ(ListFileBoxes::IndexFilter(), "Index (*.LST *.lst)");
-    // A box of a list without a case is never exported, even when filled.
+    // Every list shown has a case; the boxes of the hidden lists are never
+    // exported, even when filled.
+    for (int t = 0; t < kListBoxCount; ++t) EXPECT_EQ(IsListOffered(t), t != 4 && t != 6 && t != 7) << t;
     ListExportDialog dlg;
     dlg.Text_File[0] = home.file("ch.CSV");
+    dlg.Text_File[4] = home.file("book.CSV");
     EXPECT_TRUE(dlg.Command_Export_Click());
-    EXPECT_FALSE(QFile::exists(home.file("ch.CSV")));
+    EXPECT_EQ(Read("ch.CSV").left(9), "\"T10000\",");
+    EXPECT_FALSE(QFile::exists(home.file("book.CSV")));
     EXPECT_EQ(ui.texts(), QStringList{"Export Complete!"});
 }
 

@@ -180,18 +180,25 @@ TEST_F(Import, IndexExportWritesCountThenEntriesAndImportsBack) {
     ui.answer(MsgAnswer::Yes);
     QDir().mkpath(home.file("out"));
     EXPECT_TRUE(dlg.Command_List_Click());
-    EXPECT_EQ(Read("out/all.LST"), "1\r\n5,\"Contacts.CSV\"\r\n");
+    EXPECT_EQ(Read("out/all.LST"), "12\r\n0,\"Channel.CSV\"\r\n1,\"RadioID.CSV\"\r\n2,\"Zone.CSV\"\r\n3,\"Scan.CSV\"\r\n"
+                                   "5,\"Contacts.CSV\"\r\n8,\"Group.CSV\"\r\n9,\"Five.CSV\"\r\n10,\"Two.CSV\"\r\n"
+                                   "11,\"DTMF.CSV\"\r\n12,\"Quick.CSV\"\r\n13,\"Status.CSV\"\r\n14,\"Key.CSV\"\r\n");
+    for (const char* f : {"Channel", "RadioID", "Zone", "Scan", "Contacts", "Group", "Five", "Two", "DTMF", "Quick",
+                          "Status", "Key"})
+        EXPECT_TRUE(QFile::exists(home.file(QStringLiteral("out/%1.CSV").arg(f)))) << f;
     EXPECT_EQ(Texts(), (QStringList{"Export all?", "Export Complete!"}));
     Data = DataSet();
     ui.shown.clear();
     EXPECT_TRUE(ImportIndex(home.file("out/all.LST")));
     EXPECT_EQ(ContactKeys(), (QStringList{"1:11:One", "4:44:Four"}));
     EXPECT_EQ(Texts(), (QStringList{"Import all?", "Import Complete!"}));
-    EXPECT_EQ(views.grids, std::vector<int>{EditListIndex});
+    // The imported codes are checked in the channels, which redraws the
+    // channel grid; then the current grid is redrawn.
+    EXPECT_EQ(views.grids, (std::vector<int>{0, EditListIndex}));
 }
 
 TEST_F(Import, DefaultListFileNamesLoseWhatAFileNameCannotHold) {
-    home.writeLanguage("english.ini", QString::fromUtf8(listfix::kLanguage)
+    home.writeLanguage("english.ini", listfix::Language()
                                           .replace("29115=Contacts", "29115=Di&git/al: C*o?n\"t<a>c|t\\s"));
     const ListFileTable t = SetDefaultListFiles();
     ASSERT_EQ(t.size(), 15u);

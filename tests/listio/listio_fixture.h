@@ -15,6 +15,7 @@
 #include "data/gridstate.h"
 #include "data/progress.h"
 #include "listio/conflicts.h"
+#include "listio/listexport.h"
 #include "listio/listimport.h"
 #include "platform/codepage.h"
 #include "platform/locale.h"
@@ -38,11 +39,33 @@ inline const char* kLanguage =
     "30062=K1\n30063=K2\n30064=K3\n30065=K4\n30066=K5\n30067=K6\n30304=Key-\n"
     "99007=DupID\n99008=DupName\n99009=Number?\n99010=Go on?\n99011=Show list?\n99012=#\n";
 
+// The ids of the list columns and value texts, each with its own text "T<id>"
+// (section "OTHER", then "OPTION"). The group-list member column and the
+// numbered layout's marker share the text "Member".
+inline QString ColumnTexts() {
+    QList<std::pair<long, long>> ranges = {
+        {10000, 10000}, {10002, 10002}, {10050, 10050}, {10100, 10101}, {10103, 10103}, {10200, 10200},
+        {10300, 10300}, {10320, 10320}, {11500, 11501}, {11503, 11503}, {1602, 1602},   {2402, 2410},
+        {2430, 2435},   {3102, 3102},   {20001, 20002}, {20010, 20010}, {20020, 20037}, {20039, 20050},
+        {20053, 20075}, {20081, 20089}, {20202, 20202}, {20211, 20211}, {20221, 20222}, {20301, 20301},
+        {20303, 20303}, {20510, 20510}, {30310, 30312}, {30320, 30321}, {30330, 30336}, {30350, 30362},
+        {30370, 30386}, {99014, 99015}};
+    QString text;
+    for (const auto& [from, to] : ranges)
+        for (long id = from; id <= to; ++id) text += QStringLiteral("%1=T%1\n").arg(id);
+    text += "11515=Member\n11516=Member\n[OPTION]\n";
+    for (long id : {60053, 60054, 60055, 60061, 60079, 60080, 60304, 60305}) text += QStringLiteral("%1=T%1\n").arg(id);
+    return text;
+}
+
+// The fixture language: every text a list file or a list dialog reads.
+inline QString Language() { return QString::fromUtf8(kLanguage) + ColumnTexts(); }
+
 class ListTest : public ::testing::Test {
 protected:
     void SetUp() override {
         LanguageFile = QStringLiteral("\\language\\english.ini");
-        home.writeLanguage("english.ini", QString::fromUtf8(kLanguage));
+        home.writeLanguage("english.ini", Language());
         platform::SetLocaleOverride(0x409);
         Data = DataSet();
         InitExtFlags.fill(0);
@@ -65,13 +88,47 @@ protected:
         return c;
     }
 
-    // Reads one contact file and applies it, as an import of that file alone.
-    static FileImport ImportOne(const QString& path) {
+    static CHInfo& Channel(int i, const QString& name, double rx, int type = 0) {
+        CHInfo& c = Data.CHTable[i];
+        c.EntryNo = static_cast<int16_t>(i + 1);
+        c.Used = 1;
+        c.Name = name + QChar(0);
+        c.RxFreq = rx;
+        c.ChType = static_cast<int16_t>(type);
+        c.ScanLists.fill(255);
+        return c;
+    }
+
+    static ZoneInfo& Zone(int z, const QString& name, std::initializer_list<int16_t> members) {
+        ZoneInfo& zone = Data.ZoneTable[z];
+        zone.Used = 1;
+        zone.Name = name + QChar(0);
+        zone.Members.Members.fill(-1);
+        zone.Members.Count = static_cast<int16_t>(members.size());
+        std::copy(members.begin(), members.end(), zone.Members.Members.begin());
+        return zone;
+    }
+
+    // Reads one list file and applies it, as an import of that file alone.
+    static FileImport ImportOne(const QString& path, int listType = listtype::Contacts) {
         ResetConflictState();
         ClearImportFlags();
-        const FileImport r = ImportFromFile(listtype::Contacts, path);
+        const FileImport r = ImportFromFile(listType, path);
         if (r != FileImport::Stopped) ApplyImportedLists();
         return r;
+    }
+    // The same for a file of the given text.
+    FileImport ImportText(int listType, const QString& text) {
+        return ImportOne(File(QStringLiteral("list%1.CSV").arg(listType), text), listType);
+    }
+    // The file a list exports, without its header line.
+    QStringList ExportLines(int listType) {
+        const QString path = home.file(QStringLiteral("out%1.CSV").arg(listType));
+        EXPECT_TRUE(ExportToFile(listType, path));
+        QStringList lines = Read(QStringLiteral("out%1.CSV").arg(listType)).split("\r\n");
+        lines.removeFirst();
+        lines.removeLast();  // after the last CR LF
+        return lines;
     }
 
     // Writes a list file below the test folder (system code page 1252).

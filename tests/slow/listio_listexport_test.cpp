@@ -5,6 +5,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+#include "../listio/listdata.h"
 #include "../listio/listio_fixture.h"
 #include "listio/listexport.h"
 #include "listio/listimport.h"
@@ -30,12 +31,17 @@ bool Convert(const QString& soffice, const QString& profile, const QStringList& 
     return QFile::exists(out);
 }
 
-TEST_F(ListSpreadsheet, ContactsComeBackEqual) {
+// The spreadsheet program, or an empty text when it is not installed (a
+// failure in CI, which installs it).
+QString Soffice() {
     const QString soffice = QStandardPaths::findExecutable("soffice");
-    if (soffice.isEmpty()) {
-        if (qEnvironmentVariableIsSet("CI")) FAIL() << "soffice is missing (scripts/setup.sh installs it)";
-        GTEST_SKIP() << "soffice is not installed";
-    }
+    if (soffice.isEmpty() && qEnvironmentVariableIsSet("CI")) ADD_FAILURE() << "soffice is missing (scripts/setup.sh installs it)";
+    return soffice;
+}
+
+TEST_F(ListSpreadsheet, ContactsComeBackEqual) {
+    const QString soffice = Soffice();
+    if (soffice.isEmpty()) GTEST_SKIP() << "soffice is not installed";
     for (int b = 0; b <= 4; ++b) InitExtFlags[b] = 1;
     InitExtFlags[8] = 1;
     const QString e = QString::fromUtf8("é");
@@ -90,6 +96,65 @@ TEST_F(ListSpreadsheet, ContactsComeBackEqual) {
         EXPECT_EQ(RTrimNul(y.Remarks.raw()), RTrimNul(x.Remarks.raw())) << i;
     }
     EXPECT_EQ(ContactNames().size(), 3);
+}
+
+// Every list exported through an index, each file opened in the spreadsheet
+// (quoted fields as text, so that codes such as 0123 or 1E2 stay texts),
+// saved as CSV, and the index imported back. Every converted file passes in
+// one run of the program each way.
+TEST_F(ListSpreadsheet, EveryListComesBackEqual) {
+    const QString soffice = Soffice();
+    if (soffice.isEmpty()) GTEST_SKIP() << "soffice is not installed";
+    listdata::FillEveryList(1000, false);
+    Data.SettingsData.DTMFSet.Codes[0].Code = "0123";
+    Data.SettingsData.DTMFSet.Codes[0].Length = 4;
+    Data.SettingsData.FiveToneSet.Codes[0].Code = "1E2";
+    Data.SettingsData.FiveToneSet.Codes[0].CodeLength = 3;
+    const QStringList before = listdata::CarriedFields(Data);
+
+    const QString outDir = home.file("lists");
+    QDir().mkpath(outDir);
+    ExportTally tally;
+    ExportToFileList(outDir + "/all.LST", tally);
+    ASSERT_TRUE(tally.Complete());
+    const QStringList csvs = QDir(outDir).entryList({"*.CSV"}, QDir::Files, QDir::Name);
+    ASSERT_EQ(csvs.size(), 12);
+    const QString profile = home.file("profile");
+    const QString sheetDir = home.file("sheets");
+    const QString backDir = home.file("back");
+    QStringList in = {"--infilter=CSV:44,34,ANSI,1,,1033,true", "--convert-to", "ods", "--outdir", sheetDir};
+    QStringList back = {"--convert-to", "csv:Text - txt - csv (StarCalc):44,34,ANSI,1", "--outdir", backDir};
+    for (const QString& f : csvs) {
+        in << outDir + "/" + f;
+        back << sheetDir + "/" + QFileInfo(f).completeBaseName() + ".ods";
+    }
+    ASSERT_TRUE(Convert(soffice, profile, in, sheetDir + "/Channel.ods"));
+    ASSERT_TRUE(Convert(soffice, profile, back, backDir + "/Channel.csv"));
+    // The converted files under the index's names.
+    QFile::copy(outDir + "/all.LST", backDir + "/all.LST");
+    for (const QString& f : csvs) {
+        const QString converted = backDir + "/" + QFileInfo(f).completeBaseName() + ".csv";
+        ASSERT_TRUE(QFile::rename(converted, backDir + "/" + f)) << f.toStdString();
+    }
+
+    Data = DataSet();
+    ResetConflictState();
+    ClearImportFlags();
+    ImportTally imported;
+    bool stopped = false;
+    ASSERT_TRUE(ImportFromFileList(backDir + "/all.LST", imported, &stopped));
+    EXPECT_EQ(imported.notApplied, 0);
+    ApplyImportedLists();
+    EXPECT_TRUE(ui.shown.empty()) << ui.texts().join('\n').toStdString();
+    const QStringList after = listdata::CarriedFields(Data);
+    ASSERT_EQ(after.size(), before.size());
+    // The alarm and the zone setting follow channels and zones of the data
+    // the import replaced, here none.
+    for (qsizetype i = 0; i < before.size(); ++i) {
+        if (!before[i].startsWith("ALARM") && !before[i].startsWith("ZONE SETTING")) {
+            EXPECT_EQ(after[i], before[i]);
+        }
+    }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "listio/forms/listioforms.h"
 #include "platform/forms/qttone.h"
 #include "platform/forms/qtui.h"
+#include "settings/forms/settingsforms.h"
 #include "signalling/forms/signallingforms.h"
 
 void RegisterFoundationForms(platform::QtUi& ui) {
@@ -20,6 +21,7 @@ void RegisterFoundationForms(platform::QtUi& ui) {
     RegisterChannelEditorForms(ui);
     RegisterSignallingForms(ui);
     RegisterListFileForms(ui);
+    RegisterSettingsForms(ui);
     RegisterSignallingForms(ui);
 }
 

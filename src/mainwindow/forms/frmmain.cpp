@@ -284,9 +284,11 @@ void frmMain::ConnectCommands() {
 
     on("MnuModelInfo", form("FrmModel"));
     // In the hidden mnuEdit: reachable only through their actions.
+    on("MnuViewSetMode", form("Frm_Opt"));
     on("MnuViewDTMF", form("FrmDTMF"));
     on("MnuView2Tone", form("Frm2Tone"));
     on("MnuView5Tone", [] { MnuView5Tone_Click(); });
+    on("MnuViewAlert", form("FrmAlert"));
     on("MnuSetLanguage", form("FrmLanguage"));
     on("MnuToolMode", form("Frm_ToolMode"));
     on("MnuToolExtended", [this] { MnuToolExtended_Click(); });

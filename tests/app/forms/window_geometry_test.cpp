@@ -31,6 +31,7 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTest>
 #include <QTextEdit>
@@ -60,6 +61,7 @@
 #include "radiolink/forms/frm_progress.h"
 #include "radiolink/forms/radiolinkforms.h"
 #include "radiolink/recordings.h"
+#include "settings/forms/frm_opt.h"
 #include "signalling/forms/frm2tone.h"
 #include "signalling/forms/frm5tonedefts.h"
 #include "signalling/forms/frmspecial.h"
@@ -337,6 +339,21 @@ const std::map<QString, std::vector<Variant>>& FormSetups() {
         // The feature flags add controls to these two.
         s["Frm_X_CH"].push_back({"features on", featuresOn(editor(0)), {}});
         s["Frm_X_Contact"].push_back({"features on", featuresOn(editor(5)), {}});
+        // The settings dialogs' other tabs; APRS shows its position tabs
+        // enabled with the GPS feature and a fixed beacon.
+        auto onTab = [](int i) {
+            return [i](QWidget* f) {
+                if (auto* tabs = f->findChild<QTabWidget*>(QStringLiteral("SSTab1"))) tabs->setCurrentIndex(i);
+            };
+        };
+        s["Frm_OneKey"] = {{"", {}, {}}, {"status tab", {}, onTab(1)}, {"keys tab", {}, onTab(2)}};
+        s["Frm_APRS"] = {{"", {}, {}},
+                         {"decimal tab",
+                          [] {
+                              InitExtFlags[5] = 1;
+                              Data.APRSData.FixedBeacon = 1;
+                          },
+                          onTab(1)}};
         s["Frm_X_Record"] = {{"", [] { RecordIndex = 1; }, {}}};
         // The progress window of each job; its job is not started.
         std::vector<Variant> progress;
@@ -345,6 +362,14 @@ const std::map<QString, std::vector<Variant>>& FormSetups() {
                                 [](QWidget* f) { static_cast<FrmProgress*>(f)->Timer_Comm.stop(); }});
         }
         s["FrmProgress"] = progress;
+        // The optional settings as opened, then each of its eleven pages with
+        // every page and row the feature flags add.
+        std::vector<Variant> pages{{"", {}, {}}};
+        for (int j = 0; j < kOptPageCount; ++j) {
+            pages.push_back({QStringLiteral("page %1").arg(j), AllFeaturesOn,
+                             [j](QWidget* f) { static_cast<Frm_Opt*>(f)->Tabs[size_t(j)]->click(); }});
+        }
+        s["Frm_Opt"] = pages;
         // The 2-tone dialog opens on its decode page; its first page holds the
         // timing lists and the code grid.
         s["Frm2Tone"] = {{"", {}, {}},

@@ -17,7 +17,7 @@ using platform::MsgAnswer;
 
 using ListDialogs = ListTest;
 
-TEST_F(ListDialogs, RowsOfListsNeverReadAreHiddenAndOnlyListsWithACaseEnabled) {
+TEST_F(ListDialogs, RowsOfListsNeverReadAreHiddenAndEveryOtherRowEnabled) {
     Frm_Export ex;
     Frm_Import im;
     for (FrmListFiles* f : {static_cast<FrmListFiles*>(&ex), static_cast<FrmListFiles*>(&im)}) {
@@ -26,7 +26,8 @@ TEST_F(ListDialogs, RowsOfListsNeverReadAreHiddenAndOnlyListsWithACaseEnabled) {
             const bool hidden = i == 4 || i == 6 || i == 7;
             EXPECT_EQ(f->CommandIn[i]->isVisible(), !hidden) << i;
             EXPECT_EQ(f->Text_File[i]->isVisible(), !hidden) << i;
-            EXPECT_EQ(f->CommandIn[i]->isEnabled(), i == listtype::Contacts) << i;
+            EXPECT_EQ(f->CommandIn[i]->isEnabled(), !hidden) << i;
+            EXPECT_EQ(f->Text_File[i]->isEnabled(), !hidden) << i;
         }
         EXPECT_EQ(f->CommandIn[0]->text(), "Chan & nel");
         EXPECT_EQ(f->Command_Close->text(), "Close");

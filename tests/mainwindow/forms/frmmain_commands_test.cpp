@@ -271,9 +271,21 @@ TEST_F(CommandsWindow, BootPictureAndFactoryExportEntriesOpenTheirWindows) {
     EXPECT_FALSE(w.Action("MnuHelpAutoTest")->isVisible());
 }
 
-TEST_F(CommandsWindow, CommandsWithoutTheirTargetStayDisabled) {
+// The optional settings entry lives in the hidden edit menu and still works.
+TEST_F(CommandsWindow, OptionalSettingsEntryOpensItsDialog) {
     frmMain w;
-    for (const char* name : {"MnuViewSetMode"}) EXPECT_FALSE(w.Action(name)->isEnabled()) << name;
+    QAction* a = w.Action("MnuViewSetMode");
+    EXPECT_TRUE(a->isEnabled());
+    a->trigger();
+    EXPECT_EQ(ui.formsShown, QStringList{"Frm_Opt"});
+    QMenu* edit = w.findChild<QMenu*>("mnuEdit");
+    ASSERT_NE(edit, nullptr);
+    EXPECT_FALSE(edit->menuAction()->isVisible());
+    EXPECT_EQ(a->parent(), edit);
+}
+
+TEST_F(CommandsWindow, CommandsWithATargetAreEnabled) {
+    frmMain w;
     for (const char* name : {"mnuFileNew", "mnuProRead", "MnuProWrite", "MnuSetInit", "MnuToolExtended", "TCommPort",
                              "MnuToolDefaultCH", "MnuToolIn", "MnuToolOut"})
         EXPECT_TRUE(w.Action(name)->isEnabled()) << name;

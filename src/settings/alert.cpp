@@ -1,0 +1,214 @@
+#include "settings/alert.h"
+
+#include "common/langtext.h"
+#include "common/textnum.h"
+#include "common/formatters.h"
+#include "data/dataset.h"
+#include "data/lookups.h"
+#include "data/picklists.h"
+#include "platform/ui.h"
+
+namespace {
+
+// Items "1" .. "255" of a 1..255 second field; item i holds i + 1.
+PickItems Seconds() { return NumberItems(1, 255); }
+
+// Text 2636, then "1" .. "255": item n holds n.
+PickItems Cycles() {
+    PickItems items = NumberItems(0, 255);
+    items[0].Text = GetLangText(2636);
+    return items;
+}
+
+// A 1..255 second field is shown as item value - 1.
+void ShowSeconds(SettingsCombo& c, int value) { c.SelectListIndex(static_cast<long>(value) - 1); }
+int16_t StoreSeconds(const SettingsCombo& c) { return static_cast<int16_t>(c.indexOrZero() + 1); }
+int16_t StoreIndex(const SettingsCombo& c) { return static_cast<int16_t>(c.indexOrZero()); }
+
+void ShowChannel(SettingsCombo& c, int index) { c.SelectTextAndData(GetChannelName(index, QString()), static_cast<long>(index) + 1); }
+// The channel's 0-based index from its item data; 0 with nothing selected.
+int16_t StoreChannel(const SettingsCombo& c) { return static_cast<int16_t>(c.data(1) - 1); }
+
+}  // namespace
+
+void AlertSettings::Load() {
+    FillAlertLists();
+    AlertEdit = Data.SettingsData.AlertSet;
+    ShowAlertForm();
+}
+
+void AlertSettings::FillAlertLists() {
+    for (auto* group : {&Combo1, &Combo2})
+        for (SettingsCombo& c : *group) c = SettingsCombo();
+    for (SettingsCombo& c : Combo3) c = SettingsCombo();
+    Combo4 = SettingsCombo();
+
+    Combo1[0].items = TextItems({2630, 2631, 2632, 2633});
+    Combo2[0].items = TextItems({2630, 2631, 330234, 330235});
+    Combo1[1].items = TextItems({2436});
+    Combo1[1].items.push_back({QStringLiteral("DTMF"), 1});
+    Combo1[1].items.push_back({QStringLiteral("5Tone"), 2});
+    for (SettingsCombo* c : {&Combo1[3], &Combo1[4], &Combo1[5], &Combo2[4], &Combo2[5], &Combo2[6]}) c->items = Seconds();
+    Combo1[6].items = Combo2[7].items = TextItems({2634, 2635});
+    Combo1[7].items = ChannelComboItems(0, QString());
+    Combo2[1].items = ChannelComboItems(1, QString());
+    Combo1[8].items = Combo2[8].items = Cycles();
+    Combo2[3].items = TextItems({20550, 20551, 20552});
+    Combo2[2].items = TextItems({20553, 20554, 20555, 20556});
+    Combo2[2].visible = false;  // the ring is carried, not shown
+    Combo3[0].items = NumberItems(1, 256, 1, GetLangText(330230));
+    Combo3[1].items = NumberItems(1, 256, 1, GetLangText(330231));
+    Combo3[2].items = TextItems({330232, 330233});
+    Combo4.items = NumberItems(0, 255);
+}
+
+void AlertSettings::ShowAlertForm() {
+    const AlertSet& a = AlertEdit;
+    Combo1[0].SelectListIndex(a.AnalogAlarmType);
+    ModeRule();
+    Combo1[1].SelectListIndex(a.AnalogIdType);
+    FillIdCodes();
+    ShowSeconds(Combo1[3], a.AnalogAlarmTime);
+    ShowSeconds(Combo1[4], a.AnalogTxTime);
+    ShowSeconds(Combo1[5], a.AnalogRxTime);
+    Combo1[6].SelectListIndex(a.AnalogChannelSelect);
+    AnalogChannelRule();
+    ShowChannel(Combo1[7], a.AnalogChannel);
+    Combo1[8].SelectListIndex(a.AnalogCycles);
+
+    Combo2[0].SelectListIndex(a.DigitalAlarmType);
+    ShowChannel(Combo2[1], a.DigitalChannel);
+    Combo2[3].SelectListIndex(a.AlarmContact.CallType);
+    Combo2[2].SelectListIndex(a.AlarmContact.Ring);
+    CallTypeRule();
+    ShowSeconds(Combo2[4], a.DigitalAlarmTime);
+    ShowSeconds(Combo2[5], a.DigitalTxTime);
+    ShowSeconds(Combo2[6], a.DigitalRxTime);
+    Combo2[7].SelectListIndex(a.DigitalChannelSelect);
+    DigitalChannelRule();
+    Combo2[8].SelectListIndex(a.DigitalCycles);
+
+    Combo3[0].SelectListIndex(a.LoneWorkerResponseTime);
+    Combo3[1].SelectListIndex(a.LoneWorkerPreAlarmTime);
+    Combo3[2].SelectListIndex(a.LoneWorkerResponse);
+
+    Text1[0] = LongToStr(a.AlarmContact.Number);
+    Text1[1] = RTrimNul(a.AlarmContact.Name);
+    Text1[2] = RTrimNul(a.AlarmContact.City);
+    Text1[3] = RTrimNul(a.AlarmText);
+    Text1[4] = RTrimNul(a.StunText);
+    Text1[5] = RTrimNul(a.KillText);
+    Text1[6] = RTrimNul(a.WakeUpText);
+
+    const OptionSet& o = Data.SettingsData.OptionSet;
+    Check1 = o.ManDownAlarm == 1;
+    Check2 = a.ReceiveAlarm == 1;
+    Combo4.SelectListIndex(o.ManDownDelay);
+}
+
+// ---------------------------------------------------------------------------
+// Rules
+// ---------------------------------------------------------------------------
+
+void AlertSettings::ModeRule() {
+    const bool timeOnly = Combo1[0].index == 0;
+    Combo1[3].enabled = timeOnly;
+    for (int i : {1, 2, 4, 5}) Combo1[static_cast<size_t>(i)].enabled = !timeOnly;
+}
+
+void AlertSettings::FillIdCodes() {
+    SettingsCombo& codes = Combo1[2];
+    codes.items.clear();
+    codes.index = -1;
+    if (Combo1[1].index == 1) codes.items = DtmfIdItems();
+    if (Combo1[1].index == 2) codes.items = FiveToneIdItems();
+    if (!codes.items.empty()) codes.SelectText(QString::number(AlertEdit.AnalogIdCode + 1));
+}
+
+void AlertSettings::AnalogChannelRule() { Combo1[7].enabled = Combo1[6].index != 1; }
+
+void AlertSettings::CallTypeRule() {
+    if (Combo2[3].index > 0) {
+        Combo2[2].SelectListIndex(0);
+        Combo2[2].enabled = false;
+    } else {
+        Combo2[2].enabled = true;
+    }
+}
+
+void AlertSettings::DigitalChannelRule() { Combo2[1].enabled = Combo2[7].index != 1; }
+
+void AlertSettings::PickCombo1(int i, int index) {
+    if (i < 0 || i >= static_cast<int>(Combo1.size()) || !Combo1[static_cast<size_t>(i)].has(index)) return;
+    Combo1[static_cast<size_t>(i)].index = index;
+    if (i == 0) ModeRule();
+    if (i == 1) FillIdCodes();
+    if (i == 6) AnalogChannelRule();
+}
+
+void AlertSettings::PickCombo2(int i, int index) {
+    if (i < 0 || i >= static_cast<int>(Combo2.size()) || !Combo2[static_cast<size_t>(i)].has(index)) return;
+    Combo2[static_cast<size_t>(i)].index = index;
+    if (i == 3) CallTypeRule();
+    if (i == 7) DigitalChannelRule();
+}
+
+void AlertSettings::PickCombo3(int i, int index) {
+    if (i >= 0 && i < static_cast<int>(Combo3.size()) && Combo3[static_cast<size_t>(i)].has(index))
+        Combo3[static_cast<size_t>(i)].index = index;
+}
+
+void AlertSettings::PickCombo4(int index) {
+    if (Combo4.has(index)) Combo4.index = index;
+}
+
+// ---------------------------------------------------------------------------
+// OK
+// ---------------------------------------------------------------------------
+
+void AlertSettings::Ok() {
+    AlertSet& a = AlertEdit;
+    a.AnalogAlarmType = StoreIndex(Combo1[0]);
+    a.AnalogIdType = StoreIndex(Combo1[1]);
+    a.AnalogIdCode = static_cast<int16_t>(ValOrDefault(Combo1[2].text(), 1) - 1);
+    a.AnalogAlarmTime = StoreSeconds(Combo1[3]);
+    a.AnalogTxTime = StoreSeconds(Combo1[4]);
+    a.AnalogRxTime = StoreSeconds(Combo1[5]);
+    a.AnalogChannelSelect = StoreIndex(Combo1[6]);
+    a.AnalogChannel = StoreChannel(Combo1[7]);
+    a.AnalogCycles = StoreIndex(Combo1[8]);
+
+    a.DigitalAlarmType = StoreIndex(Combo2[0]);
+    a.DigitalChannel = StoreChannel(Combo2[1]);
+    a.AlarmContact.Ring = StoreIndex(Combo2[2]);
+    a.AlarmContact.CallType = StoreIndex(Combo2[3]);
+    a.DigitalAlarmTime = StoreSeconds(Combo2[4]);
+    a.DigitalTxTime = StoreSeconds(Combo2[5]);
+    a.DigitalRxTime = StoreSeconds(Combo2[6]);
+    a.DigitalChannelSelect = StoreIndex(Combo2[7]);
+    a.DigitalCycles = StoreIndex(Combo2[8]);
+
+    a.LoneWorkerResponseTime = StoreIndex(Combo3[0]);
+    a.LoneWorkerPreAlarmTime = StoreIndex(Combo3[1]);
+    a.LoneWorkerResponse = StoreIndex(Combo3[2]);
+    a.ReceiveAlarm = Check2 ? 1 : 0;
+
+    // A number that is not numeric or lies outside 32 bits stores 0.
+    a.AlarmContact.Number = static_cast<int32_t>(ValOrDefault(Text1[0], 0));
+    a.AlarmContact.Name = RTrimNul(Text1[1]);
+    a.AlarmContact.City = RTrimNul(Text1[2]);
+    a.AlarmText = RTrimNul(Text1[3]);
+    a.StunText = RTrimNul(Text1[4]);
+    a.KillText = RTrimNul(Text1[5]);
+    a.WakeUpText = RTrimNul(Text1[6]);
+
+    OptionSet& o = Data.SettingsData.OptionSet;
+    o.ManDownAlarm = Check1 ? 1 : 0;
+    o.ManDownDelay = static_cast<uint8_t>(Combo4.indexOrZero());
+
+    const auto tones = Data.SettingsData.AlertSet.AlertTones;
+    Data.SettingsData.AlertSet = a;
+    Data.SettingsData.AlertSet.AlertTones = tones;
+}
+
+void AlertSettings::TonesClick() { platform::Ui().ShowForm(QStringLiteral("Frm_AlertVoice")); }

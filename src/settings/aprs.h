@@ -1,0 +1,76 @@
+#pragma once
+// The logic of the APRS settings dialog (Frm_APRS). The dialog keeps no
+// working copy: its controls are the working state, filled from APRSData at
+// load and written back on OK. This class holds that state (Combo1(0..19),
+// the report channels Combo2(0..7) and slots Combo3(0..7), the boxes
+// Text1(0..11), the position tab) and runs the dialog's rules: the click
+// rules of the combos, the rules of a box the focus leaves, the conversion
+// between the two position tabs, and OK.
+//
+// Values are shown and stored by list index or item data. While Load runs
+// the click rules stay quiet.
+#include <QString>
+#include <array>
+
+#include "common/boxfilter.h"
+#include "data/records.h"
+#include "settings/settingscombo.h"
+
+class APRSSettings {
+public:
+    static constexpr int kCombo1Count = 20;
+    static constexpr int kReportCount = 8;
+    static constexpr int kTextCount = 12;
+    // The upload number of an all call; numbers above kUploadMax are cut.
+    static constexpr int32_t kAllCallUpload = 16777215;
+    static constexpr int32_t kUploadMax = 16776415;
+
+    // The key filter and length of box i: digits and "." for the frequency
+    // and the four position boxes, digits for the upload number, any
+    // character 0..127 elsewhere; the clipboard keys pass (a paste is reduced
+    // to what the filter takes).
+    static BoxFilter TextFilter(int i);
+
+    // Form_Load: the lists, every control from APRSData, the fixed-beacon
+    // combo disabled without the GPS feature.
+    void Load();
+
+    // The user's picks; a pick runs the combo's click rule.
+    void PickCombo1(int i, int index);
+    void PickCombo2(int i, int index);
+    void PickCombo3(int i, int index);
+    // Text typed or pasted into box i (already filtered by the box).
+    void SetText(int i, const QString& text);
+    // The focus leaves box i: its rule runs (the frequency may warn).
+    void LeaveText(int i);
+    // The position tab shown changes to tab (0 degrees and minutes, 1
+    // decimal degrees): the tab left is converted into the other.
+    void SelectTab(int tab);
+
+    // OK: the frequency and minutes rules, the decimal tab converted when it
+    // is shown, then every control into APRSData.
+    void Ok();
+
+    // ---- state ----
+    std::array<SettingsCombo, kCombo1Count> Combo1;
+    std::array<SettingsCombo, kReportCount> Combo2;
+    std::array<SettingsCombo, kReportCount> Combo3;
+    std::array<QString, kTextCount> Text1;
+    std::array<bool, kTextCount> textEnabled{true, true, true, true, true, true, true, true, true, true, true, true};
+    bool tabEnabled = true;  // SSTab1
+    int currentTab = 0;
+    bool FormLoading = false;
+    double CurFreq = 0;
+    double CurLat = 0;
+    double CurLon = 0;
+
+private:
+    void FillAPRSLists();
+    void ShowAPRSForm();
+    void Combo1Click(int i);
+    void ConvertAPRSPosition(int direction);
+    void MinutesRule(int i);
+    void DegreesRule(int i, double limit);
+    void UploadRule();
+    void SaveAPRSForm();
+};

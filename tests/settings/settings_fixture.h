@@ -1,0 +1,56 @@
+#pragma once
+// A small world for the one-touch, alarm, tone-pattern and APRS tests: the
+// default data set of a fresh start on a UHF radio, no feature flags,
+// scripted window services, and a fixture language file in which every text
+// the dialogs use reads "T" followed by its number (30350 is "T30350").
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <optional>
+#include <utility>
+
+#include "common/featureflags.h"
+#include "common/langtext.h"
+#include "data/dataset.h"
+#include "platform/locale.h"
+#include "recordbuilders.h"
+#include "settings/settingscombo.h"
+#include "testenv.h"
+
+namespace setfix {
+
+using namespace testdata;
+
+inline QString FixtureLanguage() {
+    const std::initializer_list<std::pair<long, long>> ranges = {
+        {2001, 2001},     {2436, 2436},     {2600, 2636},     {20057, 20060},   {20510, 20556},
+        {29900, 29998},   {30062, 30067},   {30146, 30146},   {30163, 30163},   {30207, 30213},
+        {30260, 30386},   {39022, 39022},   {40000, 40000},   {330200, 330250},
+    };
+    QString ini = QStringLiteral("[OTHER]\n");
+    for (auto [from, to] : ranges)
+        for (long id = from; id <= to; ++id) ini += QStringLiteral("%1=T%1\n").arg(id);
+    return ini;
+}
+
+class SettingsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        LanguageFile = QStringLiteral("\\language\\english.ini");
+        home.writeLanguage("english.ini", FixtureLanguage());
+        testenv::FreshProgramState();
+        InitExtFlags.fill(0);
+    }
+    void TearDown() override {
+        InitExtFlags.fill(0);
+        platform::SetLocaleOverride(std::nullopt);
+    }
+
+    static QString T(long id) { return QStringLiteral("T%1").arg(id); }
+    static QStringList Texts(const SettingsCombo& c) { return ItemTexts(c.items); }
+
+    testenv::TempHome home;
+    testenv::ScriptedUi ui;
+};
+
+}  // namespace setfix
