@@ -21,7 +21,7 @@
 #include "fulldata.h"
 #include "radiolink/commlink.h"
 #include "radiolink/commstate.h"
-#include "radiolink/imagebuild.h"
+#include "radioimage/imagebuild.h"
 #include "radiosim.h"
 #include "rounds.h"
 
@@ -82,7 +82,6 @@ int main(int argc, char** argv) {
     QTemporaryDir home;
     qputenv("TQ58_HOME", home.path().toLocal8Bit());
     ComPortNo = 5;
-    InstallImageDataHooks();
     const QString image = home.path() + "/full.img";
 
     // A simulated radio for one run: empty, or holding the written image.
