@@ -1,8 +1,8 @@
-// The whole-data-set operations: building new data, copying the working data
-// to the file image (tables shared until changed; the old image is dropped),
-// the first change of every table after such a copy (each table gets records
-// of its own), comparing two data sets that share nothing, and serialising
-// every contact.
+// The whole-data-set operations: building new data, making the file image
+// equal to the working data (tables shared until changed), assigning a data
+// set to one whose tables have records of their own (in place), the first
+// change of every table after a copy (each table gets records of its own),
+// comparing two data sets that share nothing, and serialising every contact.
 #include <QCoreApplication>
 #include <cstdio>
 
@@ -32,9 +32,19 @@ int main(int argc, char** argv) {
     bool same = false;
     qsizetype bytes = 0;
     bench::Rounds({{"InitAllData", [] { InitAllData(); }},
-                   {"copy Data->FileImage, old dropped", [] { FileImage = Data; }, [&] { Data = filled; }},
+                   // As a save or DataToFileImage does it: the tables shared.
+                   {"file image from the working data", [] { ShareDataSet(FileImage, Data); },
+                    [&] {
+                        Data = filled;
+                        ShareDataSet(FileImage, separate);
+                    }},
+                   // A data set with records of its own takes new ones in place.
+                   {"assignment in place", [&] { Data = separate; }, [&] { bench::OwnTables(Data); }},
                    {"first change of each table", [] { bench::OwnTables(Data); },
-                    [&] { Data = filled; FileImage = Data; }},
+                    [&] {
+                        Data = filled;
+                        ShareDataSet(FileImage, Data);
+                    }},
                    {"compare, nothing shared", [&] { same = separate == filled; }},
                    {"serialise contacts", [&] {
                         recordio::ByteWriter w(1252);
