@@ -21,13 +21,13 @@ PickItems Cycles() {
 }
 
 // A 1..255 second field is shown as item value - 1.
-void ShowSeconds(SettingsCombo& c, int value) { c.SelectListIndex(static_cast<long>(value) - 1); }
-int16_t StoreSeconds(const SettingsCombo& c) { return static_cast<int16_t>(c.indexOrZero() + 1); }
-int16_t StoreIndex(const SettingsCombo& c) { return static_cast<int16_t>(c.indexOrZero()); }
+void ShowSeconds(ComboState& c, int value) { c.ChoosePosition(static_cast<long>(value) - 1); }
+int16_t StoreSeconds(const ComboState& c) { return static_cast<int16_t>(c.indexOrZero() + 1); }
+int16_t StoreIndex(const ComboState& c) { return static_cast<int16_t>(c.indexOrZero()); }
 
-void ShowChannel(SettingsCombo& c, int index) { c.SelectTextAndData(GetChannelName(index, QString()), static_cast<long>(index) + 1); }
+void ShowChannel(ComboState& c, int index) { c.ChooseTextAndData(GetChannelName(index, QString()), static_cast<long>(index) + 1); }
 // The channel's 0-based index from its item data; 0 with nothing selected.
-int16_t StoreChannel(const SettingsCombo& c) { return static_cast<int16_t>(c.data(1) - 1); }
+int16_t StoreChannel(const ComboState& c) { return static_cast<int16_t>(c.data(1) - 1); }
 
 }  // namespace
 
@@ -39,16 +39,16 @@ void AlertSettings::Load() {
 
 void AlertSettings::FillAlertLists() {
     for (auto* group : {&Combo1, &Combo2})
-        for (SettingsCombo& c : *group) c = SettingsCombo();
-    for (SettingsCombo& c : Combo3) c = SettingsCombo();
-    Combo4 = SettingsCombo();
+        for (ComboState& c : *group) c = ComboState();
+    for (ComboState& c : Combo3) c = ComboState();
+    Combo4 = ComboState();
 
     Combo1[0].items = TextItems({2630, 2631, 2632, 2633});
     Combo2[0].items = TextItems({2630, 2631, 330234, 330235});
     Combo1[1].items = TextItems({2436});
     Combo1[1].items.push_back({QStringLiteral("DTMF"), 1});
     Combo1[1].items.push_back({QStringLiteral("5Tone"), 2});
-    for (SettingsCombo* c : {&Combo1[3], &Combo1[4], &Combo1[5], &Combo2[4], &Combo2[5], &Combo2[6]}) c->items = Seconds();
+    for (ComboState* c : {&Combo1[3], &Combo1[4], &Combo1[5], &Combo2[4], &Combo2[5], &Combo2[6]}) c->items = Seconds();
     Combo1[6].items = Combo2[7].items = TextItems({2634, 2635});
     Combo1[7].items = ChannelComboItems(0, QString());
     Combo2[1].items = ChannelComboItems(1, QString());
@@ -64,33 +64,33 @@ void AlertSettings::FillAlertLists() {
 
 void AlertSettings::ShowAlertForm() {
     const AlertSet& a = AlertEdit;
-    Combo1[0].SelectListIndex(a.AnalogAlarmType);
+    Combo1[0].ChoosePosition(a.AnalogAlarmType);
     ModeRule();
-    Combo1[1].SelectListIndex(a.AnalogIdType);
+    Combo1[1].ChoosePosition(a.AnalogIdType);
     FillIdCodes();
     ShowSeconds(Combo1[3], a.AnalogAlarmTime);
     ShowSeconds(Combo1[4], a.AnalogTxTime);
     ShowSeconds(Combo1[5], a.AnalogRxTime);
-    Combo1[6].SelectListIndex(a.AnalogChannelSelect);
+    Combo1[6].ChoosePosition(a.AnalogChannelSelect);
     AnalogChannelRule();
     ShowChannel(Combo1[7], a.AnalogChannel);
-    Combo1[8].SelectListIndex(a.AnalogCycles);
+    Combo1[8].ChoosePosition(a.AnalogCycles);
 
-    Combo2[0].SelectListIndex(a.DigitalAlarmType);
+    Combo2[0].ChoosePosition(a.DigitalAlarmType);
     ShowChannel(Combo2[1], a.DigitalChannel);
-    Combo2[3].SelectListIndex(a.AlarmContact.CallType);
-    Combo2[2].SelectListIndex(a.AlarmContact.Ring);
+    Combo2[3].ChoosePosition(a.AlarmContact.CallType);
+    Combo2[2].ChoosePosition(a.AlarmContact.Ring);
     CallTypeRule();
     ShowSeconds(Combo2[4], a.DigitalAlarmTime);
     ShowSeconds(Combo2[5], a.DigitalTxTime);
     ShowSeconds(Combo2[6], a.DigitalRxTime);
-    Combo2[7].SelectListIndex(a.DigitalChannelSelect);
+    Combo2[7].ChoosePosition(a.DigitalChannelSelect);
     DigitalChannelRule();
-    Combo2[8].SelectListIndex(a.DigitalCycles);
+    Combo2[8].ChoosePosition(a.DigitalCycles);
 
-    Combo3[0].SelectListIndex(a.LoneWorkerResponseTime);
-    Combo3[1].SelectListIndex(a.LoneWorkerPreAlarmTime);
-    Combo3[2].SelectListIndex(a.LoneWorkerResponse);
+    Combo3[0].ChoosePosition(a.LoneWorkerResponseTime);
+    Combo3[1].ChoosePosition(a.LoneWorkerPreAlarmTime);
+    Combo3[2].ChoosePosition(a.LoneWorkerResponse);
 
     Text1[0] = LongToStr(a.AlarmContact.Number);
     Text1[1] = RTrimNul(a.AlarmContact.Name);
@@ -103,7 +103,7 @@ void AlertSettings::ShowAlertForm() {
     const OptionSet& o = Data.SettingsData.OptionSet;
     Check1 = o.ManDownAlarm == 1;
     Check2 = a.ReceiveAlarm == 1;
-    Combo4.SelectListIndex(o.ManDownDelay);
+    Combo4.ChoosePosition(o.ManDownDelay);
 }
 
 // ---------------------------------------------------------------------------
@@ -117,19 +117,19 @@ void AlertSettings::ModeRule() {
 }
 
 void AlertSettings::FillIdCodes() {
-    SettingsCombo& codes = Combo1[2];
+    ComboState& codes = Combo1[2];
     codes.items.clear();
     codes.index = -1;
     if (Combo1[1].index == 1) codes.items = DtmfIdItems();
     if (Combo1[1].index == 2) codes.items = FiveToneIdItems();
-    if (!codes.items.empty()) codes.SelectText(QString::number(AlertEdit.AnalogIdCode + 1));
+    if (!codes.items.empty()) codes.ChooseText(QString::number(AlertEdit.AnalogIdCode + 1));
 }
 
 void AlertSettings::AnalogChannelRule() { Combo1[7].enabled = Combo1[6].index != 1; }
 
 void AlertSettings::CallTypeRule() {
     if (Combo2[3].index > 0) {
-        Combo2[2].SelectListIndex(0);
+        Combo2[2].ChoosePosition(0);
         Combo2[2].enabled = false;
     } else {
         Combo2[2].enabled = true;
@@ -139,28 +139,25 @@ void AlertSettings::CallTypeRule() {
 void AlertSettings::DigitalChannelRule() { Combo2[1].enabled = Combo2[7].index != 1; }
 
 void AlertSettings::PickCombo1(int i, int index) {
-    if (i < 0 || i >= static_cast<int>(Combo1.size()) || !Combo1[static_cast<size_t>(i)].has(index)) return;
-    Combo1[static_cast<size_t>(i)].index = index;
+    ComboState* c = ComboAt(Combo1, i);
+    if (!c || !c->Pick(index)) return;
     if (i == 0) ModeRule();
     if (i == 1) FillIdCodes();
     if (i == 6) AnalogChannelRule();
 }
 
 void AlertSettings::PickCombo2(int i, int index) {
-    if (i < 0 || i >= static_cast<int>(Combo2.size()) || !Combo2[static_cast<size_t>(i)].has(index)) return;
-    Combo2[static_cast<size_t>(i)].index = index;
+    ComboState* c = ComboAt(Combo2, i);
+    if (!c || !c->Pick(index)) return;
     if (i == 3) CallTypeRule();
     if (i == 7) DigitalChannelRule();
 }
 
 void AlertSettings::PickCombo3(int i, int index) {
-    if (i >= 0 && i < static_cast<int>(Combo3.size()) && Combo3[static_cast<size_t>(i)].has(index))
-        Combo3[static_cast<size_t>(i)].index = index;
+    if (ComboState* c = ComboAt(Combo3, i)) c->Pick(index);
 }
 
-void AlertSettings::PickCombo4(int index) {
-    if (Combo4.has(index)) Combo4.index = index;
-}
+void AlertSettings::PickCombo4(int index) { Combo4.Pick(index); }
 
 // ---------------------------------------------------------------------------
 // OK

@@ -7,6 +7,7 @@
 #include <QSignalBlocker>
 
 #include "common/forms/formlang.h"
+#include "common/forms/listctl.h"
 
 Frm_X_Contact::Frm_X_Contact(QWidget* parent) : EditorBase(parent) {
     setObjectName(QStringLiteral("Frm_X_Contact"));

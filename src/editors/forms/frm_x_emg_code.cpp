@@ -7,6 +7,7 @@
 #include <QLineEdit>
 
 #include "common/forms/formlang.h"
+#include "common/forms/listctl.h"
 
 Frm_X_EMG_Code::Frm_X_EMG_Code(QWidget* parent) : EditorForm(parent) {
     setObjectName(QStringLiteral("Frm_X_EMG_Code"));

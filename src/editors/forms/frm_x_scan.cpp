@@ -7,6 +7,7 @@
 #include <QSignalBlocker>
 
 #include "common/forms/formlang.h"
+#include "common/forms/listctl.h"
 #include "common/langtext.h"
 
 Frm_X_Scan::Frm_X_Scan(QWidget* parent) : EditorBase(parent) {

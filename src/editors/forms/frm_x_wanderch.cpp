@@ -5,6 +5,7 @@
 #include <QLineEdit>
 
 #include "common/forms/formlang.h"
+#include "common/forms/listctl.h"
 
 Frm_X_WanderCH::Frm_X_WanderCH(QWidget* parent) : EditorForm(parent) {
     setObjectName(QStringLiteral("Frm_X_WanderCH"));

@@ -286,22 +286,14 @@ void Frm_Opt::SetOptionCaptions() {
 }
 
 void Frm_Opt::ShowLists() {
-    auto fill = [](QComboBox* box, const PickItems& items) {
-        const QSignalBlocker block(box);
-        box->clear();
-        for (const PickItem& it : items) box->addItem(it.Text, static_cast<int>(it.Data));
-    };
-    for (int k = 0; k < kOptComboCount; ++k) fill(Combo1[k], logic_.combo1[k].items);
-    fill(Combo3, logic_.combo3);
+    for (int k = 0; k < kOptComboCount; ++k) ShowComboItems(Combo1[k], logic_.combo1[k]);
+    ShowComboItems(Combo3, ComboState{logic_.combo3, 0});
 }
 
 void Frm_Opt::Refresh() {
     for (int k = 0; k < kOptComboCount; ++k) {
-        const OptCombo& c = logic_.combo1[k];
-        const QSignalBlocker block(Combo1[k]);
-        Combo1[k]->setCurrentIndex(c.index);
-        Combo1[k]->setEnabled(c.enabled);
-        Combo1[k]->setVisible(c.visible);
+        const ComboState& c = logic_.combo1[k];
+        ShowComboState(Combo1[k], c);
         Label1[k]->setVisible(c.visible);
     }
     for (int i = 0; i < OptionsEdit::kIdBoxCount; ++i) {

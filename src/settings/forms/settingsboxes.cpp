@@ -6,22 +6,13 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QStringList>
 
 #include "common/forms/formlang.h"
-#include "common/forms/listctl.h"
-#include "editors/forms/editorbase.h"
 
 namespace {
 // 100 twips between a label's right edge and its control.
 constexpr int kLabelGapPx = 7;
 }  // namespace
-
-void ShowSettingsCombo(QComboBox* box, const SettingsCombo& c) {
-    SetComboItems(box, ItemTexts(c.items), c.index);
-    box->setEnabled(c.enabled);
-    box->setVisible(c.visible);
-}
 
 QComboBox* MakePickCombo(QWidget* parent, const QString& name, std::function<void(int)> onPick) {
     auto* box = new QComboBox(parent);

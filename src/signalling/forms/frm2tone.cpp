@@ -95,7 +95,7 @@ void Frm2Tone::Build() {
         Combo1[j]->setMaxVisibleItems(16);
         Label1[j]->setGeometry(0, Combo1[j]->y(), 10, Combo1[j]->height());
         connect(Combo1[j], &QComboBox::currentIndexChanged, this, [this, j](int i) {
-            if (!filling_) logic_.Combo1[j].Sel = i;
+            if (!filling_) logic_.Combo1[j].index = i;
         });
     }
     Check1 = new QCheckBox(pages[0]);
@@ -112,7 +112,7 @@ void Frm2Tone::Build() {
     Combo2[0]->setGeometry(Px(2400), Px(600), Px(1500), Combo2[0]->sizeHint().height());
     MakeEnterMovesOn(Combo2[0]);
     connect(Combo2[0], &QComboBox::currentIndexChanged, this, [this](int i) {
-        if (!filling_) logic_.Combo2.Sel = i;
+        if (!filling_) logic_.Combo2.index = i;
     });
     Label2[0] = new QLabel(pages[1]);
     Label2[0]->setGeometry(0, Combo2[0]->y(), 10, Combo2[0]->height());
@@ -276,9 +276,9 @@ void Frm2Tone::InitTwoToneGrids() {
 void Frm2Tone::ShowTwoToneGrids() {
     filling_ = true;
     for (int r = 1; r <= TT::kCodeRows; ++r) ShowCodeRow(r);
-    for (int j = 0; j < 5; ++j) SetComboItems(Combo1[j], logic_.Combo1[j].Items, logic_.Combo1[j].Sel);
+    for (int j = 0; j < 5; ++j) ShowComboItems(Combo1[j], logic_.Combo1[j]);
     Check1->setChecked(logic_.Check1);
-    SetComboItems(Combo2[0], logic_.Combo2.Items, logic_.Combo2.Sel);
+    ShowComboItems(Combo2[0], logic_.Combo2);
     SetComboItems(Combo2[1], logic_.ResponseItems, 0);
     for (int l = 0; l < 2; ++l) SetBoxTextQuietly(Text2[l], logic_.Text2[l]);
     for (int r = 1; r <= TT::kDecodeRows; ++r) ShowDecodeRow(r);

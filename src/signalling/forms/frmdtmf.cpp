@@ -204,7 +204,7 @@ void FrmDTMF::InitCaptions() {
 
 void FrmDTMF::Refresh() {
     filling_ = true;
-    for (int list : DtmfSettings::kShownLists) SetComboItems(Combo1[list], logic_.Combo1[list].Items, logic_.Combo1[list].Sel);
+    for (int list : DtmfSettings::kShownLists) ShowComboItems(Combo1[list], logic_.Combo1[list]);
     for (int i = 0; i < DtmfSettings::kCodeBoxes; ++i) SetBoxTextQuietly(Text2[i], logic_.Text2[i]);
     SetBoxTextQuietly(Text3, logic_.Text3);
     for (int i = 0; i < 2; ++i) Check1[i]->setChecked(logic_.Check1[i]);

@@ -78,7 +78,7 @@ FrmDTMFSpecial::FrmDTMFSpecial(DtmfSettings* target, QWidget* parent) : QDialog(
 }
 
 void FrmDTMFSpecial::Refresh() {
-    SetComboItems(Combo1, logic_.Combo1.Items, logic_.Combo1.Sel);
+    ShowComboItems(Combo1, logic_.Combo1);
     SetBoxTextQuietly(Text1, logic_.Text1);
     Frame1->setVisible(logic_.FrameShown);
 }
