@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/formatters.h"
+#include "common/langtext.h"
 #include "common/textnum.h"
 #include "data/codetexts.h"
 #include "data/dataset.h"
@@ -11,11 +12,8 @@
 #include "platform/ui.h"
 #include "signalling/fivetonecode.h"
 #include "signalling/fivetonestandards.h"
-#include "signalling/optiontext.h"
 
 namespace {
-
-QString Other(long id) { return GetLangText(id, QStringLiteral("OTHER")); }
 
 // The decode responses offered by Combo1(2) and the information codes.
 QStringList ResponseTexts() { return {OptionText(60057), OptionText(60058), OptionText(60059)}; }
@@ -71,8 +69,8 @@ void FiveToneDialog::FillFiveToneLists() {
     combo1[9].items = NumberItems(0, 2550, 10);
     combo1[12].items = NumberItems(0, 2500, 10);
     combo1[11].items = NumberItems(0, 2000, 10);
-    combo1[7].SetTexts(QStringList{Other(1755)} + NumberTexts(5, 75));
-    combo1[10].SetTexts({Other(1755), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D"), QStringLiteral("F")});
+    combo1[7].SetTexts(QStringList{GetLangText(1755)} + NumberTexts(5, 75));
+    combo1[10].SetTexts({GetLangText(1755), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D"), QStringLiteral("F")});
     // The standard selectors and the lists of the information frame.
     combo2.SetTexts(FiveToneStandardNames());
     combo1[1].items = combo4[0].items = combo4[1].items = combo2.items;
@@ -110,7 +108,7 @@ void FiveToneDialog::ShowFiveToneForm() {
     }
     combo1[8].ChooseText(QString::number(f.FirstDigitDelay * 10));
     combo1[9].ChooseText(QString::number(f.PauseTime * 10));
-    combo1[10].ChooseText(f.PauseCodeDigit == 0 ? Other(1755) : QString::number(f.PauseCodeDigit, 16).toUpper());
+    combo1[10].ChooseText(f.PauseCodeDigit == 0 ? GetLangText(1755) : QString::number(f.PauseCodeDigit, 16).toUpper());
     Combo1Click(10);
     combo1[11].ChoosePosition(f.DecodeTime);
     combo1[12].ChoosePosition(f.FirstCodeDelayAfterPause);
@@ -147,7 +145,7 @@ void FiveToneDialog::ShowCodeRow(int k) {
         r[1] = t.special;
         r[2] = t.code;
         if (c.Standard == kFiveToneUserStandard) {
-            r[3] = Other(3102);
+            r[3] = GetLangText(3102);
             userStdRow[static_cast<size_t>(k)] = true;
         } else {
             r[3] = combo2.textAt(c.Standard);
@@ -458,7 +456,7 @@ FiveToneDialog::OkResult FiveToneDialog::OK() {
 void FiveToneDialog::Combo6Click() {
     if (CurInfoCodeID > 0) SaveInfoCode(CurInfoCodeID);
     CurInfoCodeID = static_cast<int16_t>(combo6.index + 1);
-    frame3Caption = Other(3005) + combo6.text();
+    frame3Caption = GetLangText(3005) + combo6.text();
     ShowInfoCode();
 }
 

@@ -6,7 +6,6 @@
 #include "data/codetexts.h"
 #include "platform/ui.h"
 #include "signalling/fivetonecode.h"
-#include "signalling/optiontext.h"
 
 int16_t SpecialCallMode = 0;
 

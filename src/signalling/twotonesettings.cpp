@@ -47,8 +47,7 @@ void TwoToneSettings::Load() {
     for (int i = kFirstToneTime; i <= kLongToneTime; ++i) Combo1[i].SetTexts(TenthTexts(5, 100, QStringLiteral("#0.0")));
     Combo1[kToneInterval].items = NumberItems(0, 2000, 100);
     Combo1[kAutoReset].SetTexts(TenthTexts(0, 250, QStringLiteral("0.0")));
-    ResponseItems = {GetLangText(60057, QStringLiteral("OPTION")), GetLangText(60058, QStringLiteral("OPTION")),
-                     GetLangText(60059, QStringLiteral("OPTION"))};
+    ResponseItems = {OptionText(60057), OptionText(60058), OptionText(60059)};
     Combo2.SetTexts(ResponseItems);
 
     TwoToneEdit = Data.SettingsData.TwoToneSet;

@@ -23,7 +23,6 @@ namespace {
 
 using TT = TwoToneSettings;
 
-QString Opt(long id) { return GetLangText(id, QStringLiteral("OPTION")); }
 int Px(double twips) { return static_cast<int>(std::lround(twips / kTwipsPerPixel)); }
 
 // Page sizes in twips: the decode grid fills page 2 with a margin of 120.
@@ -244,19 +243,19 @@ void Frm2Tone::MSHFlexGrid2_DblClick() {
 }
 
 void Frm2Tone::SetTwoToneCaptions() {
-    setWindowTitle(Opt(60051));
-    SSTab1->setTabText(0, Opt(60043));
-    SSTab1->setTabText(1, Opt(60044));
-    SSTab1->setTabText(2, Opt(60044));
-    for (int j = 0; j < 4; ++j) Label1[j]->setText(Opt(60045 + j));
-    Label1[4]->setText(Opt(60307));
-    Check1->setText(Opt(60312));
+    setWindowTitle(OptionText(60051));
+    SSTab1->setTabText(0, OptionText(60043));
+    SSTab1->setTabText(1, OptionText(60044));
+    SSTab1->setTabText(2, OptionText(60044));
+    for (int j = 0; j < 4; ++j) Label1[j]->setText(OptionText(60045 + j));
+    Label1[4]->setText(OptionText(60307));
+    Check1->setText(OptionText(60312));
     Check1->adjustSize();
-    Label2[0]->setText(Opt(60050));
-    Label3[0]->setText(Opt(60054));
-    Label3[1]->setText(Opt(60055));
-    CommandOK->setText(Opt(60024));
-    CommandCancel->setText(Opt(60025));
+    Label2[0]->setText(OptionText(60050));
+    Label3[0]->setText(OptionText(60054));
+    Label3[1]->setText(OptionText(60055));
+    CommandOK->setText(OptionText(60024));
+    CommandCancel->setText(OptionText(60025));
     for (int j = 0; j < 5; ++j) AlignLabelLeftOf(Label1[j], Combo1[j], 100);
     AlignLabelLeftOf(Label2[0], Combo2[0], 100);
     for (int l = 0; l < 2; ++l) AlignLabelLeftOf(Label3[l], Text2[l], 100);
@@ -268,9 +267,9 @@ void Frm2Tone::InitTwoToneGrids() {
     SetUpGrid(MSHFlexGrid2, TT::kDecodeRows + 1,
               {kNumberColWidth, 1250, 1250, 2200, kDecodeGridWidth - 5200 - 350});
     const long codeHeads[4] = {60053, 60054, 60055, 60304};
-    for (int c = 0; c < 4; ++c) MSHFlexGrid1->SetTextMatrix(0, c, Opt(codeHeads[c]));
+    for (int c = 0; c < 4; ++c) MSHFlexGrid1->SetTextMatrix(0, c, OptionText(codeHeads[c]));
     const long decodeHeads[5] = {60053, 60054, 60055, 60050, 60304};
-    for (int c = 0; c < 5; ++c) MSHFlexGrid2->SetTextMatrix(0, c, Opt(decodeHeads[c]));
+    for (int c = 0; c < 5; ++c) MSHFlexGrid2->SetTextMatrix(0, c, OptionText(decodeHeads[c]));
 }
 
 void Frm2Tone::ShowTwoToneGrids() {

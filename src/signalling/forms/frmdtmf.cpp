@@ -198,7 +198,7 @@ void FrmDTMF::InitCaptions() {
     SetLangTag(Check1[1], 1614);
     SetLangTag(CommandSpecial, 3003);
     ApplyFormLanguage(this);
-    for (int i = 0; i < 4; ++i) Label1[16 + i]->setText(GetLangText(kSpecialLabelText[i], QStringLiteral("OPTION")));
+    for (int i = 0; i < 4; ++i) Label1[16 + i]->setText(OptionText(kSpecialLabelText[i]));
     SetOkCancelText(this);
 }
 

@@ -20,12 +20,12 @@ FrmDTMFSpecial::FrmDTMFSpecial(DtmfSettings* target, QWidget* parent) : QDialog(
     setObjectName(QStringLiteral("FrmDTMFSpecial"));
     setWindowTitle(QStringLiteral("DTMF Special Call"));
 
-    Label1 = new QLabel(GetLangText(60064, QStringLiteral("OPTION")), this);
+    Label1 = new QLabel(OptionText(60064), this);
     Combo1 = new QComboBox(this);
     Combo1->setObjectName(QStringLiteral("Combo1_0"));
     MakeEnterMovesOn(Combo1);
     Frame1 = new QGroupBox(this);
-    Label2 = new QLabel(GetLangText(60076, QStringLiteral("OPTION")), Frame1);
+    Label2 = new QLabel(OptionText(60076), Frame1);
     Text1 = new QLineEdit(Frame1);
     Text1->setObjectName(QStringLiteral("Text1"));
     MakeFilteredBox(Text1, DtmfSpecialCall::NumberFilter(), {{}, [this] {
