@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "common/forms/boxes.h"
+#include "common/forms/dialogbuttons.h"
 #include "common/forms/formlang.h"
 #include "common/forms/listctl.h"
 
@@ -121,19 +122,8 @@ void Frm_Opt::BuildForm() {
     outer->addWidget(pages_, 1);
     BuildPages();
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    CommandOK = new QPushButton(this);
-    CommandOK->setObjectName(QStringLiteral("CommandOK"));
-    CommandCancel = new QPushButton(this);
-    CommandCancel->setObjectName(QStringLiteral("CommandCancel"));
-    for (QPushButton* b : {CommandOK, CommandCancel}) {
-        b->setAutoDefault(false);
-        buttons->addWidget(b);
-    }
-    outer->addLayout(buttons);
+    outer->addLayout(MakeOkCancelRow(this, CommandOK, CommandCancel));
     connect(CommandOK, &QPushButton::clicked, this, [this] { OkClick(); });
-    connect(CommandCancel, &QPushButton::clicked, this, [this] { reject(); });
 }
 
 void Frm_Opt::BuildPages() {

@@ -13,6 +13,7 @@
 #include <cmath>
 
 #include "common/forms/boxes.h"
+#include "common/forms/dialogbuttons.h"
 #include "common/forms/flexgrid.h"
 #include "common/forms/gridedit.h"
 #include "common/forms/listctl.h"
@@ -132,20 +133,9 @@ void Frm2Tone::Build() {
 
     BuildDecodeGrid(pages[2]);
 
-    CommandOK = new QPushButton(this);
-    CommandOK->setObjectName(QStringLiteral("CommandOK"));
-    CommandCancel = new QPushButton(this);
-    CommandCancel->setObjectName(QStringLiteral("CommandCancel"));
-    for (QPushButton* b : {CommandOK, CommandCancel}) {
-        b->setAutoDefault(false);
-        b->setMinimumSize(Px(1215), Px(495));
-    }
+    QHBoxLayout* buttons = MakeOkCancelRow(this, CommandOK, CommandCancel);
+    for (QPushButton* b : {CommandOK, CommandCancel}) b->setMinimumSize(Px(1215), Px(495));
     connect(CommandOK, &QPushButton::clicked, this, &Frm2Tone::CommandOK_Click);
-    connect(CommandCancel, &QPushButton::clicked, this, &QDialog::reject);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(CommandOK);
-    buttons->addWidget(CommandCancel);
     auto* outer = new QVBoxLayout(this);
     outer->addWidget(SSTab1);
     outer->addLayout(buttons);

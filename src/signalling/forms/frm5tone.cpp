@@ -23,7 +23,7 @@
 #include "common/forms/textmenu.h"
 #include "common/langtext.h"
 #include "data/dataset.h"
-#include "signalling/forms/dialogbuttons.h"
+#include "common/forms/dialogbuttons.h"
 #include "signalling/forms/frm5tonedefts.h"
 #include "signalling/forms/frmspecial.h"
 #include "signalling/specialcall.h"

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "common/forms/boxes.h"
+#include "common/forms/dialogbuttons.h"
 #include "common/forms/formlang.h"
 #include "common/forms/listctl.h"
 #include "common/langtext.h"
@@ -148,15 +149,8 @@ void FrmDTMF::Build() {
         if (!filling_) logic_.Text3 = Text3->text();
     });
 
-    CommandOK = new QPushButton(this);
-    CommandOK->setObjectName(QStringLiteral("CommandOK"));
-    CommandCancel = new QPushButton(this);
-    CommandCancel->setObjectName(QStringLiteral("CommandCancel"));
-    for (QPushButton* b : {CommandSpecial, CommandOK, CommandCancel}) b->setAutoDefault(false);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(CommandOK);
-    buttons->addWidget(CommandCancel);
+    CommandSpecial->setAutoDefault(false);
+    QHBoxLayout* buttons = MakeOkCancelRow(this, CommandOK, CommandCancel);
 
     auto* columns = new QHBoxLayout;
     columns->addLayout(left);
@@ -185,7 +179,6 @@ void FrmDTMF::Build() {
     connect(OKTimer, &QTimer::timeout, this, &FrmDTMF::OKTimer_Timer);
     connect(CommandSpecial, &QPushButton::clicked, this, &FrmDTMF::CommandSpecial_Click);
     connect(CommandOK, &QPushButton::clicked, this, &FrmDTMF::CommandOK_Click);
-    connect(CommandCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void FrmDTMF::InitCaptions() {

@@ -14,7 +14,7 @@
 #include "common/forms/listctl.h"
 #include "common/langtext.h"
 #include "platform/forms/qtui.h"
-#include "signalling/forms/dialogbuttons.h"
+#include "common/forms/dialogbuttons.h"
 
 FrmSpecial::FrmSpecial(FiveToneDialog& fiveTone, QWidget* parent) : QDialog(parent), logic_(fiveTone) {
     setObjectName(QStringLiteral("FrmSpecial"));
