@@ -20,14 +20,66 @@ PickItems Cycles() {
     return items;
 }
 
-// A 1..255 second field is shown as item value - 1.
-void ShowSeconds(ComboState& c, int value) { c.ChoosePosition(static_cast<long>(value) - 1); }
-int16_t StoreSeconds(const ComboState& c) { return static_cast<int16_t>(c.indexOrZero() + 1); }
-int16_t StoreIndex(const ComboState& c) { return static_cast<int16_t>(c.indexOrZero()); }
+// How a list shows and stores its field: by list index; a 1..255 second
+// field as item value - 1; a 0-based channel index by the item's data (the
+// index + 1) and name.
+enum class FieldKind { Index, Seconds, Channel };
 
-void ShowChannel(ComboState& c, int index) { c.ChooseTextAndData(GetChannelName(index, QString()), static_cast<long>(index) + 1); }
-// The channel's 0-based index from its item data; 0 with nothing selected.
-int16_t StoreChannel(const ComboState& c) { return static_cast<int16_t>(c.data(1) - 1); }
+struct ListField {
+    int list;
+    int16_t AlertSet::*field;
+    FieldKind kind;
+};
+
+// The analog alarm's Combo1(i); the ID code, Combo1(2), follows the ID type.
+constexpr ListField kAnalogFields[] = {
+    {0, &AlertSet::AnalogAlarmType, FieldKind::Index},   {1, &AlertSet::AnalogIdType, FieldKind::Index},
+    {3, &AlertSet::AnalogAlarmTime, FieldKind::Seconds}, {4, &AlertSet::AnalogTxTime, FieldKind::Seconds},
+    {5, &AlertSet::AnalogRxTime, FieldKind::Seconds},    {6, &AlertSet::AnalogChannelSelect, FieldKind::Index},
+    {7, &AlertSet::AnalogChannel, FieldKind::Channel},   {8, &AlertSet::AnalogCycles, FieldKind::Index},
+};
+// The digital alarm's Combo2(i); the ring and the call type, Combo2(2) and
+// Combo2(3), are the alarm contact's.
+constexpr ListField kDigitalFields[] = {
+    {0, &AlertSet::DigitalAlarmType, FieldKind::Index},   {1, &AlertSet::DigitalChannel, FieldKind::Channel},
+    {4, &AlertSet::DigitalAlarmTime, FieldKind::Seconds}, {5, &AlertSet::DigitalTxTime, FieldKind::Seconds},
+    {6, &AlertSet::DigitalRxTime, FieldKind::Seconds},    {7, &AlertSet::DigitalChannelSelect, FieldKind::Index},
+    {8, &AlertSet::DigitalCycles, FieldKind::Index},
+};
+// The lone worker's Combo3(i).
+constexpr ListField kLoneWorkerFields[] = {
+    {0, &AlertSet::LoneWorkerResponseTime, FieldKind::Index},
+    {1, &AlertSet::LoneWorkerPreAlarmTime, FieldKind::Index},
+    {2, &AlertSet::LoneWorkerResponse, FieldKind::Index},
+};
+
+void ShowField(ComboState& c, int value, FieldKind kind) {
+    switch (kind) {
+    case FieldKind::Index: c.ChoosePosition(value); break;
+    case FieldKind::Seconds: c.ChoosePosition(static_cast<long>(value) - 1); break;
+    case FieldKind::Channel: c.ChooseTextAndData(GetChannelName(value, QString()), static_cast<long>(value) + 1); break;
+    }
+}
+
+// Nothing chosen stores item 0; a channel with nothing chosen stores 0.
+int16_t StoredField(const ComboState& c, FieldKind kind) {
+    switch (kind) {
+    case FieldKind::Seconds: return static_cast<int16_t>(c.indexOrZero() + 1);
+    case FieldKind::Channel: return static_cast<int16_t>(c.data(1) - 1);
+    case FieldKind::Index: break;
+    }
+    return static_cast<int16_t>(c.indexOrZero());
+}
+
+template <std::size_t N, std::size_t M>
+void ShowFields(std::array<ComboState, N>& lists, const ListField (&fields)[M], const AlertSet& a) {
+    for (const ListField& f : fields) ShowField(lists[static_cast<std::size_t>(f.list)], a.*f.field, f.kind);
+}
+
+template <std::size_t N, std::size_t M>
+void StoreFields(const std::array<ComboState, N>& lists, const ListField (&fields)[M], AlertSet& a) {
+    for (const ListField& f : fields) a.*f.field = StoredField(lists[static_cast<std::size_t>(f.list)], f.kind);
+}
 
 }  // namespace
 
@@ -64,33 +116,18 @@ void AlertSettings::FillAlertLists() {
 
 void AlertSettings::ShowAlertForm() {
     const AlertSet& a = AlertEdit;
-    Combo1[0].ChoosePosition(a.AnalogAlarmType);
-    ModeRule();
-    Combo1[1].ChoosePosition(a.AnalogIdType);
-    FillIdCodes();
-    ShowSeconds(Combo1[3], a.AnalogAlarmTime);
-    ShowSeconds(Combo1[4], a.AnalogTxTime);
-    ShowSeconds(Combo1[5], a.AnalogRxTime);
-    Combo1[6].ChoosePosition(a.AnalogChannelSelect);
-    AnalogChannelRule();
-    ShowChannel(Combo1[7], a.AnalogChannel);
-    Combo1[8].ChoosePosition(a.AnalogCycles);
-
-    Combo2[0].ChoosePosition(a.DigitalAlarmType);
-    ShowChannel(Combo2[1], a.DigitalChannel);
+    ShowFields(Combo1, kAnalogFields, a);
+    ShowFields(Combo2, kDigitalFields, a);
     Combo2[3].ChoosePosition(a.AlarmContact.CallType);
     Combo2[2].ChoosePosition(a.AlarmContact.Ring);
+    ShowFields(Combo3, kLoneWorkerFields, a);
+    // The rules read the lists just shown (the call-type rule may clear the
+    // ring).
+    ModeRule();
+    FillIdCodes();
+    AnalogChannelRule();
     CallTypeRule();
-    ShowSeconds(Combo2[4], a.DigitalAlarmTime);
-    ShowSeconds(Combo2[5], a.DigitalTxTime);
-    ShowSeconds(Combo2[6], a.DigitalRxTime);
-    Combo2[7].ChoosePosition(a.DigitalChannelSelect);
     DigitalChannelRule();
-    Combo2[8].ChoosePosition(a.DigitalCycles);
-
-    Combo3[0].ChoosePosition(a.LoneWorkerResponseTime);
-    Combo3[1].ChoosePosition(a.LoneWorkerPreAlarmTime);
-    Combo3[2].ChoosePosition(a.LoneWorkerResponse);
 
     Text1[0] = LongToStr(a.AlarmContact.Number);
     Text1[1] = RTrimNul(a.AlarmContact.Name);
@@ -165,29 +202,12 @@ void AlertSettings::PickCombo4(int index) { Combo4.Pick(index); }
 
 void AlertSettings::Ok() {
     AlertSet& a = AlertEdit;
-    a.AnalogAlarmType = StoreIndex(Combo1[0]);
-    a.AnalogIdType = StoreIndex(Combo1[1]);
+    StoreFields(Combo1, kAnalogFields, a);
     a.AnalogIdCode = static_cast<int16_t>(ValOrDefault(Combo1[2].text(), 1) - 1);
-    a.AnalogAlarmTime = StoreSeconds(Combo1[3]);
-    a.AnalogTxTime = StoreSeconds(Combo1[4]);
-    a.AnalogRxTime = StoreSeconds(Combo1[5]);
-    a.AnalogChannelSelect = StoreIndex(Combo1[6]);
-    a.AnalogChannel = StoreChannel(Combo1[7]);
-    a.AnalogCycles = StoreIndex(Combo1[8]);
-
-    a.DigitalAlarmType = StoreIndex(Combo2[0]);
-    a.DigitalChannel = StoreChannel(Combo2[1]);
-    a.AlarmContact.Ring = StoreIndex(Combo2[2]);
-    a.AlarmContact.CallType = StoreIndex(Combo2[3]);
-    a.DigitalAlarmTime = StoreSeconds(Combo2[4]);
-    a.DigitalTxTime = StoreSeconds(Combo2[5]);
-    a.DigitalRxTime = StoreSeconds(Combo2[6]);
-    a.DigitalChannelSelect = StoreIndex(Combo2[7]);
-    a.DigitalCycles = StoreIndex(Combo2[8]);
-
-    a.LoneWorkerResponseTime = StoreIndex(Combo3[0]);
-    a.LoneWorkerPreAlarmTime = StoreIndex(Combo3[1]);
-    a.LoneWorkerResponse = StoreIndex(Combo3[2]);
+    StoreFields(Combo2, kDigitalFields, a);
+    a.AlarmContact.Ring = static_cast<int16_t>(Combo2[2].indexOrZero());
+    a.AlarmContact.CallType = static_cast<int16_t>(Combo2[3].indexOrZero());
+    StoreFields(Combo3, kLoneWorkerFields, a);
     a.ReceiveAlarm = Check2 ? 1 : 0;
 
     // A number that is not numeric or lies outside 32 bits stores 0.
