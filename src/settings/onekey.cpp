@@ -416,12 +416,8 @@ void OneKeySettings::StoreRule(int g, int i, int col) {
         QuickCallInfo& q = OneKeyEdit.QuickCalls[static_cast<size_t>(i)];
         if (col == 1 && Combo1[0].visible && !fallback_) {
             q.SignalType = static_cast<int16_t>(Combo1[0].indexOrZero());
-            switch (q.SignalType) {
-            case 1: q.CodeNo = static_cast<int16_t>(CheckDtmfId(q.CodeNo, 1, 0)); break;
-            case 2: q.CodeNo = static_cast<int16_t>(CheckTwoToneId(q.CodeNo, 1, 0)); break;
-            case 3: q.CodeNo = static_cast<int16_t>(CheckFiveToneId(q.CodeNo, 1, 0)); break;
-            default: q.CodeNo = 0; break;
-            }
+            // No signalling, no code.
+            q.CodeNo = static_cast<int16_t>(q.SignalType == 0 ? 0 : CheckQuickCallCode(q.SignalType, q.CodeNo));
         } else if (col == 2 && Combo1[1].visible && !fallback_) {
             q.CodeNo = static_cast<int16_t>(Combo1[1].data(0));
         }
