@@ -153,12 +153,6 @@ void EditorBase::PlaceLabel(QLabel* label, QWidget* box) {
     label->setGeometry(label->x(), box->y() + (box->height() - h) / 2, label->width(), h);
 }
 
-void SetBoxTextQuietly(QLineEdit* box, const QString& text) {
-    if (box->text() == text) return;
-    const QSignalBlocker block(box);
-    box->setText(text);
-}
-
 QTreeWidget* MakeChannelListView(QWidget* parent, bool withUpDown) {
     auto* lv = new QTreeWidget(parent);
     QStringList headers = {QStringLiteral("ChannelID"), QStringLiteral("ChannelName"), QStringLiteral("ChannelSort")};

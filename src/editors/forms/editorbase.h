@@ -84,10 +84,6 @@ protected:
     EditorT editor_;
 };
 
-// Shows an editor's text in a box without running the box's change handlers
-// (alphabet reduction, byte limit): the editor's text is what the box shows,
-// a stored name with characters the keyboard may not type included.
-void SetBoxTextQuietly(QLineEdit* box, const QString& text);
 
 class QTreeWidget;
 // A list view of the member editors: columns "ChannelID", "ChannelName",

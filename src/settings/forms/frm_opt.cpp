@@ -13,7 +13,6 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -55,12 +54,6 @@ const std::array<std::vector<Column>, kOptPageCount>& PageColumns() {
         {{0, 91, 92, 93, 94, 96, 97, 98, 99}, {100, 101, 102, 103, 104, 105, 106, 107, 108, 109, 64}},
     }};
     return pages;
-}
-
-void SetLineText(QLineEdit* e, const QString& text) {
-    if (e->text() == text) return;
-    const QSignalBlocker block(e);
-    e->setText(text);
 }
 
 // A box wide enough for `chars` digits or letters.
@@ -287,15 +280,15 @@ void Frm_Opt::Refresh() {
         Label1[k]->setVisible(c.visible);
     }
     for (int i = 0; i < OptionsEdit::kIdBoxCount; ++i) {
-        SetLineText(Text1[i], logic_.text1[i]);
+        SetBoxTextQuietly(Text1[i], logic_.text1[i]);
         Text1[i]->setEnabled(logic_.text1Enabled[i]);
     }
-    SetLineText(Text2, logic_.text2);
+    SetBoxTextQuietly(Text2, logic_.text2);
     Text2->setEnabled(logic_.text2Enabled);
-    SetLineText(txtText3, logic_.text3);
+    SetBoxTextQuietly(txtText3, logic_.text3);
     for (int i = 0; i < OptionsEdit::kToneBoxCount; ++i) {
-        SetLineText(Text5[i], logic_.text5[i]);
-        SetLineText(Text6[i], logic_.text6[i]);
+        SetBoxTextQuietly(Text5[i], logic_.text5[i]);
+        SetBoxTextQuietly(Text6[i], logic_.text6[i]);
     }
     for (int l = 0; l < 3; ++l) Frame1[l]->setEnabled(logic_.frame1Enabled[l]);
 }
