@@ -1,5 +1,6 @@
 #include "cryptokeyeditor.h"
 
+#include "common/combostate.h"
 #include "common/langtext.h"
 #include "data/dataset.h"
 
@@ -11,9 +12,7 @@ constexpr long kMsgIdUsed = 21700;
 CryptoKeyEditor::CryptoKeyEditor() : RecordEditor(kGrid, kEMGCodeCount, 21600) {}
 
 void CryptoKeyEditor::ShowRecord() {
-    KeyIdItems.clear();
-    KeyIdItems << GetLangText(kTextNone);
-    for (int id = 1; id <= 255; ++id) KeyIdItems << QString::number(id);
+    KeyIdItems = QStringList{GetLangText(kTextNone)} + NumberTexts(1, 255);
     Work = Data.EMGCodeTable[static_cast<int>(Index())];
     // The selection that shows the record is not a choice.
     skipChoice_ = true;

@@ -1,5 +1,6 @@
 #include "roamcheditor.h"
 
+#include "common/combostate.h"
 #include "common/langtext.h"
 #include "common/textnum.h"
 #include "data/dataset.h"
@@ -33,9 +34,7 @@ BoxFilter RoamChannelEditor::NameFilter() {
 }
 
 void RoamChannelEditor::ShowRecord() {
-    ColourItems.clear();
-    for (int c = 0; c <= 15; ++c) ColourItems << QString::number(c);
-    ColourItems << GetLangText(kTextAny);
+    ColourItems = NumberTexts(0, 15) << GetLangText(kTextAny);
     SlotItems.clear();
     for (int s = 0; s < 3; ++s) SlotItems << GetLangText(kTextSlot1 + s);
     FocusBox = -1;

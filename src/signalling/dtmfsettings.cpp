@@ -24,11 +24,7 @@ bool IsDigits(const QString& s) {
 bool IsDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
 
 // The pause list: "off", then the whole seconds 5 up to `upTo`, never beyond 75.
-QStringList PauseItems(int upTo) {
-    QStringList items{GetLangText(1755)};
-    for (int s = 5; s <= std::min(upTo, 75); ++s) items << QString::number(s);
-    return items;
-}
+QStringList PauseItems(int upTo) { return QStringList{GetLangText(1755)} + NumberTexts(5, std::min(upTo, 75)); }
 
 // The first Length characters of a stored code in display form.
 QString ShownCode(const DTMFCode& c) {
