@@ -52,11 +52,11 @@ void Frm_X_EMG_Code::InitCaption() {
 }
 
 void Frm_X_EMG_Code::PullControls() {
-    editor_.KeyIdSel = ComboBox1->currentIndex();
+    editor_.KeyIdList.index = ComboBox1->currentIndex();
     editor_.KeyText = txtText1[0]->text();
 }
 
 void Frm_X_EMG_Code::PushControls() {
-    SetComboItems(ComboBox1, editor_.KeyIdItems, editor_.KeyIdSel);
+    ShowComboItems(ComboBox1, editor_.KeyIdList);
     SetBoxTextQuietly(txtText1[0], editor_.KeyText);
 }

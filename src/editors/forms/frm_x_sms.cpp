@@ -71,15 +71,15 @@ void Frm_X_SMS::InitCaption() {
 void Frm_X_SMS::PullControls() {
     editor_.NumberText = Text1_0->text();
     editor_.ContentText = ToStored(Text1_1->toPlainText());
-    editor_.StatusSel = Combo1[0]->currentIndex();
-    editor_.SendTypeSel = Combo1[1]->currentIndex();
+    editor_.StatusList.index = Combo1[0]->currentIndex();
+    editor_.SendTypeList.index = Combo1[1]->currentIndex();
 }
 
 void Frm_X_SMS::PushControls() {
     SetBoxText(Text1_0, editor_.NumberText);
     SetBoxText(Text1_1, ToShown(editor_.ContentText));
-    SetComboItems(Combo1[0], editor_.StatusItems, editor_.StatusSel);
-    SetComboItems(Combo1[1], editor_.SendTypeItems, editor_.SendTypeSel);
+    ShowComboItems(Combo1[0], editor_.StatusList);
+    ShowComboItems(Combo1[1], editor_.SendTypeList);
     Combo1[0]->setVisible(editor_.StatusVisible);
     Label2[0]->setVisible(editor_.StatusVisible);
 }
