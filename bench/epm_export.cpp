@@ -18,7 +18,7 @@
 #include "fulldata.h"
 #include "radiolink/commstate.h"
 #include "radiolink/epm.h"
-#include "radiolink/image.h"
+#include "radioimage/image.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "fulldata.h"
 #include "radiolink/commlink.h"
 #include "radiolink/commstate.h"
-#include "radiolink/imagebuild.h"
+#include "radioimage/imagebuild.h"
 #include "radiosim.h"
 
 namespace {
@@ -90,7 +90,6 @@ int main(int argc, char** argv) {
     }
     sim.Start();
     ComPortNo = 5;
-    InstallImageDataHooks();
     InitAllData();
     testenv::FillFullData();
 

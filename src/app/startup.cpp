@@ -20,6 +20,7 @@
 #include "platform/progfolder.h"
 #include "platform/recordfile.h"
 #include "platform/ui.h"
+#include "radioimage/blockmap.h"
 #include "radiolink/commstate.h"
 
 namespace {

@@ -168,21 +168,12 @@ void FillOldFormatTables(DataSet& d, int bandCode) {
     double lo = 0, hi = 0;
     BandSlot0Range(bandCode, lo, hi);
     for (WanderCHInfo& w : d.WanderCHTable) w = WanderCHInfo();
-    WanderCHInfo& w0 = d.WanderCHTable[0];
-    w0.Used = 1;
-    w0.RxFreq = (lo + hi) / 2;
-    w0.TxFreq = w0.RxFreq - 0.1;
-    w0.Name = "Roam Channel 1";
     for (int i = 0; i < kRomaZoneCount; ++i) {
         RomaZoneInfo& z = d.RomaZoneTable[i];
         z = RomaZoneInfo();
         z.EntryNo = static_cast<int16_t>(i + 1);
     }
-    RomaZoneInfo& z0 = d.RomaZoneTable[0];
-    z0.Used = 1;
-    z0.Name = "Roam Zone 1";
-    z0.Members.Count = 1;
-    z0.Members.Members[0] = 0;
+    SetFirstRoamEntries(d, (lo + hi) / 2);
 }
 
 QString DecodeAt(const QByteArray& bytes, qsizetype offset, qsizetype n, int cp) {

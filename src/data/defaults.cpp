@@ -6,6 +6,7 @@
 #include "data/band.h"
 #include "data/chtemplate.h"
 #include "data/dataset.h"
+#include "data/fileimage.h"
 #include "data/gridstate.h"
 
 namespace {
@@ -22,7 +23,7 @@ void InitAllData() {
     DataUntitled = -1;
     DataFilePath = QStringLiteral("new.rdt");
 
-    InitSettingsHeader();
+    StampSettingsHeader();
     InitFiveToneSet();
     InitDTMFSet();
     InitTwoToneSet();
@@ -45,13 +46,6 @@ void InitAllData() {
     InitAutoRepFreqTable();
 
     LoadInitDataFile();
-}
-
-void InitSettingsHeader() {
-    SettingsBlock& s = Data.SettingsData;
-    s.ModelId = kDefaultRadioModel;
-    s.DataVersion = "V110";
-    s.BandCode = static_cast<int16_t>(BandCode);
 }
 
 void InitFiveToneSet() {
@@ -211,20 +205,23 @@ void InitOptionSet() {
     a.DigitalCallType = 0;
 
     for (WanderCHInfo& w : Data.WanderCHTable) w.Used = 0;
-    WanderCHInfo& w0 = Data.WanderCHTable[0];
-    w0.Used = 1;
-    w0.RxFreq = MidRx(0);
-    w0.TxFreq = w0.RxFreq - 0.1;
-    w0.ColourCode = 0;
-    w0.TimeSlot = 0;
-    w0.Name = "Roam Channel 1";
-
     for (int i = 0; i < kRomaZoneCount; ++i) {
         RomaZoneInfo& z = Data.RomaZoneTable[i];
         z.Used = 0;
         z.EntryNo = static_cast<int16_t>(i + 1);
     }
-    RomaZoneInfo& z0 = Data.RomaZoneTable[0];
+    SetFirstRoamEntries(Data, MidRx(0));
+}
+
+void SetFirstRoamEntries(DataSet& d, double rxMid) {
+    WanderCHInfo& w0 = d.WanderCHTable[0];
+    w0.Used = 1;
+    w0.RxFreq = rxMid;
+    w0.TxFreq = rxMid - 0.1;
+    w0.ColourCode = 0;
+    w0.TimeSlot = 0;
+    w0.Name = "Roam Channel 1";
+    RomaZoneInfo& z0 = d.RomaZoneTable[0];
     z0.Used = 1;
     z0.Name = "Roam Zone 1";
     z0.Members.Count = 1;

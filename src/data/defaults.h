@@ -4,17 +4,20 @@
 // only the fields it names; everything else, reserved fields included, keeps
 // what it held (zero at start-up, the previous data after New).
 
+struct DataSet;
+
 // Builds new data for the current model and band.
 void InitAllData();
-
-// Model identifier, data version and band code of the settings block.
-void InitSettingsHeader();
 
 // Settings records.
 void InitFiveToneSet();
 void InitDTMFSet();
 void InitTwoToneSet();     // also the 2-tone decode table
 void InitOptionSet();      // also prompt tones, APRS, roaming channels and zones
+// The one roaming channel of new data, "Roam Channel 1" receiving on rxMid
+// and sending 0.1 MHz below, and the one roaming zone "Roam Zone 1" that
+// holds it: the first entries of the two tables.
+void SetFirstRoamEntries(DataSet& d, double rxMid);
 void InitAlertSet();
 void InitOneKeySet();
 void InitEMGCode1Table();

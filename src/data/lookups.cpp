@@ -20,6 +20,13 @@ const T* UsedAt(const Table<T, N>& table, long index) {
     return r.Used > 0 ? &r : nullptr;
 }
 
+// The trimmed name of a record in use; def when none.
+template <class T, int N>
+QString UsedName(const Table<T, N>& table, long index, const QString& def = QString()) {
+    const T* r = UsedAt(table, index);
+    return r ? RTrimNul(r->Name.raw()) : def;
+}
+
 // Index of the first record in use of list `kind` whose trimmed name equals
 // name; -1.
 int FindByName(ListKind kind, const QString& name) { return ListOf(kind).table->FindByName(Data, name); }
@@ -37,10 +44,7 @@ std::optional<int32_t> NumTextToInt32(const QString& text) {
     return static_cast<int32_t>(r);
 }
 
-QString GetChannelName(int index, const QString& defaultName) {
-    const CHInfo* c = UsedAt(Data.CHTable, index);
-    return c ? RTrimNul(c->Name.raw()) : defaultName;
-}
+QString GetChannelName(int index, const QString& defaultName) { return UsedName(Data.CHTable, index, defaultName); }
 
 double GetChannelRxFreq(int index) {
     const CHInfo* c = UsedAt(Data.CHTable, index);
@@ -61,25 +65,10 @@ QString GetScanSlotText(int value, const QString& defaultName) {
     return GetChannelName(value - 2, defaultName);
 }
 
-QString GetRadioIdName(int index) {
-    const PersonInfo* r = UsedAt(Data.PersonTable, index);
-    return r ? RTrimNul(r->Name.raw()) : QString();
-}
-
-QString GetZoneName(int index) {
-    const ZoneInfo* z = UsedAt(Data.ZoneTable, index);
-    return z ? RTrimNul(z->Name.raw()) : QString();
-}
-
-QString GetScanListName(int index) {
-    const ScanInfo* s = UsedAt(Data.ScanTable, index);
-    return s ? RTrimNul(s->Name.raw()) : QString();
-}
-
-QString GetContactName(long index) {
-    const ContactInfo* c = UsedAt(Data.ContactTable, index);
-    return c ? RTrimNul(c->Name.raw()) : QString();
-}
+QString GetRadioIdName(int index) { return UsedName(Data.PersonTable, index); }
+QString GetZoneName(int index) { return UsedName(Data.ZoneTable, index); }
+QString GetScanListName(int index) { return UsedName(Data.ScanTable, index); }
+QString GetContactName(long index) { return UsedName(Data.ContactTable, index); }
 
 long GetContactNumber(long index) {
     const ContactInfo* c = UsedAt(Data.ContactTable, index);

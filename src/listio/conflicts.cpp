@@ -140,15 +140,14 @@ bool HandleImportConflict(const ListUnit& unit, int32_t item, int16_t field, QSt
 
 // ---- Numbered names ------------------------------------------------------------------------
 
+// A list whose names are tested for duplicates has a name among its conflict
+// fields; the names of any other list are always free.
 bool IsListNameFree(int listType, const QString& name) {
-    switch (listType) {
-        case listtype::Channels:
-        case listtype::RadioIds:
-        case listtype::Zones:
-        case listtype::ScanLists:
-        case listtype::Contacts: return ImportKeys(listType).FirstWithName(RTrimNul(name)) < 0;
-        default: return true;
-    }
+    const ListUnit* unit = FindListUnit(listType);
+    if (!unit) return true;
+    for (const ConflictField& f : unit->ConflictFields())
+        if (f.kind == ConflictKind::Name) return ImportKeys(listType).FirstWithName(RTrimNul(name)) < 0;
+    return true;
 }
 
 namespace {

@@ -23,6 +23,7 @@
 #include "mainwindow/mwstate.h"
 #include "platform/progfolder.h"
 #include "platform/ui.h"
+#include "radioimage/image.h"
 #include "radiolink/commlink.h"
 #include "radiolink/commstate.h"
 

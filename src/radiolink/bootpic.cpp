@@ -144,29 +144,24 @@ bool SaveBinFile(const QString& path) {
     return true;
 }
 
-bool OpenPictureCommand() {
-    const QString path = platform::Ui().OpenFileName(
-        QString(), QString(), GetLangText(30510) + QStringLiteral(" (*.bmp *.jpg)"));
-    if (path.isEmpty() || !LoadPictureFile(path)) return false;
-    platform::MsgBox(QStringLiteral("Open Pictrue OK"), platform::MsgButtons::Ok);
+namespace {
+
+// A file command of the window: the file dialog with its filter (text
+// filterId and the pattern), the action on the path chosen, then `done`.
+bool FileCommand(bool save, long filterId, const char* pattern, bool (*act)(const QString&), const char* done) {
+    const QString filter = GetLangText(filterId) + QLatin1String(pattern);
+    const QString path = save ? platform::Ui().SaveFileName(QString(), QString(), filter)
+                              : platform::Ui().OpenFileName(QString(), QString(), filter);
+    if (path.isEmpty() || !act(path)) return false;
+    platform::MsgBox(QLatin1String(done), platform::MsgButtons::Ok);
     return true;
 }
 
-bool OpenBinCommand() {
-    const QString path =
-        platform::Ui().OpenFileName(QString(), QString(), GetLangText(30511) + QStringLiteral(" (*.bin)"));
-    if (path.isEmpty() || !LoadBinFile(path)) return false;
-    platform::MsgBox(QStringLiteral("Open Bin OK"), platform::MsgButtons::Ok);
-    return true;
-}
+}  // namespace
 
-bool SaveBinCommand() {
-    const QString path =
-        platform::Ui().SaveFileName(QString(), QString(), GetLangText(30512) + QStringLiteral(" (*.bin)"));
-    if (path.isEmpty() || !SaveBinFile(path)) return false;
-    platform::MsgBox(QStringLiteral("Save Bin OK"), platform::MsgButtons::Ok);
-    return true;
-}
+bool OpenPictureCommand() { return FileCommand(false, 30510, " (*.bmp *.jpg)", LoadPictureFile, "Open Pictrue OK"); }
+bool OpenBinCommand() { return FileCommand(false, 30511, " (*.bin)", LoadBinFile, "Open Bin OK"); }
+bool SaveBinCommand() { return FileCommand(true, 30512, " (*.bin)", SaveBinFile, "Save Bin OK"); }
 
 // ---- Transfer ----
 
@@ -264,17 +259,8 @@ void CopyImageToBootImage(const std::uint8_t* area) {
 namespace {
 bool StartBootJob(long type, long question) {
     if (TransferType != 0) return false;  // another job runs
-    TransferType = type;
     BootProgressStart();
-    if (platform::MsgBox(GetLangText(question), platform::MsgButtons::OkCancel, platform::MsgIcon::Question) !=
-        platform::MsgAnswer::Ok) {
-        TransferType = 0;
-        return false;
-    }
-    if (!CommLinkHooks().openCommPort()) {
-        TransferType = 0;
-        return false;
-    }
+    if (!ConfirmAndOpenJob(type, question)) return false;
     ResetBootOffset();
     return true;
 }

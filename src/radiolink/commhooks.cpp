@@ -1,13 +1,12 @@
 #include "radiolink/commhooks.h"
 
 #include "data/band.h"
-#include "data/dataset.h"
 #include "platform/ui.h"
+#include "radioimage/image.h"
+#include "radioimage/imagebuild.h"
 #include "radiolink/bootpic.h"
 #include "radiolink/commlink.h"
 #include "radiolink/commstate.h"
-#include "radiolink/image.h"
-#include "radiolink/imagebuild.h"
 #include "radiolink/radioinfo.h"
 #include "radiolink/recordings.h"
 
@@ -24,20 +23,12 @@ void SendStep(const Step& s, bool done) {
 
 CommHooks Defaults() {
     CommHooks h;
-    h.dataPassword = [] { return Data.SettingsData.OptionSet.PowerOnPassword.raw(); };
-    h.dataBandCode = [] { return BandCode; };
+    // The data side of a read: the data's band, the band takeover and the
+    // untitled state with the file image after a read.
+    h.dataBandCode = [] { return int(BandCode); };
     h.bandText = [](int code) { return GetBandText(code); };
-    h.setRadioModelToData = [](int code, const QString& text) {
-        if (!IsValidBandCode(code)) return;  // never a band a data file may not hold
-        BandText = text;
-        BandCode = code;
-        ParseBandText();
-    };
-    h.dataReadFinished = [] {
-        DataUntitled = 1;
-        DataFilePath = QStringLiteral("new.rdt");
-        FileImage = Data;
-    };
+    h.setRadioModelToData = SetRadioModelToData;
+    h.dataReadFinished = MarkDataReadFromRadio;
     h.jobSucceeded = [](long job) {
         switch (job) {
             case 3:
@@ -92,9 +83,6 @@ CommHooks Defaults() {
         ResetBootOffset();
         RecordCommState.AudioOffset = -16;
     };
-    // The data side of a read and a write: password, band takeover, the
-    // untitled state and the file image after a read.
-    InstallImageDataHooks(h);
     return h;
 }
 

@@ -11,8 +11,6 @@
 
 struct CommHooks {
     // --- data model ---
-    // The data's radio password (the optional settings' 4-character field).
-    std::function<QString()> dataPassword;
     // The data's band code (model * 32 + band index).
     std::function<int()> dataBandCode;
     // The band text of a band code ("UHF{400 - 480 MHz}" ...).

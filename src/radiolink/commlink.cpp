@@ -19,11 +19,13 @@
 #include "platform/progfolder.h"
 #include "platform/serialport.h"
 #include "platform/ui.h"
-#include "radiolink/blockmap.h"
+#include "radioimage/blockmap.h"
+#include "radioimage/image.h"
+#include "radioimage/passwordblock.h"
 #include "radiolink/commhooks.h"
 #include "radiolink/commlog.h"
+#include "radiolink/commpass.h"
 #include "radiolink/commstate.h"
-#include "radiolink/image.h"
 #include "radiolink/password.h"
 
 QByteArray CommLastFrame;

@@ -7,7 +7,6 @@
 #include "platform/progfolder.h"
 
 int CommLogOn = 0;
-int CommScope[2] = {0, 1};
 int CommNoEcho = -1;
 long CommHandleValue = 0;
 int CommPumpRunning = 0;
@@ -16,15 +15,6 @@ QString TypedPassword;
 QString RadioHwVersion = QStringLiteral("V100");
 QString RadioFwVersion = QStringLiteral("1.03");
 long TransferType = 0;
-int BlockMarkChanged = 0;
-int BlockMarkAll = -1;
-int EpmAreaFlags[18] = {};
-int EpmAreaExtra = 0;
-
-void InitEpmAreaFlags() {
-    for (int& f : EpmAreaFlags) f = 1;
-    EpmAreaExtra = 0;
-}
 
 namespace {
 const QString kSettingsSection = QStringLiteral("language");

@@ -3,8 +3,9 @@
 // jobs read and write, and the small port operations start-up needs.
 #include <QString>
 
+#include "radioimage/image.h"  // CommScope, reset here
+
 extern int CommLogOn;          // -1 on, 0 off: the communication log records frames
-extern int CommScope[2];       // [0] contacts area, [1] configuration data
 extern int CommNoEcho;         // non-zero: replies carry no echo of the frame sent
 extern long CommHandleValue;   // handle (descriptor) of the open port, 0 when none
 extern int CommPumpRunning;    // non-zero while the receive loop runs
@@ -13,13 +14,6 @@ extern QString TypedPassword;  // password typed at the radio's prompt in this r
 extern QString RadioHwVersion; // version texts of the connected radio
 extern QString RadioFwVersion;
 extern long TransferType;      // running radio job, 0 idle
-extern int BlockMarkChanged;   // write marking mode (see the packers)
-extern int BlockMarkAll;
-extern int EpmAreaFlags[18];   // area selections of the production-frequency export
-extern int EpmAreaExtra;       // the value kept beside them
-
-// Switches every area selection of the production-frequency export on.
-void InitEpmAreaFlags();
 
 // The link state of a fresh start: the log off, both scopes (contacts off,
 // configuration on), replies with an echo, no password typed, the radio's

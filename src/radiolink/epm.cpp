@@ -9,9 +9,9 @@
 #include "platform/codepage.h"
 #include "platform/locale.h"
 #include "platform/ui.h"
-#include "radiolink/blockmap.h"
+#include "radioimage/blockmap.h"
 #include "radiolink/commstate.h"
-#include "radiolink/image.h"
+#include "radioimage/image.h"
 
 std::vector<QString> EpmLines(kEpmLineCapacity);
 int EpmChannelCount = 0;

@@ -1,5 +1,7 @@
 #include "radiolink/linkhooks.h"
 
+#include "common/langtext.h"
+#include "platform/ui.h"
 #include "radiolink/commlink.h"
 #include "radiolink/commstate.h"
 
@@ -20,3 +22,15 @@ LinkHooks& CommLinkHooks() {
 }
 
 void ResetCommLinkHooks() { CommLinkHooks() = Defaults(); }
+
+bool ConfirmAndOpenJob(long type, long textId) {
+    if (TransferType != 0) return false;  // another job runs
+    TransferType = type;
+    if (platform::MsgBox(GetLangText(textId), platform::MsgButtons::OkCancel, platform::MsgIcon::Question) !=
+            platform::MsgAnswer::Ok ||
+        !CommLinkHooks().openCommPort()) {
+        TransferType = 0;
+        return false;
+    }
+    return true;
+}

@@ -17,5 +17,11 @@ struct LinkHooks {
 };
 
 LinkHooks& CommLinkHooks();
+
+// The start of a job of the boot-picture and recording windows: false when
+// another job runs; else the job takes TransferType, the user confirms the
+// question (text textId) and the port opens, or TransferType goes back to 0
+// and the answer is false.
+bool ConfirmAndOpenJob(long type, long textId);
 // Puts back the defaults (no link).
 void ResetCommLinkHooks();

@@ -1,19 +1,14 @@
 #pragma once
 // The radio's programming password and the small dialogs around a job: the
-// password prompt, the "Check By PC Time" choice and the transfer scope.
-// The password block sits at radio address 0x2FA0020 (16 bytes); bytes 8 to 11
-// hold the password as ASCII, ended early by 00 or FF.
+// password prompt, the "Check By PC Time" choice and the transfer scope. The
+// password block itself is kept with the image (radioimage/passwordblock.h).
 #include <QByteArray>
 #include <QString>
-#include <array>
-#include <cstdint>
 
-constexpr uint32_t kPasswordBlock = 0x2FA0020;
+#include "radioimage/image.h"
+#include "radioimage/pack_records.h"
 
-extern std::array<uint8_t, 16> PasswordBlockBytes;  // as last read from the radio
-extern QString RadioPassword;                       // the radio's password
-extern int PasswordOK;                              // set once the prompt has loaded
-extern int CheckByPCTime;                           // 0 or 1
+extern int PasswordOK;  // set once the prompt has loaded
 
 // Takes the password block out of an accepted 24-byte block reply; false for
 // any other block.
@@ -21,9 +16,6 @@ bool ParsePasswordBlock(const QByteArray& reply);
 // True when the reply's password is empty, equals TypedPassword or equals the
 // data's password.
 bool IsRadioPasswordOK(const QByteArray& reply);
-// Writes the kept block with the data's password into the write image and
-// marks it.
-void PutPasswordBlock();
 
 // The password prompt "FrmPassWord" without its window.
 class PasswordPrompt {

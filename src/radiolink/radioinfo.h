@@ -8,12 +8,13 @@
 #include <functional>
 
 #include "data/dataset.h"
+#include "radioimage/pack_records.h"
 
 // RadioInfoData (data set) receives the block. Its code-page texts are stored
 // followed by one NUL and padded with blanks, as fixed-length fields are.
 // Radio address of the information block and its size.
-constexpr std::uint32_t kRadioInfoAddress = 0x2FA0000;
-constexpr int kRadioInfoBytes = 0x100;
+constexpr std::uint32_t kRadioInfoAddress = imap::kRadioInfo;
+constexpr int kRadioInfoBytes = int(imap::kRadioInfoBytes);
 
 // Fills `info` from the information block (the bytes from 0x2FA0000 on; a
 // shorter block reads as zeros). The band code is not touched.

@@ -56,20 +56,7 @@ void EnsureReceiveArea() {
     if (s.ReceivedAudio.size() != kRecordListSize) s.ReceivedAudio.resize(kRecordListSize);
 }
 
-bool AskAndOpen(long type) {
-    if (TransferType != 0) return false;  // another job runs
-    TransferType = type;
-    if (platform::MsgBox(GetLangText(99105), platform::MsgButtons::OkCancel, platform::MsgIcon::Question) !=
-        platform::MsgAnswer::Ok) {
-        TransferType = 0;
-        return false;
-    }
-    if (!CommLinkHooks().openCommPort()) {
-        TransferType = 0;
-        return false;
-    }
-    return true;
-}
+bool AskAndOpen(long type) { return ConfirmAndOpenJob(type, 99105); }
 
 void NotifyPlayModeOver(int err) {
     if (PlayModeOverSink) PlayModeOverSink(err);

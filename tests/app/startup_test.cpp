@@ -17,6 +17,7 @@
 #include "mainwindow/mwstate.h"
 #include "platform/locale.h"
 #include "platform/profile.h"
+#include "radioimage/blockmap.h"
 #include "radiolink/commstate.h"
 #include "testenv.h"
 

@@ -9,11 +9,12 @@
 #include <vector>
 
 #include "common/langtext.h"
+#include "radioimage/blockmap.h"
+#include "radioimage/image.h"
 #include "radiolink/commhooks.h"
 #include "radiolink/commlink.h"
 #include "radiolink/commlog.h"
 #include "radiolink/commstate.h"
-#include "radiolink/image.h"
 #include "radiolink/password.h"
 #include "radiosim.h"
 #include "testenv.h"

@@ -33,6 +33,7 @@
 #include "listio/forms/frm_listfiles.h"
 #include "mainwindow/commands.h"
 #include "mainwindow/mwstate.h"
+#include "radioimage/blockmap.h"
 #include "radiolink/forms/radiolinkforms.h"
 #include "platform/forms/qtui.h"
 #include "platform/ui.h"
