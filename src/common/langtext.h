@@ -17,6 +17,9 @@ extern int NoCountryData;
 // stored value are taken, never half a double-byte character; the value is
 // decoded with the file's own code page.
 QString GetLangText(long id, const QString& section = QStringLiteral("OTHER"));
+// A text of section "OPTION", where the signalling dialogs take most of
+// theirs.
+inline QString OptionText(long id) { return GetLangText(id, QStringLiteral("OPTION")); }
 // The same for a key that is not a number (key "900C" of section "MSG").
 QString GetLangText(const QString& key, const QString& section);
 

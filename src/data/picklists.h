@@ -10,15 +10,8 @@
 #include <span>
 #include <vector>
 
+#include "common/combostate.h"
 #include "data/records.h"
-
-// One combo-box item: its text and 32-bit item data (0 when none is given).
-struct PickItem {
-    QString Text;
-    int32_t Data = 0;
-    bool operator==(const PickItem&) const = default;
-};
-using PickItems = std::vector<PickItem>;
 
 // Channels whose type modulo 2 equals type; item data index + 1. A
 // non-empty firstText comes first with item data 0.

@@ -110,6 +110,21 @@ int CheckFiveToneId(int value, int base, int useFirst) {
                      [&](int k) { return codes[k - 1].Used > 0; });
 }
 
+int CheckQuickCallCode(int signalType, int codeNo) {
+    switch (signalType) {
+    case 1: return CheckDtmfId(codeNo, 1, 0);
+    case 2: return CheckTwoToneId(codeNo, 1, 0);
+    case 3: return CheckFiveToneId(codeNo, 1, 0);
+    default: return codeNo;
+    }
+}
+
+void CheckChannelCodes(CHInfo& ch) {
+    ch.DtmfCode = static_cast<int16_t>(CheckDtmfId(ch.DtmfCode, 0, 1));
+    ch.TwoToneCode = static_cast<int16_t>(CheckTwoToneId(ch.TwoToneCode, 0, 1));
+    ch.FiveToneCode = static_cast<int16_t>(CheckFiveToneId(ch.FiveToneCode, 0, 1));
+}
+
 int ContactTypeToOneKeyType(int callType) {
     if (callType == 1) return 0;
     if (callType == 2) return 2;
@@ -376,9 +391,7 @@ void SwapZoneRefs(int zoneA, int zoneB) {
 void UpdateToneRefs() {
     for (CHInfo& ch : Data.CHTable) {
         if (ch.Used <= 0) continue;
-        ch.DtmfCode = static_cast<int16_t>(CheckDtmfId(ch.DtmfCode, 0, 1));
-        ch.TwoToneCode = static_cast<int16_t>(CheckTwoToneId(ch.TwoToneCode, 0, 1));
-        ch.FiveToneCode = static_cast<int16_t>(CheckFiveToneId(ch.FiveToneCode, 0, 1));
+        CheckChannelCodes(ch);
         const int n = ch.TwoToneDecodeNo;
         if (n > kTwoToneDecodeCount || (n > 0 && Data.TwoToneDecode[n - 1].Used < 1)) ch.TwoToneDecodeNo = 0;
     }
@@ -386,14 +399,8 @@ void UpdateToneRefs() {
         AlarmCodeIndex() = static_cast<int16_t>(CheckDtmfId(AlarmCodeIndex(), 0, 1));
     else if (AlarmCodeKind() == 2)
         AlarmCodeIndex() = static_cast<int16_t>(CheckFiveToneId(AlarmCodeIndex(), 0, 1));
-    for (QuickCallInfo& q : Data.SettingsData.OneKeySet.QuickCalls) {
-        if (q.SignalType == 1)
-            q.CodeNo = static_cast<int16_t>(CheckDtmfId(q.CodeNo, 1, 0));
-        else if (q.SignalType == 2)
-            q.CodeNo = static_cast<int16_t>(CheckTwoToneId(q.CodeNo, 1, 0));
-        else if (q.SignalType == 3)
-            q.CodeNo = static_cast<int16_t>(CheckFiveToneId(q.CodeNo, 1, 0));
-    }
+    for (QuickCallInfo& q : Data.SettingsData.OneKeySet.QuickCalls)
+        q.CodeNo = static_cast<int16_t>(CheckQuickCallCode(q.SignalType, q.CodeNo));
     Redraw(kGridChannels);
 }
 

@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <vector>
 
+struct CHInfo;
+
 // Upkeep after a change.
 void UpdateChannelRefs(long channelNo, int oldUsed);
 void UpdateRadioIdRefs(long radioNo, int oldUsed);
@@ -50,6 +52,12 @@ int CheckGroupListNo(int no);     // 1-based; 0 when not in use or out of range
 int CheckDtmfId(int value, int base, int useFirst);
 int CheckTwoToneId(int value, int base, int useFirst);
 int CheckFiveToneId(int value, int base, int useFirst);
+// A quick call's 1-based code number when its signalling (1 DTMF, 2 2-tone,
+// 3 5-tone) has that code in use, else 0; other signalling keeps it.
+int CheckQuickCallCode(int signalType, int codeNo);
+// A channel's DTMF, 2-tone and 5-tone code indexes: each names a code in use,
+// else the first code in use, else 0.
+void CheckChannelCodes(CHInfo& ch);
 // Contact call type (0 private, 1 group, 2 all call) -> the one-touch call
 // type index (0 group, 1 private, 2 all call).
 int ContactTypeToOneKeyType(int callType);

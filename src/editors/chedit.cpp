@@ -23,44 +23,25 @@ int16_t TemplateEditMode = 0;
 
 namespace {
 
-QStringList LangItems(std::initializer_list<long> ids) {
-    QStringList l;
-    for (long id : ids) l << GetLangText(id);
-    return l;
-}
-
-QStringList NumberItems(int from, int to) {
-    QStringList l;
-    for (int i = from; i <= to; ++i) l << QString::number(i);
-    return l;
-}
-
-QStringList PickTexts(const PickItems& items) {
-    QStringList l;
-    for (const PickItem& p : items) l << p.Text;
-    return l;
-}
-
-// FindComboText with no exception text: the item equal to text, else the
-// default, else item 0; "" for an empty list.
-QString FindText(const ChCombo& c, const QString& text, const QString& defaultText) {
-    if (c.items.isEmpty()) return {};
-    if (c.items.contains(text)) return text;
-    return defaultText.isEmpty() ? c.items[0] : defaultText;
-}
-
 // A frequency in 10 Hz units, as its "#0.00000" text shows it.
 long long Units10Hz(double mhz) {
     if (!std::isfinite(mhz) || std::fabs(mhz) > 1e9) return 0;
     return std::llround(mhz * 100000.0);
 }
 
-const QStringList& DcsItems() {
-    static const QStringList items = [] {
+// FindComboText with no default, as an index: the item equal to text, else
+// item 0; none for an empty list or an empty text found.
+int FindIndex(const ComboState& c, const QString& text) {
+    const int i = c.findOrFirst(text);
+    return c.textAt(i).isEmpty() ? -1 : i;
+}
+
+const PickItems& DcsItems() {
+    static const PickItems items = [] {
         QStringList l;
         for (int i = 0; i < 512; ++i) l << QStringLiteral("D") + OctText(i, 3) + QStringLiteral("N");
         for (int i = 0; i < 512; ++i) l << QStringLiteral("D") + OctText(i, 3) + QStringLiteral("I");
-        return l;
+        return PlainItems(l);
     }();
     return items;
 }
@@ -118,52 +99,52 @@ void ChannelEditor::InitCaption() {
 void ChannelEditor::InitComboList() {
     // Every list is rebuilt from empty, so Previous and Next never leave
     // duplicate items.
-    for (ChCombo& c : combo1) {
+    for (ComboState& c : combo1) {
         c.items.clear();
         c.index = -1;
     }
-    combo1[0].items = LangItems({20053, 20054, 20055, 20056});
-    combo1[1].items = LangItems({20057, 20058, 20059, 20060});
-    combo1[2].items = LangItems({20061, 20062});
-    combo1[3].items = combo1[4].items = LangItems({20050, 20079, 20080});
-    combo1[6].items = PickTexts(RadioIdPickItems());
-    combo1[7].items = LangItems({20050, 20066, 20067});
-    combo1[9].items = LangItems({20050, 20063, 20064, 20065});
-    combo1[10].items = PickTexts(DtmfIdItems());
-    combo1[11].items = PickTexts(TwoToneIdItems());
-    combo1[12].items = PickTexts(FiveToneIdItems());
-    combo1[13].items = LangItems({20050, 20073, 20074, 20075});
+    combo1[0].items = TextItems({20053, 20054, 20055, 20056});
+    combo1[1].items = TextItems({20057, 20058, 20059, 20060});
+    combo1[2].items = TextItems({20061, 20062});
+    combo1[3].items = combo1[4].items = TextItems({20050, 20079, 20080});
+    combo1[6].items = RadioIdPickItems();
+    combo1[7].items = TextItems({20050, 20066, 20067});
+    combo1[9].items = TextItems({20050, 20063, 20064, 20065});
+    combo1[10].items = DtmfIdItems();
+    combo1[11].items = TwoToneIdItems();
+    combo1[12].items = FiveToneIdItems();
+    combo1[13].items = TextItems({20050, 20073, 20074, 20075});
     combo1[14].items = NumberItems(0, 15);
-    combo1[15].items = LangItems({20077, 20078});
-    combo1[16].items = PickTexts(ScanListPickItems());
-    combo1[17].items = PickTexts(GroupListPickItems());
-    combo1[18].items = QStringList{GetLangText(20050)} + NumberItems(1, 32);
-    combo1[19].items = LangItems({20086, 20087});
-    combo1[20].items = QStringList{GetLangText(20050)};
+    combo1[15].items = TextItems({20077, 20078});
+    combo1[16].items = ScanListPickItems();
+    combo1[17].items = GroupListPickItems();
+    combo1[18].SetTexts(QStringList{GetLangText(20050)} + NumberTexts(1, 32));
+    combo1[19].items = TextItems({20086, 20087});
+    combo1[20].SetTexts({GetLangText(20050)});
     for (int i = 0; i < kTwoToneDecodeCount; ++i)
-        if (Data.TwoToneDecode[i].Used > 0) combo1[20].items << QString::number(i + 1);
-    combo1[21].items = LangItems({20050, 20053, 20054});
-    combo1[22].items = LangItems({20050, 20073, 20074});
-    combo1[23].items = LangItems({20050, 20085});
+        if (Data.TwoToneDecode[i].Used > 0) combo1[20].AddText(QString::number(i + 1));
+    combo1[21].items = TextItems({20050, 20053, 20054});
+    combo1[22].items = TextItems({20050, 20073, 20074});
+    combo1[23].items = TextItems({20050, 20085});
     combo1[24].items = NumberItems(1, 8);
-    combo1[26].items = LangItems({20050, 20085});
-    combo1[27].items = combo1[28].items = LangItems({39006, 39007});
+    combo1[26].items = TextItems({20050, 20085});
+    combo1[27].items = combo1[28].items = TextItems({39006, 39007});
 
     // The key lists: every key entry in the hidden list, the entries with a
     // key ID in the visible one.
-    combo2.items = QStringList{GetLangText(20050)};
+    combo2.SetTexts({GetLangText(20050)});
     combo2.index = -1;
-    combo1[25].items = QStringList{GetLangText(20050)};
+    combo1[25].SetTexts({GetLangText(20050)});
     for (const EMGCodeInfo& k : Data.EMGCodeTable) {
-        combo2.items << QString::number(k.KeyId);
-        if (k.KeyId != 0) combo1[25].items << QString::number(k.KeyId);
+        combo2.AddText(QString::number(k.KeyId));
+        if (k.KeyId != 0) combo1[25].AddText(QString::number(k.KeyId));
     }
-    combo4.items = LangItems({20068, 20069, 20070, 20071, 20072});
+    combo4.items = TextItems({20068, 20069, 20070, 20071, 20072});
     combo4.index = -1;
 
     // The tone lists: the CTCSS lists are fixed, the DCS lists built here.
     for (int i = 0; i < 2; ++i)
-        if (combo3[i].items.isEmpty()) combo3[i].items = CtcssToneList();
+        if (combo3[i].items.empty()) combo3[i].SetTexts(CtcssToneList());
     for (int i = 2; i < 4; ++i) {
         combo3[i].items = DcsItems();
         combo3[i].index = -1;
@@ -209,34 +190,21 @@ void ChannelEditor::ShowRecord() {
     contactCaption = GetContactName(edit.Contact);
     contactTip = QString::number(GetContactNumber(edit.Contact));
     // 8. Radio ID.
-    {
-        const QString s = FindText(combo1[6], GetRadioIdName(edit.RadioId), QString());
-        Select1(6, s.isEmpty() ? -1 : static_cast<int>(combo1[6].items.indexOf(s)));
-    }
+    Select1(6, FindIndex(combo1[6], GetRadioIdName(edit.RadioId)));
     // 9. Squelch (hidden master list), signalling and its IDs.
-    combo4.index = combo4.items.isEmpty() ? -1
-                   : (edit.SquelchMode >= 0 && edit.SquelchMode < combo4.count() ? edit.SquelchMode : 0);
+    combo4.ChoosePosition(edit.SquelchMode);
     SelectItem1(9, edit.OptSignal);
     const int ids[3] = {edit.DtmfCode, edit.TwoToneCode, edit.FiveToneCode};
-    for (int i = 0; i < 3; ++i) {
-        const QString s = FindText(combo1[10 + i], QString::number(ids[i] + 1), QString());
-        Select1(10 + i, s.isEmpty() ? -1 : static_cast<int>(combo1[10 + i].items.indexOf(s)));
-    }
+    for (int i = 0; i < 3; ++i) Select1(10 + i, FindIndex(combo1[10 + i], QString::number(ids[i] + 1)));
     if (combo1[9].enabled) SetSignalIdEnabled(combo1[9].index);
     // 10. PTT ID, colour code, time slot, group list, encryption, 2-tone decode.
     SelectItem1(13, edit.PttId);
     SelectItem1(14, edit.ColourCode);
     SelectItem1(15, edit.TimeSlot);
-    {
-        const QString s = FindText(combo1[17], GetGroupListName(edit.RxGroupList), QString());
-        Select1(17, s.isEmpty() ? -1 : static_cast<int>(combo1[17].items.indexOf(s)));
-    }
+    Select1(17, FindIndex(combo1[17], GetGroupListName(edit.RxGroupList)));
     SelectItem1(18, edit.DigitalEncrypt);
     SelectItem1(19, edit.EncryptType);
-    {
-        const QString s = FindText(combo1[20], QString::number(edit.TwoToneDecodeNo), QString());
-        Select1(20, s.isEmpty() ? -1 : static_cast<int>(combo1[20].items.indexOf(s)));
-    }
+    Select1(20, FindIndex(combo1[20], QString::number(edit.TwoToneDecodeNo)));
     // 11. User-defined CTCSS.
     text2 = FormatPattern(edit.UserCtcss / 10.0, QStringLiteral("#0.0"));
     // 12. Check boxes; each change runs its rule.
@@ -259,11 +227,8 @@ void ChannelEditor::ShowRecord() {
     SetAprsEnabled();
     // 14. Key: the hidden full list holds the stored index; the visible list
     // shows the same key ID.
-    combo2.index = combo2.items.isEmpty() ? -1 : (edit.EncryptKey >= 0 && edit.EncryptKey < combo2.count() ? edit.EncryptKey : 0);
-    {
-        const int k = combo2.index > 0 ? static_cast<int>(combo1[25].items.indexOf(combo2.text())) : 0;
-        Select1(25, std::max(k, 0));
-    }
+    combo2.ChoosePosition(edit.EncryptKey);
+    Select1(25, combo2.index > 0 ? std::max(combo1[25].find(combo2.text()), 0) : 0);
     combo1[27].enabled = combo1[28].enabled = combo1[25].enabled && combo1[25].index >= 1;
     // 15. Auto-roam limit, multiple key, random key.
     SelectItem1(26, edit.AutoRoamLimit);
@@ -277,7 +242,7 @@ void ChannelEditor::ShowRecord() {
 }
 
 void ChannelEditor::Select1(int j, int index) {
-    ChCombo& c = combo1[j];
+    ComboState& c = combo1[j];
     if (index >= c.count()) index = c.count() > 0 ? 0 : -1;
     if (c.index == index) return;
     c.index = index;
@@ -285,8 +250,8 @@ void ChannelEditor::Select1(int j, int index) {
 }
 
 void ChannelEditor::SelectItem1(int j, int v) {
-    const ChCombo& c = combo1[j];
-    if (c.items.isEmpty()) {
+    const ComboState& c = combo1[j];
+    if (c.items.empty()) {
         Select1(j, -1);
         return;
     }
@@ -294,8 +259,8 @@ void ChannelEditor::SelectItem1(int j, int v) {
 }
 
 void ChannelEditor::Select3(int i, int index) {
-    ChCombo& c = combo3[i];
-    if (c.items.isEmpty()) return;
+    ComboState& c = combo3[i];
+    if (c.items.empty()) return;
     c.index = index >= 0 && index < c.count() ? index : 0;
     // No loading guard: the shown value is written back.
     SelectCombo3(i, c.index);
@@ -303,7 +268,7 @@ void ChannelEditor::Select3(int i, int index) {
 
 void ChannelEditor::SelectCombo1(int j, int index) {
     if (j < 0 || j >= kCombo1Count) return;
-    ChCombo& c = combo1[j];
+    ComboState& c = combo1[j];
     if (index < 0 || index >= c.count()) return;
     c.index = index;
     if (!loading_) Combo1Rule(j);
@@ -366,7 +331,7 @@ void ChannelEditor::Combo1Rule(int j) {
     case 23: edit.DigitalAprsMode = v8; break;
     case 24: edit.AprsReportChannel = v8; break;
     case 25: {
-        const int k = static_cast<int>(combo2.items.indexOf(t));
+        const int k = combo2.find(t);
         combo2.index = std::max(k, 0);
         edit.EncryptKey = static_cast<int16_t>(combo2.index);
         combo1[27].enabled = combo1[28].enabled = i >= 1;
@@ -382,7 +347,7 @@ void ChannelEditor::Combo1Rule(int j) {
 
 void ChannelEditor::SetEnabledByType(int type) {
     for (int j : {3, 4, 6, 8, 9}) combo1[j].enabled = true;
-    for (ChCombo& c : combo3) c.enabled = true;
+    for (ComboState& c : combo3) c.enabled = true;
     text2Enabled = true;
     contactEnabled = true;
     SetSignalIdEnabled(combo1[9].index);
@@ -407,7 +372,7 @@ void ChannelEditor::SetEnabledByType(int type) {
         break;
     case 1:
         for (int j : {3, 4, 8, 9, 10, 11, 20, 12, 13}) combo1[j].enabled = false;
-        for (ChCombo& c : combo3) c.enabled = false;
+        for (ComboState& c : combo3) c.enabled = false;
         text2Enabled = false;
         check1[1].enabled = false;
         break;
@@ -426,7 +391,7 @@ void ChannelEditor::SetEnabledByType(int type) {
 }
 
 void ChannelEditor::ShowToneLists() {
-    for (ChCombo& c : combo3) c.visible = false;
+    for (ComboState& c : combo3) c.visible = false;
     if (combo1[3].index == 1) combo3[0].visible = true;
     if (combo1[3].index == 2) combo3[2].visible = true;
     if (combo1[4].index == 1) combo3[1].visible = true;
@@ -434,16 +399,16 @@ void ChannelEditor::ShowToneLists() {
 }
 
 void ChannelEditor::FillBusyLockList(int type) {
-    ChCombo& c = combo1[7];
+    ComboState& c = combo1[7];
     const int remembered = c.index;
     c.items.clear();
     c.index = -1;
     if ((type & 1) == 0) {
         label2Id[7] = 20027;
-        c.items = LangItems({20050, 20066, 20067});
+        c.items = TextItems({20050, 20066, 20067});
     } else {
         label2Id[7] = 20081;
-        c.items = LangItems({20082, 20083, 20084, 20088});
+        c.items = TextItems({20082, 20083, 20084, 20088});
     }
     if (remembered >= 0) SelectItem1(7, remembered);
 }
@@ -458,13 +423,13 @@ void ChannelEditor::FillSquelchModeList() {
     // The tone that counts: the transmit tone when reversed.
     const int tone = check1[1].checked ? combo1[4].index : combo1[3].index;
     const int signalling = combo1[9].index;
-    ChCombo& c = combo1[8];
+    ComboState& c = combo1[8];
     c.items.clear();
     c.index = -1;
     squelchMap_.clear();
     auto add = [&](int master) {
         if (master < combo4.count()) {
-            c.items << combo4.items[master];
+            c.AddText(combo4.textAt(master));
             squelchMap_.push_back(master);
         }
     };
@@ -481,7 +446,7 @@ void ChannelEditor::FillSquelchModeList() {
     int pick = 0;
     for (int i = 0; i < static_cast<int>(squelchMap_.size()); ++i)
         if (squelchMap_[i] == combo4.index) pick = i;
-    Select1(8, c.items.isEmpty() ? -1 : pick);
+    Select1(8, c.items.empty() ? -1 : pick);
 }
 
 void ChannelEditor::SetAprsEnabled() {

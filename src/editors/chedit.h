@@ -21,9 +21,6 @@
 // channel template is edited), 0 otherwise.
 extern int16_t TemplateEditMode;
 
-// One drop-down list: its items, the selected index (-1 none) and its state.
-using ChCombo = ComboState;
-
 struct ChCheck {
     bool checked = false;
     bool enabled = true;
@@ -81,10 +78,10 @@ public:
 
     // ---- state shown by the dialog ----
     CHInfo edit;  // the working copy (CHInfoEdit)
-    std::array<ChCombo, kCombo1Count> combo1;
-    std::array<ChCombo, 4> combo3;  // receive CTCSS, transmit CTCSS, receive DCS, transmit DCS
-    ChCombo combo2;                 // hidden: every key entry
-    ChCombo combo4;                 // hidden: every squelch mode
+    std::array<ComboState, kCombo1Count> combo1;
+    std::array<ComboState, 4> combo3;  // receive CTCSS, transmit CTCSS, receive DCS, transmit DCS
+    ComboState combo2;                 // hidden: every key entry
+    ComboState combo4;                 // hidden: every squelch mode
     std::array<ChCheck, kCheckCount> check1;
     std::array<QString, 2> text1;   // receive, transmit frequency
     QString text2;                  // user-defined CTCSS

@@ -27,12 +27,11 @@ bool ContactEditor::IsAllCallFree() const {
 void ContactEditor::ShowRecord() {
     Work = Data.ContactTable[static_cast<int>(Index())];
     // The lists are set by position, so a reload replaces their texts.
-    RingItems = {GetLangText(20553), GetLangText(20554)};
-    if (InitExtFlags[8] != 0) RingItems << GetLangText(20555) << GetLangText(20556);
-    CallTypeItems = {GetLangText(20550), GetLangText(20551), GetLangText(20552)};
+    RingList.items = InitExtFlags[8] != 0 ? TextItems({20553, 20554, 20555, 20556}) : TextItems({20553, 20554});
+    CallTypeList.items = TextItems({20550, 20551, 20552});
     for (size_t k = 0; k < ExtraVisible.size(); ++k) ExtraVisible[k] = InitExtFlags[k] != 0;
-    RingSel = 0;
-    CallTypeSel = 0;
+    RingList.index = 0;
+    CallTypeList.index = 0;
     RingEnabled = true;
     NumberEnabled = true;
 
@@ -40,32 +39,32 @@ void ContactEditor::ShowRecord() {
         NumberText.clear();
         NameText = DefaultContactName(Index());
         Extra.fill(QString());
-        CallTypeSel = 1;
+        CallTypeList.index = 1;
     } else {
         NumberText = QString::number(Work.Number);
         NameText = RTrimNul(Work.Name);
         Extra = {RTrimNul(Work.City), RTrimNul(Work.Callsign), RTrimNul(Work.State), RTrimNul(Work.Country),
                  RTrimNul(Work.Remarks)};
-        RingSel = (Work.Ring >= 0 && Work.Ring < RingItems.size()) ? Work.Ring : 0;
-        CallTypeSel = (Work.CallType >= 0 && Work.CallType <= 2) ? Work.CallType : 0;
+        RingList.ChoosePosition(Work.Ring);
+        CallTypeList.ChoosePosition(Work.CallType);
     }
     CallTypeChanged();
     if (NumberText == kAllCallText) NumberEnabled = false;
 }
 
 void ContactEditor::CallTypeChanged() {
-    if (CallTypeSel == 0) {
+    if (CallTypeList.index == 0) {
         RingEnabled = true;
     } else {
-        RingSel = 0;
+        RingList.index = 0;
         RingEnabled = false;
     }
-    if (CallTypeSel == 2) {
+    if (CallTypeList.index == 2) {
         if (IsAllCallFree()) {
             NumberText = kAllCallText;
             NumberEnabled = false;
         } else {
-            CallTypeSel = 1;
+            CallTypeList.index = 1;
             CallTypeChanged();
         }
         return;
@@ -84,10 +83,10 @@ void ContactEditor::NumberLostFocus() {
     NumberText = t;
     if (t == kAllCallText) {
         if (IsAllCallFree()) {
-            CallTypeSel = 2;
+            CallTypeList.index = 2;
             CallTypeChanged();
         } else {
-            CallTypeSel = 1;
+            CallTypeList.index = 1;
             CallTypeChanged();
             NumberText.clear();
         }
@@ -99,14 +98,14 @@ bool ContactEditor::SaveRecord() {
     NumberLostFocus();
     const int oldUsed = Work.Used;
     const int oldCallType = Work.CallType;
-    if (IsOnlyGroupContact(i) && (NumberText.isEmpty() || CallTypeSel != 1)) {
+    if (IsOnlyGroupContact(i) && (NumberText.isEmpty() || CallTypeList.index != 1)) {
         Refuse(99006);
         return false;
     }
     QString name = RTrimNul(ApplyByteLimit(NameText, kNameMaxLength));
     if (IsBlankName(name)) name.clear();
     if (!name.isEmpty() && !NumberText.isEmpty()) {
-        if (!IsNumberUnique(i, 5, NumberText, CallTypeSel)) {
+        if (!IsNumberUnique(i, 5, NumberText, CallTypeList.index)) {
             Refuse(kMsgNumberUsed);
             return false;
         }
@@ -121,8 +120,8 @@ bool ContactEditor::SaveRecord() {
         Work.State = RTrimNul(Extra[2]) + QChar(0);
         Work.Country = RTrimNul(Extra[3]) + QChar(0);
         Work.Remarks = RTrimNul(Extra[4]) + QChar(0);
-        Work.Ring = static_cast<int16_t>(std::max(RingSel, 0));
-        Work.CallType = static_cast<int16_t>(std::max(CallTypeSel, 0));
+        Work.Ring = static_cast<int16_t>(RingList.indexOrZero());
+        Work.CallType = static_cast<int16_t>(CallTypeList.indexOrZero());
         Work.Used = 1;
     } else {
         Work.Used = 0;

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <array>
 
+#include "common/combostate.h"
 #include "editors/editorpattern.h"
 
 class ContactEditor : public RecordEditor {
@@ -24,17 +25,14 @@ public:
     QString NumberText;  // Text1(0)
     QString NameText;    // Text1(1)
     std::array<QString, 5> Extra;  // Text1(2)..Text1(6)
-    int CallTypeSel = 0;  // Combo1(1): 0 private, 1 group, 2 all call
-    int RingSel = 0;      // Combo1(0)
+    ComboState CallTypeList;  // Combo1(1): 0 private, 1 group, 2 all call
+    ComboState RingList;      // Combo1(0): two items, four with the vibration feature
     bool RingEnabled = true;
     bool NumberEnabled = true;
-
-    QStringList CallTypeItems;
-    QStringList RingItems;  // two items, four with the vibration feature
     // Which optional texts are shown (feature flags 0..4).
     std::array<bool, 5> ExtraVisible{};
 
-    // The call-type rule, run after every change of CallTypeSel.
+    // The call-type rule, run after every change of the call type.
     void CallTypeChanged();
     // The number rule, run when the number box is left and before a save.
     void NumberLostFocus();

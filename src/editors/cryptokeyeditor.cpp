@@ -1,5 +1,6 @@
 #include "cryptokeyeditor.h"
 
+#include "common/combostate.h"
 #include "common/langtext.h"
 #include "data/dataset.h"
 
@@ -11,9 +12,7 @@ constexpr long kMsgIdUsed = 21700;
 CryptoKeyEditor::CryptoKeyEditor() : RecordEditor(kGrid, kEMGCodeCount, 21600) {}
 
 void CryptoKeyEditor::ShowRecord() {
-    KeyIdItems.clear();
-    KeyIdItems << GetLangText(kTextNone);
-    for (int id = 1; id <= 255; ++id) KeyIdItems << QString::number(id);
+    KeyIdList.SetTexts(QStringList{GetLangText(kTextNone)} + NumberTexts(1, 255));
     Work = Data.EMGCodeTable[static_cast<int>(Index())];
     // The selection that shows the record is not a choice.
     skipChoice_ = true;
@@ -22,16 +21,16 @@ void CryptoKeyEditor::ShowRecord() {
 }
 
 void CryptoKeyEditor::KeyIdChosen(int index) {
-    KeyIdSel = index >= 0 && index < KeyIdItems.size() ? index : 0;
+    KeyIdList.ChoosePosition(index);
     if (skipChoice_) {
         skipChoice_ = false;
         return;
     }
-    if (KeyIdSel == 0) return;
+    if (KeyIdList.index == 0) return;
     const int self = static_cast<int>(Index());
     for (int r = 0; r < kEMGCodeCount; ++r) {
-        if (r == self || Data.EMGCodeTable[r].KeyId != KeyIdSel) continue;
-        KeyIdSel = 0;
+        if (r == self || Data.EMGCodeTable[r].KeyId != KeyIdList.index) continue;
+        KeyIdList.index = 0;
         Refuse(kMsgIdUsed);
         return;
     }
@@ -41,7 +40,7 @@ bool CryptoKeyEditor::SaveRecord() {
     const QString key = KeyText.trimmed().left(kKeyMaxLength);
     Work.Key = key;
     // An emptied selection stores no key id.
-    Work.KeyId = static_cast<uint8_t>(KeyIdSel > 0 && KeyIdSel <= 255 ? KeyIdSel : 0);
+    Work.KeyId = static_cast<uint8_t>(KeyIdList.indexOrZero());
     Work.KeyLength = static_cast<uint8_t>(key.size());
     Data.EMGCodeTable[static_cast<int>(Index())] = Work;
     return true;

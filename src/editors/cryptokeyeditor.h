@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "common/combostate.h"
 #include "data/records.h"
 #include "editors/editorpattern.h"
 
@@ -19,8 +20,7 @@ public:
     CryptoKeyEditor();
 
     EMGCodeInfo Work;      // the record being edited
-    QStringList KeyIdItems;  // text 20050 (none), "1".."255"; the index is the id
-    int KeyIdSel = 0;
+    ComboState KeyIdList;  // text 20050 (none), "1".."255"; the index is the id
     QString KeyText;       // txtText1(0)
 
     // A key id chosen in the list (also what showing a record does, which the

@@ -1,5 +1,6 @@
 #include "roamcheditor.h"
 
+#include "common/combostate.h"
 #include "common/langtext.h"
 #include "common/textnum.h"
 #include "data/dataset.h"
@@ -33,11 +34,8 @@ BoxFilter RoamChannelEditor::NameFilter() {
 }
 
 void RoamChannelEditor::ShowRecord() {
-    ColourItems.clear();
-    for (int c = 0; c <= 15; ++c) ColourItems << QString::number(c);
-    ColourItems << GetLangText(kTextAny);
-    SlotItems.clear();
-    for (int s = 0; s < 3; ++s) SlotItems << GetLangText(kTextSlot1 + s);
+    ColourList.SetTexts(NumberTexts(0, 15) << GetLangText(kTextAny));
+    SlotList.items = TextItems({kTextSlot1, kTextSlot1 + 1, kTextSlot1 + 2});
     FocusBox = -1;
 
     Work = Data.WanderCHTable[static_cast<int>(Index())];
@@ -46,14 +44,14 @@ void RoamChannelEditor::ShowRecord() {
         TxText = FormatFreq(Work.TxFreq);
         NameText = RTrimNul(Work.Name);
         // A stored value outside the list shows the first item.
-        ColourSel = Work.ColourCode < ColourItems.size() ? Work.ColourCode : 0;
-        SlotSel = Work.TimeSlot < SlotItems.size() ? Work.TimeSlot : 0;
+        ColourList.ChoosePosition(Work.ColourCode);
+        SlotList.ChoosePosition(Work.TimeSlot);
     } else {
         RxText.clear();
         TxText.clear();
         NameText = DefaultRoamChannelName(Index());
-        ColourSel = kColourAny;
-        SlotSel = kSlotAny;
+        ColourList.index = kColourAny;
+        SlotList.index = kSlotAny;
     }
 }
 
@@ -89,8 +87,8 @@ bool RoamChannelEditor::SaveRecord() {
         Work.Used = 1;
         Work.RxFreq = rxMHz;
         Work.TxFreq = txMHz;
-        Work.ColourCode = static_cast<uint8_t>(ColourSel >= 0 && ColourSel <= kColourAny ? ColourSel : 0);
-        Work.TimeSlot = static_cast<uint8_t>(SlotSel >= 0 && SlotSel <= kSlotAny ? SlotSel : 0);
+        Work.ColourCode = static_cast<uint8_t>(ColourList.indexOrZero());
+        Work.TimeSlot = static_cast<uint8_t>(SlotList.indexOrZero());
     }
     Data.WanderCHTable[i] = Work;
     return true;

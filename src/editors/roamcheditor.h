@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "common/combostate.h"
 #include "data/records.h"
 #include "editors/editorpattern.h"
 
@@ -25,10 +26,8 @@ public:
 
     WanderCHInfo Work;  // the record being edited
     QString RxText, TxText, NameText;
-    QStringList ColourItems;  // "0".."15", text 11912
-    QStringList SlotItems;    // texts 11910..11912
-    int ColourSel = 0;
-    int SlotSel = 0;
+    ComboState ColourList;  // "0".."15", text 11912
+    ComboState SlotList;    // texts 11910..11912
     // The box that takes the focus after a refused store; -1 none.
     int FocusBox = -1;
 

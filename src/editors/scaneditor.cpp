@@ -22,30 +22,30 @@ const std::array<std::vector<int>, 4> kRevertByMode = {{
     {0, 1, 2, 3, 4, 5, 6, 7},
 }};
 
-int IndexOfItem(const PickItems& items, const QString& text, int32_t code) {
-    for (size_t i = 0; i < items.size(); ++i)
-        if (items[i].Text == text && items[i].Data == code) return static_cast<int>(i);
-    return 0;
-}
-
-int ItemOrZero(int value, int count) { return (value >= 0 && value < count) ? value : 0; }
-
 }  // namespace
 
 ScanEditor::ScanEditor() : RecordEditor(kGrid, kScanCount, 20300) {}
+
+ComboState& ScanEditor::Combo1List(int i) {
+    static constexpr std::array<ComboState ScanEditor::*, 8> kLists{
+        &ScanEditor::ModeList,  &ScanEditor::Pri1List,     &ScanEditor::Pri2List,     &ScanEditor::RevertList,
+        &ScanEditor::LookAList, &ScanEditor::LookBList, &ScanEditor::RxResumeList, &ScanEditor::TxResumeList,
+    };
+    return this->*kLists[static_cast<size_t>(std::clamp(i, 1, 8) - 1)];
+}
 
 void ScanEditor::FillScanCombos() {
     const QString pri = GetLangText(2403);
     const QString off = GetLangText(2430);
     const QString time = GetLangText(2432);
     const QString plusSearch = QStringLiteral(" + ") + GetLangText(2433);
-    PriorityModeItems = {off, pri + "1", pri + "2", pri + "1" + " + " + pri + "2"};
+    ModeList.SetTexts({off, pri + "1", pri + "2", pri + "1" + " + " + pri + "2"});
     RevertFull = {time,         time + plusSearch,       pri + "1",          pri + "2", GetLangText(2434),
                   GetLangText(2435), pri + "1" + plusSearch, pri + "2" + plusSearch};
-    LookBackItems.clear();
-    for (int i = 0; i <= 45; ++i) LookBackItems << FormatPattern((i + 5) / 10.0, QStringLiteral("#0.0"));
-    ResumeItems.clear();
-    for (int i = 0; i <= 49; ++i) ResumeItems << FormatPattern((i + 1) / 10.0, QStringLiteral("#0.0"));
+    LookAList.SetTexts(TenthTexts(5, 50, QStringLiteral("#0.0")));
+    LookBList.items = LookAList.items;
+    RxResumeList.SetTexts(TenthTexts(1, 50, QStringLiteral("#0.0")));
+    TxResumeList.items = RxResumeList.items;
 }
 
 void ScanEditor::ShowRecord() {
@@ -68,30 +68,27 @@ void ScanEditor::ShowRecord() {
 }
 
 void ScanEditor::FillPriorityChoices() {
-    PriorityItems.clear();
-    PriorityItems.push_back({GetLangText(2430), 0});
-    PriorityItems.push_back({GetLangText(10320), 1});
+    PickItems items{{GetLangText(2430), 0}, {GetLangText(10320), 1}};
     for (size_t i = 0; i < Lists.Members.size(); ++i)
-        PriorityItems.push_back({Lists.Members[i].Name, Lists.MemberChannel(static_cast<int>(i)) + 1});
+        items.push_back({Lists.Members[i].Name, Lists.MemberChannel(static_cast<int>(i)) + 1});
+    Pri1List.items = Pri2List.items = items;
 }
 
 void ScanEditor::RefreshPriorityChoices() {
-    const auto pick = [this](int sel) {
-        return (sel >= 0 && sel < static_cast<int>(PriorityItems.size())) ? PriorityItems[static_cast<size_t>(sel)]
-                                                                            : PickItem{QString(), -1};
-    };
-    const PickItem p1 = pick(Pri1Sel), p2 = pick(Pri2Sel);
+    // Each choice stays on its channel, else goes to off.
+    const PickItem p1{Pri1List.text(), Pri1List.data(-1)}, p2{Pri2List.text(), Pri2List.data(-1)};
     FillPriorityChoices();
-    Pri1Sel = IndexOfItem(PriorityItems, p1.Text, p1.Data);
-    Pri2Sel = IndexOfItem(PriorityItems, p2.Text, p2.Data);
+    Pri1List.ChooseTextAndData(p1.Text, p1.Data);
+    Pri2List.ChooseTextAndData(p2.Text, p2.Data);
 }
 
 void ScanEditor::InitRevertList() {
-    RevertItems.clear();
-    if (ModeSel < 0 || ModeSel > 3) return;
-    for (int k : kRevertByMode[static_cast<size_t>(ModeSel)]) RevertItems << RevertFull[k];
-    if (ModeSel == 1 || ModeSel == 3) Pri1Enabled = true;
-    if (ModeSel == 2 || ModeSel == 3) Pri2Enabled = true;
+    RevertList.items.clear();
+    const int mode = ModeList.index;
+    if (mode < 0 || mode > 3) return;
+    for (int k : kRevertByMode[static_cast<size_t>(mode)]) RevertList.AddText(RevertFull[k]);
+    if (mode == 1 || mode == 3) Pri1Enabled = true;
+    if (mode == 2 || mode == 3) Pri2Enabled = true;
 }
 
 int ScanEditor::RevertIndexOf(const QString& text) const {
@@ -102,29 +99,27 @@ int ScanEditor::RevertIndexOf(const QString& text) const {
 }
 
 void ScanEditor::ShowScanOptions() {
-    ModeSel = Opt.PriorityMode <= 3 ? Opt.PriorityMode : 0;
-    Pri1Sel = IndexOfItem(PriorityItems, GetScanSlotText(Opt.Priority1, QString()), Opt.Priority1);
-    Pri2Sel = IndexOfItem(PriorityItems, GetScanSlotText(Opt.Priority2, QString()), Opt.Priority2);
+    ModeList.ChoosePosition(Opt.PriorityMode);
+    Pri1List.ChooseTextAndData(GetScanSlotText(Opt.Priority1, QString()), Opt.Priority1);
+    Pri2List.ChooseTextAndData(GetScanSlotText(Opt.Priority2, QString()), Opt.Priority2);
     Pri1Enabled = Pri2Enabled = false;
     InitRevertList();
-    const QString revert = RevertFull[Opt.Revert <= 7 ? Opt.Revert : 0];
-    RevertSel = std::max(0, static_cast<int>(RevertItems.indexOf(revert)));
-    LookASel = ItemOrZero(Opt.Timing[0] - 5, static_cast<int>(LookBackItems.size()));
-    LookBSel = ItemOrZero(Opt.Timing[1] - 5, static_cast<int>(LookBackItems.size()));
-    RxResumeSel = ItemOrZero(Opt.Timing[2] - 1, static_cast<int>(ResumeItems.size()));
-    TxResumeSel = ItemOrZero(Opt.Timing[3] - 1, static_cast<int>(ResumeItems.size()));
+    RevertList.ChooseText(RevertFull[Opt.Revert <= 7 ? Opt.Revert : 0]);
+    LookAList.ChoosePosition(Opt.Timing[0] - 5);
+    LookBList.ChoosePosition(Opt.Timing[1] - 5);
+    RxResumeList.ChoosePosition(Opt.Timing[2] - 1);
+    TxResumeList.ChoosePosition(Opt.Timing[3] - 1);
 }
 
 void ScanEditor::ModeChanged() {
-    const QString before = (RevertSel >= 0 && RevertSel < RevertItems.size()) ? RevertItems[RevertSel] : QString();
+    const QString before = RevertList.text();
     InitRevertList();
-    RevertSel = before.isEmpty() ? 0 : std::max(0, static_cast<int>(RevertItems.indexOf(before)));
+    RevertList.index = before.isEmpty() ? 0 : std::max(0, RevertList.find(before));
     RevertChanged();
 }
 
 void ScanEditor::RevertChanged() {
-    const QString text = (RevertSel >= 0 && RevertSel < RevertItems.size()) ? RevertItems[RevertSel] : QString();
-    Opt.Revert = static_cast<uint8_t>(RevertIndexOf(text));
+    Opt.Revert = static_cast<uint8_t>(RevertIndexOf(RevertList.text()));
 }
 
 void ScanEditor::NameChanged() {
@@ -165,20 +160,14 @@ bool ScanEditor::SaveRecord() {
             Refuse(kMsgNameUsed);
             return false;
         }
-        const auto code = [this](int sel) {
-            return (sel >= 0 && sel < static_cast<int>(PriorityItems.size()))
-                       ? static_cast<int16_t>(PriorityItems[static_cast<size_t>(sel)].Data)
-                       : int16_t{0};
-        };
-        Opt.PriorityMode = static_cast<uint8_t>(std::max(ModeSel, 0));
-        Opt.Priority1 = code(Pri1Sel);
-        Opt.Priority2 = code(Pri2Sel);
-        Opt.Revert = static_cast<uint8_t>(
-            RevertIndexOf((RevertSel >= 0 && RevertSel < RevertItems.size()) ? RevertItems[RevertSel] : QString()));
-        Opt.Timing[0] = static_cast<uint8_t>(std::max(LookASel, 0) + 5);
-        Opt.Timing[1] = static_cast<uint8_t>(std::max(LookBSel, 0) + 5);
-        Opt.Timing[2] = static_cast<uint8_t>(std::max(RxResumeSel, 0) + 1);
-        Opt.Timing[3] = static_cast<uint8_t>(std::max(TxResumeSel, 0) + 1);
+        Opt.PriorityMode = static_cast<uint8_t>(std::max(ModeList.index, 0));
+        Opt.Priority1 = static_cast<int16_t>(Pri1List.data(0));
+        Opt.Priority2 = static_cast<int16_t>(Pri2List.data(0));
+        Opt.Revert = static_cast<uint8_t>(RevertIndexOf(RevertList.text()));
+        Opt.Timing[0] = static_cast<uint8_t>(std::max(LookAList.index, 0) + 5);
+        Opt.Timing[1] = static_cast<uint8_t>(std::max(LookBList.index, 0) + 5);
+        Opt.Timing[2] = static_cast<uint8_t>(std::max(RxResumeList.index, 0) + 1);
+        Opt.Timing[3] = static_cast<uint8_t>(std::max(TxResumeList.index, 0) + 1);
 
         Work.Name = name + QChar(0);
         Work.Options = Opt;

@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "common/combostate.h"
 #include "data/picklists.h"
 #include "editors/editorpattern.h"
 
@@ -27,19 +28,18 @@ public:
     bool FrameEnabled = true;
     MemberPair Lists{kScanMemberCount};
 
-    // Fixed lists.
-    QStringList PriorityModeItems;  // Combo1(1)
-    QStringList RevertFull;         // Combo2, the master revert list
-    QStringList LookBackItems;      // Combo1(5), Combo1(6)
-    QStringList ResumeItems;        // Combo1(7), Combo1(8)
-    // Lists that follow the record.
-    QStringList RevertItems;        // Combo1(4): the items the mode offers
-    PickItems PriorityItems;        // Combo1(2) and its copy Combo1(3)
-
-    // Selections (-1 none).
-    int ModeSel = 0, Pri1Sel = 0, Pri2Sel = 0, RevertSel = 0;
-    int LookASel = 0, LookBSel = 0, RxResumeSel = 0, TxResumeSel = 0;
+    QStringList RevertFull;  // Combo2, the master revert list
+    ComboState ModeList;     // Combo1(1)
+    // Combo1(2) and Combo1(3): off, the selected channel, then the members
+    // (item data the channel's entry number); they follow the members.
+    ComboState Pri1List, Pri2List;
+    ComboState RevertList;                // Combo1(4): the items the mode offers
+    ComboState LookAList, LookBList;      // Combo1(5), Combo1(6)
+    ComboState RxResumeList, TxResumeList;  // Combo1(7), Combo1(8)
     bool Pri1Enabled = false, Pri2Enabled = false;
+    // The list Combo1(i) shows, i 1..8 (Combo1(0), the scan mode, is hidden
+    // and has none; i is held to 1..8).
+    ComboState& Combo1List(int i);
 
     // Name box: the byte limit, then the member and option area is disabled
     // while the name is empty and shown afresh when a name is typed again.
@@ -55,7 +55,7 @@ public:
     long Out();
     long Order(int index);
 
-    // Rebuilds the revert items for ModeSel and enables the priority lists
+    // Rebuilds the revert items for the chosen mode and enables the priority lists
     // that the mode uses (it disables none).
     void InitRevertList();
     // Shows the option block in the option selections.

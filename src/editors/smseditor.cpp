@@ -33,14 +33,11 @@ SmsEditor::SmsEditor(int grid) : RecordEditor(ValidGrid(grid), kSMSCount, 20891 
 void SmsEditor::ShowRecord() {
     // Items by position, so that a reload replaces them.
     const long status = StatusTextOf(Grid());
-    if (status != 0)
-        StatusItems = {GetLangText(status), GetLangText(status + 1)};
-    else
-        StatusItems = {QStringLiteral("0"), QStringLiteral("1")};
+    StatusList.items = status != 0 ? TextItems({status, status + 1}) : NumberItems(0, 1);
     StatusVisible = status != 0;
-    SendTypeItems = {GetLangText(20954), GetLangText(20955), GetLangText(20956)};
-    StatusSel = 0;
-    SendTypeSel = 0;
+    SendTypeList.items = TextItems({20954, 20955, 20956});
+    StatusList.index = 0;
+    SendTypeList.index = 0;
 
     Work = SmsTableOfGrid(Grid())[static_cast<int>(Index())];
     if (Work.Used < 1) {
@@ -50,8 +47,8 @@ void SmsEditor::ShowRecord() {
     }
     NumberText = QString::number(Work.Number);
     ContentText = RTrimNul(Work.Text);
-    StatusSel = (Work.Code1 >= 0 && Work.Code1 < StatusItems.size()) ? Work.Code1 : 0;
-    SendTypeSel = (Work.Code2 >= 0 && Work.Code2 < SendTypeItems.size()) ? Work.Code2 : 0;
+    StatusList.ChoosePosition(Work.Code1);
+    SendTypeList.ChoosePosition(Work.Code2);
 }
 
 bool SmsEditor::SaveRecord() {

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "common/combostate.h"
 #include "editors/editorpattern.h"
 
 class SmsEditor : public RecordEditor {
@@ -20,10 +21,8 @@ public:
     SMSInfo Work;  // SMSInfoEdit
     QString NumberText;   // Text1(0), hidden
     QString ContentText;  // Text1(1); line breaks as CR LF
-    int StatusSel = 0;    // Combo1(0)
-    int SendTypeSel = 0;  // Combo1(1), hidden
-    QStringList StatusItems;
-    QStringList SendTypeItems;
+    ComboState StatusList;    // Combo1(0)
+    ComboState SendTypeList;  // Combo1(1), hidden
     bool StatusVisible = false;
 
 protected:

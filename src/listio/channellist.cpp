@@ -331,9 +331,7 @@ public:
             c.Contact = static_cast<int32_t>(
                 IndexedFindContact(ix, link.contactName, 0, 1, byFreq ? link.contactNumber : -1));
             c.RadioId = static_cast<int16_t>(IndexedFindRadioIdByName(ix, link.radioIdName, 0));
-            c.DtmfCode = static_cast<int16_t>(CheckDtmfId(c.DtmfCode, 0, 1));
-            c.TwoToneCode = static_cast<int16_t>(CheckTwoToneId(c.TwoToneCode, 0, 1));
-            c.FiveToneCode = static_cast<int16_t>(CheckFiveToneId(c.FiveToneCode, 0, 1));
+            CheckChannelCodes(c);
             // The scan lists found close up; the slots after them are empty.
             int k = 0;
             for (const QString& name : link.scanListNames) {

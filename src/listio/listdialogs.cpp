@@ -22,6 +22,11 @@ QString Incomplete(const char* what, int failed, int attempted, const char* verb
         .arg(QLatin1String(verb));
 }
 
+void ReportExport(const ExportTally& tally) {
+    platform::MsgBox(tally.Complete() ? QStringLiteral("Export Complete!")
+                                      : Incomplete("Export", tally.failed, tally.attempted, "failed"));
+}
+
 }  // namespace
 
 // ---- Boxes ------------------------------------------------------------------------------
@@ -54,8 +59,7 @@ bool ListExportDialog::Command_Export_Click() {
         const QString path = RTrimNul(Text_File[i]);
         if (RowEnabled(i) && !path.isEmpty()) tally.Add(ExportToFile(i, path));
     }
-    platform::MsgBox(tally.Complete() ? QStringLiteral("Export Complete!")
-                                      : Incomplete("Export", tally.failed, tally.attempted, "failed"));
+    ReportExport(tally);
     return true;
 }
 
@@ -65,8 +69,7 @@ bool ListExportDialog::Command_List_Click() {
     if (platform::MsgBox(GetLangText(29131), MsgButtons::YesNo) != MsgAnswer::Yes) return false;
     ExportTally tally;
     ExportToFileList(path, tally);
-    platform::MsgBox(tally.Complete() ? QStringLiteral("Export Complete!")
-                                      : Incomplete("Export", tally.failed, tally.attempted, "failed"));
+    ReportExport(tally);
     return true;
 }
 

@@ -64,14 +64,8 @@ public:
     // A quick call whose code is no longer in use keeps its signalling with
     // code number 0.
     void ResolveListLinks(DataSet& d, ApplyIndexes&) override {
-        for (QuickCallInfo& q : d.SettingsData.OneKeySet.QuickCalls) {
-            switch (q.SignalType) {
-                case 1: q.CodeNo = static_cast<int16_t>(CheckDtmfId(q.CodeNo, 1, 0)); break;
-                case 2: q.CodeNo = static_cast<int16_t>(CheckTwoToneId(q.CodeNo, 1, 0)); break;
-                case 3: q.CodeNo = static_cast<int16_t>(CheckFiveToneId(q.CodeNo, 1, 0)); break;
-                default: break;
-            }
-        }
+        for (QuickCallInfo& q : d.SettingsData.OneKeySet.QuickCalls)
+            q.CodeNo = static_cast<int16_t>(CheckQuickCallCode(q.SignalType, q.CodeNo));
     }
 };
 

@@ -20,14 +20,66 @@ PickItems Cycles() {
     return items;
 }
 
-// A 1..255 second field is shown as item value - 1.
-void ShowSeconds(SettingsCombo& c, int value) { c.SelectListIndex(static_cast<long>(value) - 1); }
-int16_t StoreSeconds(const SettingsCombo& c) { return static_cast<int16_t>(c.indexOrZero() + 1); }
-int16_t StoreIndex(const SettingsCombo& c) { return static_cast<int16_t>(c.indexOrZero()); }
+// How a list shows and stores its field: by list index; a 1..255 second
+// field as item value - 1; a 0-based channel index by the item's data (the
+// index + 1) and name.
+enum class FieldKind { Index, Seconds, Channel };
 
-void ShowChannel(SettingsCombo& c, int index) { c.SelectTextAndData(GetChannelName(index, QString()), static_cast<long>(index) + 1); }
-// The channel's 0-based index from its item data; 0 with nothing selected.
-int16_t StoreChannel(const SettingsCombo& c) { return static_cast<int16_t>(c.data(1) - 1); }
+struct ListField {
+    int list;
+    int16_t AlertSet::*field;
+    FieldKind kind;
+};
+
+// The analog alarm's Combo1(i); the ID code, Combo1(2), follows the ID type.
+constexpr ListField kAnalogFields[] = {
+    {0, &AlertSet::AnalogAlarmType, FieldKind::Index},   {1, &AlertSet::AnalogIdType, FieldKind::Index},
+    {3, &AlertSet::AnalogAlarmTime, FieldKind::Seconds}, {4, &AlertSet::AnalogTxTime, FieldKind::Seconds},
+    {5, &AlertSet::AnalogRxTime, FieldKind::Seconds},    {6, &AlertSet::AnalogChannelSelect, FieldKind::Index},
+    {7, &AlertSet::AnalogChannel, FieldKind::Channel},   {8, &AlertSet::AnalogCycles, FieldKind::Index},
+};
+// The digital alarm's Combo2(i); the ring and the call type, Combo2(2) and
+// Combo2(3), are the alarm contact's.
+constexpr ListField kDigitalFields[] = {
+    {0, &AlertSet::DigitalAlarmType, FieldKind::Index},   {1, &AlertSet::DigitalChannel, FieldKind::Channel},
+    {4, &AlertSet::DigitalAlarmTime, FieldKind::Seconds}, {5, &AlertSet::DigitalTxTime, FieldKind::Seconds},
+    {6, &AlertSet::DigitalRxTime, FieldKind::Seconds},    {7, &AlertSet::DigitalChannelSelect, FieldKind::Index},
+    {8, &AlertSet::DigitalCycles, FieldKind::Index},
+};
+// The lone worker's Combo3(i).
+constexpr ListField kLoneWorkerFields[] = {
+    {0, &AlertSet::LoneWorkerResponseTime, FieldKind::Index},
+    {1, &AlertSet::LoneWorkerPreAlarmTime, FieldKind::Index},
+    {2, &AlertSet::LoneWorkerResponse, FieldKind::Index},
+};
+
+void ShowField(ComboState& c, int value, FieldKind kind) {
+    switch (kind) {
+    case FieldKind::Index: c.ChoosePosition(value); break;
+    case FieldKind::Seconds: c.ChoosePosition(static_cast<long>(value) - 1); break;
+    case FieldKind::Channel: c.ChooseTextAndData(GetChannelName(value, QString()), static_cast<long>(value) + 1); break;
+    }
+}
+
+// Nothing chosen stores item 0; a channel with nothing chosen stores 0.
+int16_t StoredField(const ComboState& c, FieldKind kind) {
+    switch (kind) {
+    case FieldKind::Seconds: return static_cast<int16_t>(c.indexOrZero() + 1);
+    case FieldKind::Channel: return static_cast<int16_t>(c.data(1) - 1);
+    case FieldKind::Index: break;
+    }
+    return static_cast<int16_t>(c.indexOrZero());
+}
+
+template <std::size_t N, std::size_t M>
+void ShowFields(std::array<ComboState, N>& lists, const ListField (&fields)[M], const AlertSet& a) {
+    for (const ListField& f : fields) ShowField(lists[static_cast<std::size_t>(f.list)], a.*f.field, f.kind);
+}
+
+template <std::size_t N, std::size_t M>
+void StoreFields(const std::array<ComboState, N>& lists, const ListField (&fields)[M], AlertSet& a) {
+    for (const ListField& f : fields) a.*f.field = StoredField(lists[static_cast<std::size_t>(f.list)], f.kind);
+}
 
 }  // namespace
 
@@ -39,16 +91,16 @@ void AlertSettings::Load() {
 
 void AlertSettings::FillAlertLists() {
     for (auto* group : {&Combo1, &Combo2})
-        for (SettingsCombo& c : *group) c = SettingsCombo();
-    for (SettingsCombo& c : Combo3) c = SettingsCombo();
-    Combo4 = SettingsCombo();
+        for (ComboState& c : *group) c = ComboState();
+    for (ComboState& c : Combo3) c = ComboState();
+    Combo4 = ComboState();
 
     Combo1[0].items = TextItems({2630, 2631, 2632, 2633});
     Combo2[0].items = TextItems({2630, 2631, 330234, 330235});
     Combo1[1].items = TextItems({2436});
     Combo1[1].items.push_back({QStringLiteral("DTMF"), 1});
     Combo1[1].items.push_back({QStringLiteral("5Tone"), 2});
-    for (SettingsCombo* c : {&Combo1[3], &Combo1[4], &Combo1[5], &Combo2[4], &Combo2[5], &Combo2[6]}) c->items = Seconds();
+    for (ComboState* c : {&Combo1[3], &Combo1[4], &Combo1[5], &Combo2[4], &Combo2[5], &Combo2[6]}) c->items = Seconds();
     Combo1[6].items = Combo2[7].items = TextItems({2634, 2635});
     Combo1[7].items = ChannelComboItems(0, QString());
     Combo2[1].items = ChannelComboItems(1, QString());
@@ -64,33 +116,18 @@ void AlertSettings::FillAlertLists() {
 
 void AlertSettings::ShowAlertForm() {
     const AlertSet& a = AlertEdit;
-    Combo1[0].SelectListIndex(a.AnalogAlarmType);
+    ShowFields(Combo1, kAnalogFields, a);
+    ShowFields(Combo2, kDigitalFields, a);
+    Combo2[3].ChoosePosition(a.AlarmContact.CallType);
+    Combo2[2].ChoosePosition(a.AlarmContact.Ring);
+    ShowFields(Combo3, kLoneWorkerFields, a);
+    // The rules read the lists just shown (the call-type rule may clear the
+    // ring).
     ModeRule();
-    Combo1[1].SelectListIndex(a.AnalogIdType);
     FillIdCodes();
-    ShowSeconds(Combo1[3], a.AnalogAlarmTime);
-    ShowSeconds(Combo1[4], a.AnalogTxTime);
-    ShowSeconds(Combo1[5], a.AnalogRxTime);
-    Combo1[6].SelectListIndex(a.AnalogChannelSelect);
     AnalogChannelRule();
-    ShowChannel(Combo1[7], a.AnalogChannel);
-    Combo1[8].SelectListIndex(a.AnalogCycles);
-
-    Combo2[0].SelectListIndex(a.DigitalAlarmType);
-    ShowChannel(Combo2[1], a.DigitalChannel);
-    Combo2[3].SelectListIndex(a.AlarmContact.CallType);
-    Combo2[2].SelectListIndex(a.AlarmContact.Ring);
     CallTypeRule();
-    ShowSeconds(Combo2[4], a.DigitalAlarmTime);
-    ShowSeconds(Combo2[5], a.DigitalTxTime);
-    ShowSeconds(Combo2[6], a.DigitalRxTime);
-    Combo2[7].SelectListIndex(a.DigitalChannelSelect);
     DigitalChannelRule();
-    Combo2[8].SelectListIndex(a.DigitalCycles);
-
-    Combo3[0].SelectListIndex(a.LoneWorkerResponseTime);
-    Combo3[1].SelectListIndex(a.LoneWorkerPreAlarmTime);
-    Combo3[2].SelectListIndex(a.LoneWorkerResponse);
 
     Text1[0] = LongToStr(a.AlarmContact.Number);
     Text1[1] = RTrimNul(a.AlarmContact.Name);
@@ -103,7 +140,7 @@ void AlertSettings::ShowAlertForm() {
     const OptionSet& o = Data.SettingsData.OptionSet;
     Check1 = o.ManDownAlarm == 1;
     Check2 = a.ReceiveAlarm == 1;
-    Combo4.SelectListIndex(o.ManDownDelay);
+    Combo4.ChoosePosition(o.ManDownDelay);
 }
 
 // ---------------------------------------------------------------------------
@@ -117,19 +154,19 @@ void AlertSettings::ModeRule() {
 }
 
 void AlertSettings::FillIdCodes() {
-    SettingsCombo& codes = Combo1[2];
+    ComboState& codes = Combo1[2];
     codes.items.clear();
     codes.index = -1;
     if (Combo1[1].index == 1) codes.items = DtmfIdItems();
     if (Combo1[1].index == 2) codes.items = FiveToneIdItems();
-    if (!codes.items.empty()) codes.SelectText(QString::number(AlertEdit.AnalogIdCode + 1));
+    if (!codes.items.empty()) codes.ChooseText(QString::number(AlertEdit.AnalogIdCode + 1));
 }
 
 void AlertSettings::AnalogChannelRule() { Combo1[7].enabled = Combo1[6].index != 1; }
 
 void AlertSettings::CallTypeRule() {
     if (Combo2[3].index > 0) {
-        Combo2[2].SelectListIndex(0);
+        Combo2[2].ChoosePosition(0);
         Combo2[2].enabled = false;
     } else {
         Combo2[2].enabled = true;
@@ -139,28 +176,25 @@ void AlertSettings::CallTypeRule() {
 void AlertSettings::DigitalChannelRule() { Combo2[1].enabled = Combo2[7].index != 1; }
 
 void AlertSettings::PickCombo1(int i, int index) {
-    if (i < 0 || i >= static_cast<int>(Combo1.size()) || !Combo1[static_cast<size_t>(i)].has(index)) return;
-    Combo1[static_cast<size_t>(i)].index = index;
+    ComboState* c = ComboAt(Combo1, i);
+    if (!c || !c->Pick(index)) return;
     if (i == 0) ModeRule();
     if (i == 1) FillIdCodes();
     if (i == 6) AnalogChannelRule();
 }
 
 void AlertSettings::PickCombo2(int i, int index) {
-    if (i < 0 || i >= static_cast<int>(Combo2.size()) || !Combo2[static_cast<size_t>(i)].has(index)) return;
-    Combo2[static_cast<size_t>(i)].index = index;
+    ComboState* c = ComboAt(Combo2, i);
+    if (!c || !c->Pick(index)) return;
     if (i == 3) CallTypeRule();
     if (i == 7) DigitalChannelRule();
 }
 
 void AlertSettings::PickCombo3(int i, int index) {
-    if (i >= 0 && i < static_cast<int>(Combo3.size()) && Combo3[static_cast<size_t>(i)].has(index))
-        Combo3[static_cast<size_t>(i)].index = index;
+    if (ComboState* c = ComboAt(Combo3, i)) c->Pick(index);
 }
 
-void AlertSettings::PickCombo4(int index) {
-    if (Combo4.has(index)) Combo4.index = index;
-}
+void AlertSettings::PickCombo4(int index) { Combo4.Pick(index); }
 
 // ---------------------------------------------------------------------------
 // OK
@@ -168,29 +202,12 @@ void AlertSettings::PickCombo4(int index) {
 
 void AlertSettings::Ok() {
     AlertSet& a = AlertEdit;
-    a.AnalogAlarmType = StoreIndex(Combo1[0]);
-    a.AnalogIdType = StoreIndex(Combo1[1]);
+    StoreFields(Combo1, kAnalogFields, a);
     a.AnalogIdCode = static_cast<int16_t>(ValOrDefault(Combo1[2].text(), 1) - 1);
-    a.AnalogAlarmTime = StoreSeconds(Combo1[3]);
-    a.AnalogTxTime = StoreSeconds(Combo1[4]);
-    a.AnalogRxTime = StoreSeconds(Combo1[5]);
-    a.AnalogChannelSelect = StoreIndex(Combo1[6]);
-    a.AnalogChannel = StoreChannel(Combo1[7]);
-    a.AnalogCycles = StoreIndex(Combo1[8]);
-
-    a.DigitalAlarmType = StoreIndex(Combo2[0]);
-    a.DigitalChannel = StoreChannel(Combo2[1]);
-    a.AlarmContact.Ring = StoreIndex(Combo2[2]);
-    a.AlarmContact.CallType = StoreIndex(Combo2[3]);
-    a.DigitalAlarmTime = StoreSeconds(Combo2[4]);
-    a.DigitalTxTime = StoreSeconds(Combo2[5]);
-    a.DigitalRxTime = StoreSeconds(Combo2[6]);
-    a.DigitalChannelSelect = StoreIndex(Combo2[7]);
-    a.DigitalCycles = StoreIndex(Combo2[8]);
-
-    a.LoneWorkerResponseTime = StoreIndex(Combo3[0]);
-    a.LoneWorkerPreAlarmTime = StoreIndex(Combo3[1]);
-    a.LoneWorkerResponse = StoreIndex(Combo3[2]);
+    StoreFields(Combo2, kDigitalFields, a);
+    a.AlarmContact.Ring = static_cast<int16_t>(Combo2[2].indexOrZero());
+    a.AlarmContact.CallType = static_cast<int16_t>(Combo2[3].indexOrZero());
+    StoreFields(Combo3, kLoneWorkerFields, a);
     a.ReceiveAlarm = Check2 ? 1 : 0;
 
     // A number that is not numeric or lies outside 32 bits stores 0.

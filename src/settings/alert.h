@@ -13,7 +13,7 @@
 #include <array>
 
 #include "data/records.h"
-#include "settings/settingscombo.h"
+#include "common/combostate.h"
 
 class AlertSettings {
 public:
@@ -38,10 +38,10 @@ public:
 
     // ---- state ----
     AlertSet AlertEdit;
-    std::array<SettingsCombo, 9> Combo1;
-    std::array<SettingsCombo, 9> Combo2;  // Combo2(2), the ring, is hidden
-    std::array<SettingsCombo, 3> Combo3;
-    SettingsCombo Combo4;
+    std::array<ComboState, 9> Combo1;
+    std::array<ComboState, 9> Combo2;  // Combo2(2), the ring, is hidden
+    std::array<ComboState, 3> Combo3;
+    ComboState Combo4;
     std::array<QString, kTextCount> Text1;
     bool Check1 = false;  // man-down alarm
     bool Check2 = false;  // receive alarm

@@ -20,7 +20,7 @@
 
 #include "data/records.h"
 #include "settings/beep.h"
-#include "settings/settingscombo.h"
+#include "common/combostate.h"
 
 class AlertToneSettings {
 public:

@@ -66,7 +66,7 @@ void APRSSettings::Load() {
 }
 
 void APRSSettings::FillAPRSLists() {
-    for (SettingsCombo& c : Combo1) c = SettingsCombo();
+    for (ComboState& c : Combo1) c = ComboState();
     Combo1[0].items = TextItems({29980, 29981, 29982});
     Combo1[0].visible = false;
     Combo1[1].items = NumberItems(0, 255 * 20, 20);
@@ -90,20 +90,20 @@ void APRSSettings::FillAPRSLists() {
     const PickItems channels = ChannelComboItems(1, GetLangText(kTextNoChannel));
     const PickItems slotItems = TextItems({29995, 29996, 29997});
     for (int i = 0; i < kReportCount; ++i) {
-        Combo2[static_cast<size_t>(i)] = SettingsCombo();
+        Combo2[static_cast<size_t>(i)] = ComboState();
         Combo2[static_cast<size_t>(i)].items = channels;
-        Combo3[static_cast<size_t>(i)] = SettingsCombo();
+        Combo3[static_cast<size_t>(i)] = ComboState();
         Combo3[static_cast<size_t>(i)].items = slotItems;
     }
 }
 
 void APRSSettings::ShowAPRSForm() {
     const APRSSet& a = Data.APRSData;
-    for (auto [i, field] : kIndexFields) Combo1[static_cast<size_t>(i)].SelectListIndex(a.*field);
-    for (auto [i, field] : kByteFields) Combo1[static_cast<size_t>(i)].SelectListIndex(a.*field);
-    Combo1[8].SelectListIndex(HasGps() ? a.FixedBeacon : 1);
-    Combo1[17].SelectListIndex(a.LatHemisphere);
-    Combo1[18].SelectListIndex(a.LonHemisphere);
+    for (auto [i, field] : kIndexFields) Combo1[static_cast<size_t>(i)].ChoosePosition(a.*field);
+    for (auto [i, field] : kByteFields) Combo1[static_cast<size_t>(i)].ChoosePosition(a.*field);
+    Combo1[8].ChoosePosition(HasGps() ? a.FixedBeacon : 1);
+    Combo1[17].ChoosePosition(a.LatHemisphere);
+    Combo1[18].ChoosePosition(a.LonHemisphere);
 
     CurFreq = a.BeaconFreq;
     const double latMin = a.LatMin + a.LatMinFrac * 0.01;
@@ -126,8 +126,8 @@ void APRSSettings::ShowAPRSForm() {
     const QString none = GetLangText(kTextNoChannel);
     for (int i = 0; i < kReportCount; ++i) {
         const int ch = a.ReportChannels[static_cast<size_t>(i)];
-        Combo2[static_cast<size_t>(i)].SelectTextAndData(GetChannelName(ch - 1, none), ch);
-        Combo3[static_cast<size_t>(i)].SelectListIndex(a.ReportSlots[static_cast<size_t>(i)]);
+        Combo2[static_cast<size_t>(i)].ChooseTextAndData(GetChannelName(ch - 1, none), ch);
+        Combo3[static_cast<size_t>(i)].ChoosePosition(a.ReportSlots[static_cast<size_t>(i)]);
     }
     Text1[11] = LongToStr(a.UploadNumber);
 }
@@ -137,17 +137,16 @@ void APRSSettings::ShowAPRSForm() {
 // ---------------------------------------------------------------------------
 
 void APRSSettings::PickCombo1(int i, int index) {
-    if (i < 0 || i >= kCombo1Count || !Combo1[static_cast<size_t>(i)].has(index)) return;
-    Combo1[static_cast<size_t>(i)].index = index;
-    Combo1Click(i);
+    ComboState* c = ComboAt(Combo1, i);
+    if (c && c->Pick(index)) Combo1Click(i);
 }
 
 void APRSSettings::PickCombo2(int i, int index) {
-    if (i >= 0 && i < kReportCount && Combo2[static_cast<size_t>(i)].has(index)) Combo2[static_cast<size_t>(i)].index = index;
+    if (ComboState* c = ComboAt(Combo2, i)) c->Pick(index);
 }
 
 void APRSSettings::PickCombo3(int i, int index) {
-    if (i >= 0 && i < kReportCount && Combo3[static_cast<size_t>(i)].has(index)) Combo3[static_cast<size_t>(i)].index = index;
+    if (ComboState* c = ComboAt(Combo3, i)) c->Pick(index);
 }
 
 void APRSSettings::Combo1Click(int i) {
@@ -257,7 +256,7 @@ void APRSSettings::ConvertAPRSPosition(int direction) {
             v = whole + 1;
             whole = v;
         }
-        Combo1[static_cast<size_t>(degreesCombo)].SelectListIndex(static_cast<long>(whole));
+        Combo1[static_cast<size_t>(degreesCombo)].ChoosePosition(static_cast<long>(whole));
         Text1[static_cast<size_t>(minutesBox)] = FormatPattern((v - whole) * 60, kMinutesPattern);
     };
     split(CurLat, 9, 7);

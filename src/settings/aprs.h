@@ -14,7 +14,7 @@
 
 #include "common/boxfilter.h"
 #include "data/records.h"
-#include "settings/settingscombo.h"
+#include "common/combostate.h"
 
 class APRSSettings {
 public:
@@ -52,9 +52,9 @@ public:
     void Ok();
 
     // ---- state ----
-    std::array<SettingsCombo, kCombo1Count> Combo1;
-    std::array<SettingsCombo, kReportCount> Combo2;
-    std::array<SettingsCombo, kReportCount> Combo3;
+    std::array<ComboState, kCombo1Count> Combo1;
+    std::array<ComboState, kReportCount> Combo2;
+    std::array<ComboState, kReportCount> Combo3;
     std::array<QString, kTextCount> Text1;
     std::array<bool, kTextCount> textEnabled{true, true, true, true, true, true, true, true, true, true, true, true};
     bool tabEnabled = true;  // SSTab1

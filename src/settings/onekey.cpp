@@ -27,10 +27,10 @@ PickItems NoneFirst() { return PickItems{{GetLangText(30350), 0}}; }
 
 }  // namespace
 
-QStringList SignalTypeTexts() { return ItemTexts(TextItems({30350, 30351, 30352, 30353})); }
-QStringList CallTypeTexts() { return ItemTexts(TextItems({30350, 30356, 30357})); }
-QStringList ActionTexts() { return ItemTexts(TextItems({30350, 30358, 30359, 30383, 30360, 30361, 30362, 30384, 30385, 30386})); }
-QStringList KeyModeTexts() { return ItemTexts(TextItems({30354, 30355})); }
+QStringList SignalTypeTexts() { return LangTexts({30350, 30351, 30352, 30353}); }
+QStringList CallTypeTexts() { return LangTexts({30350, 30356, 30357}); }
+QStringList ActionTexts() { return LangTexts({30350, 30358, 30359, 30383, 30360, 30361, 30362, 30384, 30385, 30386}); }
+QStringList KeyModeTexts() { return LangTexts({30354, 30355}); }
 QStringList KeyFunctionTexts() {
     QStringList out{GetLangText(30350)};
     for (int n = 1; n <= 13; ++n) out << GetLangText(30369 + n);
@@ -188,19 +188,14 @@ void OneKeySettings::InitGridColumns() {
 }
 
 void OneKeySettings::InitEditorLists() {
-    auto items = [](const QStringList& texts) {
-        PickItems out;
-        for (const QString& t : texts) out.push_back({t, static_cast<int32_t>(out.size())});
-        return out;
-    };
-    for (SettingsCombo& c : Combo1) c = SettingsCombo();
-    Combo1[0].items = items(SignalTypeTexts());
-    Combo1[2].items = items(KeyModeTexts());
-    Combo1[3].items = items(KeyFunctionTexts());
-    Combo1[4].items = items(CallTypeTexts());
+    for (ComboState& c : Combo1) c = ComboState();
+    Combo1[0].SetTexts(SignalTypeTexts());
+    Combo1[2].SetTexts(KeyModeTexts());
+    Combo1[3].SetTexts(KeyFunctionTexts());
+    Combo1[4].SetTexts(CallTypeTexts());
     Combo1[5].items = NoneFirst();
-    Combo1[6].items = items(ActionTexts());
-    Combo2 = SettingsCombo();
+    Combo1[6].SetTexts(ActionTexts());
+    Combo2 = ComboState();
 }
 
 void OneKeySettings::ShowOneKeyRow(int g, int row) {
@@ -226,7 +221,7 @@ void OneKeySettings::ShowAllRows() {
 }
 
 void OneKeySettings::HideEditors() {
-    for (SettingsCombo& c : Combo1) c.visible = false;
+    for (ComboState& c : Combo1) c.visible = false;
     Combo2.visible = false;
     Text1.visible = false;
     Command_Contact.visible = false;
@@ -284,7 +279,7 @@ PickItems OneKeySettings::FillCodeList(int signalType) {
     return out;
 }
 
-void OneKeySettings::FillTargetList(SettingsCombo& combo, int callType) const {
+void OneKeySettings::FillTargetList(ComboState& combo, int callType) const {
     if (callType == 1) combo.items = ShowCBL_QCall();
     if (callType == 2) combo.items = ShowCBL_Contact_OneKey();
 }
@@ -297,8 +292,8 @@ void OneKeySettings::FillActionList(int contactType) {
     for (int a : offered) Combo2.items.push_back({texts[a], a});
 }
 
-void OneKeySettings::SelectValue(SettingsCombo& combo, long value) {
-    combo.index = combo.FindData(value);
+void OneKeySettings::SelectValue(ComboState& combo, long value) {
+    combo.index = combo.findData(value);
     fallback_ = combo.index < 0;
     if (fallback_) combo.index = combo.items.empty() ? -1 : 0;
 }
@@ -373,16 +368,12 @@ int OneKeySettings::OpenEditor(int g, int row, int col) {
 }
 
 void OneKeySettings::PickCombo1(int k, int index) {
-    if (k < 0 || k >= static_cast<int>(Combo1.size())) return;
-    SettingsCombo& c = Combo1[static_cast<size_t>(k)];
-    if (!c.has(index)) return;
-    c.index = index;
-    if (c.visible) fallback_ = false;
+    ComboState* c = ComboAt(Combo1, k);
+    if (c && c->Pick(index) && c->visible) fallback_ = false;
 }
 
 void OneKeySettings::PickCombo2(int index) {
-    if (!Combo2.has(index)) return;
-    Combo2.index = index;
+    if (!Combo2.Pick(index)) return;
     Combo1[6].index = Combo2.data(0);
     if (Combo2.visible) fallback_ = false;
 }
@@ -425,12 +416,8 @@ void OneKeySettings::StoreRule(int g, int i, int col) {
         QuickCallInfo& q = OneKeyEdit.QuickCalls[static_cast<size_t>(i)];
         if (col == 1 && Combo1[0].visible && !fallback_) {
             q.SignalType = static_cast<int16_t>(Combo1[0].indexOrZero());
-            switch (q.SignalType) {
-            case 1: q.CodeNo = static_cast<int16_t>(CheckDtmfId(q.CodeNo, 1, 0)); break;
-            case 2: q.CodeNo = static_cast<int16_t>(CheckTwoToneId(q.CodeNo, 1, 0)); break;
-            case 3: q.CodeNo = static_cast<int16_t>(CheckFiveToneId(q.CodeNo, 1, 0)); break;
-            default: q.CodeNo = 0; break;
-            }
+            // No signalling, no code.
+            q.CodeNo = static_cast<int16_t>(q.SignalType == 0 ? 0 : CheckQuickCallCode(q.SignalType, q.CodeNo));
         } else if (col == 2 && Combo1[1].visible && !fallback_) {
             q.CodeNo = static_cast<int16_t>(Combo1[1].data(0));
         }

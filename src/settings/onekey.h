@@ -25,7 +25,7 @@
 
 #include "data/picklists.h"
 #include "data/records.h"
-#include "settings/settingscombo.h"
+#include "common/combostate.h"
 
 // The grids, as MSFlexGrid1(0..2) and the tabs that hold them.
 enum OneKeyGrid : int { kQuickCallGrid = 0, kStatusGrid = 1, kKeyGrid = 2 };
@@ -132,7 +132,7 @@ public:
     static PickItems FillCodeList(int signalType);
     // The target list of a key: the quick calls (call type 1) or the
     // contacts (2); any other call type leaves the list as it is.
-    void FillTargetList(SettingsCombo& combo, int callType) const;
+    void FillTargetList(ComboState& combo, int callType) const;
 
     bool IsCellEnabled(int g, int row, int col) const { return grids[static_cast<size_t>(g)].Enabled(row, col); }
 
@@ -144,8 +144,8 @@ public:
     std::array<int32_t, 18> KeyContactNo{};
     std::array<OneKeyGridCells, kOneKeyGridCount> grids;
 
-    std::array<SettingsCombo, 8> Combo1;
-    SettingsCombo Combo2;
+    std::array<ComboState, 8> Combo1;
+    ComboState Combo2;
     struct TextEditor {
         QString text;
         bool visible = false;
@@ -164,7 +164,7 @@ private:
     void FillActionList(int contactType);
     // Selects the item whose data is value; item 0 when none is, and then
     // the editor keeps the stored value unless the user picks.
-    void SelectValue(SettingsCombo& combo, long value);
+    void SelectValue(ComboState& combo, long value);
     void StoreRule(int g, int i, int col);
 
     bool fallback_ = false;         // the open combo shows no item of the stored value

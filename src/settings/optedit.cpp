@@ -40,7 +40,7 @@ void OptionsEdit::FillOptionLists() {
     combo3 = KeyFunctionList();
     const auto& rows = OptRows();
     for (int k = 0; k < kOptComboCount; ++k) {
-        combo1[k] = OptCombo{};
+        combo1[k] = ComboState{};
         if (rows[k].listFrom < 0) combo1[k].items = rows[k].items();
     }
     for (int k = 0; k < kOptComboCount; ++k)
@@ -90,15 +90,13 @@ void OptionsEdit::ShowOptionForm() {
 
 int OptionsEdit::ShownIndex(int k) const {
     const OptRow& row = OptRows()[k];
-    const OptCombo& c = combo1[k];
+    const ComboState& c = combo1[k];
     if (c.count() == 0) return -1;
     const int value = row.get(OptionEdit);
     switch (row.rule) {
     case OptRule::ItemData: {
-        if (value < 0) return 0;
-        for (int i = 0; i < c.count(); ++i)
-            if (c.items[i].Data == value) return i;
-        return 0;
+        const int i = value < 0 ? -1 : c.findData(value);
+        return i < 0 ? 0 : i;
     }
     case OptRule::Key: {
         const auto functions = KeyComboFunctions();
@@ -113,14 +111,13 @@ int OptionsEdit::ShownIndex(int k) const {
 }
 
 void OptionsEdit::PickCombo(int k, int index) {
-    if (k < 0 || k >= kOptComboCount || index < 0 || index >= combo1[k].count()) return;
-    combo1[k].index = index;
-    SaveOptionCombo(k);
+    ComboState* c = ComboAt(combo1, k);
+    if (c && c->Pick(index)) SaveOptionCombo(k);
 }
 
 void OptionsEdit::SaveOptionCombo(int k) {
     const OptRow& row = OptRows()[k];
-    const OptCombo& c = combo1[k];
+    const ComboState& c = combo1[k];
     const int index = c.index;
     switch (row.rule) {
     case OptRule::Index:

@@ -13,20 +13,10 @@
 #include <array>
 #include <functional>
 
+#include "common/combostate.h"
 #include "data/picklists.h"
 #include "data/records.h"
 #include "settings/optrows.h"
-
-// One settings combo as the dialog shows it.
-struct OptCombo {
-    PickItems items;
-    int index = -1;  // -1: nothing selected
-    bool enabled = true;
-    bool visible = true;
-
-    int count() const { return static_cast<int>(items.size()); }
-    QString text() const { return index >= 0 && index < count() ? items[index].Text : QString(); }
-};
 
 class OptionsEdit {
 public:
@@ -76,7 +66,7 @@ public:
     void Cancel();
 
     // ---- state shown by the dialog ----
-    std::array<OptCombo, kOptComboCount> combo1;
+    std::array<ComboState, kOptComboCount> combo1;
     PickItems combo3;  // hidden: the full key-function list
     std::array<bool, kOptPageCount> tabVisible{};
     int currentPage = kFirstPage;

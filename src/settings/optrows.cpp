@@ -1,6 +1,5 @@
 #include "settings/optrows.h"
 
-#include <initializer_list>
 #include <type_traits>
 
 #include "common/featureflags.h"
@@ -18,23 +17,10 @@ constexpr long kTextUnlimited = 39077;
 
 // ---- lists ----
 
-PickItems Texts(std::initializer_list<long> ids) {
-    PickItems items;
-    for (long id : ids) items.push_back({GetLangText(id), 0});
-    return items;
-}
-
 // count texts from id first on.
 PickItems TextRun(long first, int count) {
     PickItems items;
     for (int i = 0; i < count; ++i) items.push_back({GetLangText(first + i), 0});
-    return items;
-}
-
-// The numbers first, first + step ... last, each followed by suffix.
-PickItems Numbers(int first, int last, int step = 1, const QString& suffix = QString()) {
-    PickItems items;
-    for (int n = first; n <= last; n += step) items.push_back({QString::number(n) + suffix, 0});
     return items;
 }
 
@@ -43,12 +29,12 @@ PickItems Join(PickItems head, const PickItems& tail) {
     return head;
 }
 
-PickItems OnOff() { return Texts({kTextOff, kTextOn}); }
-PickItems OneToFive() { return Numbers(1, 5); }
-PickItems OneTo256() { return Numbers(1, 256); }
-PickItems CallTypes() { return Texts({20550, 20551, 20552}); }
-PickItems HangTimes() { return Numbers(0, 30, 1, GetLangText(kTextSeconds)); }
-PickItems Volumes() { return Join(Texts({39057}), Numbers(1, 8)); }
+PickItems OnOff() { return TextItems({kTextOff, kTextOn}); }
+PickItems OneToFive() { return NumberItems(1, 5); }
+PickItems OneTo256() { return NumberItems(1, 256); }
+PickItems CallTypes() { return TextItems({20550, 20551, 20552}); }
+PickItems HangTimes() { return NumberItems(0, 30, 1, GetLangText(kTextSeconds)); }
+PickItems Volumes() { return Join(TextItems({39057}), NumberItems(1, 8)); }
 PickItems ReportChannels() { return ChannelPickItems(1, GetLangText(kTextReportChannel)); }
 
 PickItems VoxDelays() {
@@ -69,12 +55,12 @@ PickItems TimeZones() {
 PickItems CallAlertModes() { return TextRun(30081, InitExtFlags[8] != 0 ? 4 : 2); }
 
 PickItems BtHoldTimes() {
-    return Join(Join(Texts({kTextOff}), Numbers(1, 120, 1, QStringLiteral("S"))), Texts({kTextUnlimited}));
+    return Join(Join(TextItems({kTextOff}), NumberItems(1, 120, 1, QStringLiteral("S"))), TextItems({kTextUnlimited}));
 }
 
 // Off, 30 ms, then 1 s to 5 s in half seconds.
 PickItems BtLinkDelays() {
-    PickItems items = Texts({kTextOff});
+    PickItems items = TextItems({kTextOff});
     items.push_back({QStringLiteral("30ms"), 0});
     for (int i = 0; i <= 8; ++i) items.push_back({QString::number(1 + i / 2.0) + QLatin1Char('s'), 0});
     return items;
@@ -147,14 +133,14 @@ std::array<OptRow, kOptComboCount> BuildRows() {
     using O = OptionSet;
     std::array<OptRow, kOptComboCount> r{};
     r[0] = Row<&O::KeyBeep>(kPageAnnouncements, OnOff);
-    r[1] = Row<&O::AutoPowerOff>(kPagePowerSave, [] { return Join(Texts({kTextOff}), TextRun(39014, 4)); });
+    r[1] = Row<&O::AutoPowerOff>(kPagePowerSave, [] { return Join(TextItems({kTextOff}), TextRun(39014, 4)); });
     r[2] = Row<&O::TotTime>(kPageOther, [] {
-        return Join(Texts({kTextOff}), Numbers(30, 240, 30, GetLangText(kTextSeconds)));
+        return Join(TextItems({kTextOff}), NumberItems(30, 240, 30, GetLangText(kTextSeconds)));
     });
-    r[3] = Row<&O::RadioLanguage>(kPageOther, [] { return Texts({39018}); }, OptRule::Language);
+    r[3] = Row<&O::RadioLanguage>(kPageOther, [] { return TextItems({39018}); }, OptRule::Language);
     r[4] = Row<&O::SquelchLevel>(kPageOther, OneToFive);
     r[5] = Row<&O::PowerSave>(kPagePowerSave, OnOff);
-    r[6] = Row<&O::VoxLevel>(kPageVox, [] { return Join(Texts({kTextOff}), Numbers(1, 3)); });
+    r[6] = Row<&O::VoxLevel>(kPageVox, [] { return Join(TextItems({kTextOff}), NumberItems(1, 3)); });
     r[7] = Row<&O::VoxDelay>(kPageVox, VoxDelays, OptRule::Index, 5);
     r[8] = Row<&O::MicGain>(kPageOther, OneToFive);
     r[9] = KeyRow<0>();
@@ -166,32 +152,32 @@ std::array<OptRow, kOptComboCount> BuildRows() {
     r[15] = KeyRow<6>();
     r[16] = KeyRow<7>();
     r[17] = KeyRow<8>();
-    r[18] = Row<&O::TailEliminationMode>(kPageTail, [] { return Join(Texts({kTextOff}), TextRun(39008, 4)); });
-    r[19] = Row<&O::TailEliminationFreq>(kPageTail, [] { return Texts({kTextOff, 39012, 39013}); });
+    r[18] = Row<&O::TailEliminationMode>(kPageTail, [] { return Join(TextItems({kTextOff}), TextRun(39008, 4)); });
+    r[19] = Row<&O::TailEliminationFreq>(kPageTail, [] { return TextItems({kTextOff, 39012, 39013}); });
     r[20] = Row<&O::GroupCallHangTime>(kPageDigital, HangTimes);
     r[21] = Row<&O::PrivateCallHangTime>(kPageDigital, HangTimes);
-    r[22] = Row<&O::PreCarrierTime>(kPageDigital, [] { return Numbers(0, 1000, 20, GetLangText(kTextMs)); });
-    r[23] = Row<&O::WakeHeaderTime>(kPageDigital, [] { return Numbers(0, 1200, 20, GetLangText(kTextMs)); });
+    r[22] = Row<&O::PreCarrierTime>(kPageDigital, [] { return NumberItems(0, 1000, 20, GetLangText(kTextMs)); });
+    r[23] = Row<&O::WakeHeaderTime>(kPageDigital, [] { return NumberItems(0, 1200, 20, GetLangText(kTextMs)); });
     r[24] = Row<&O::CurrentZone>(kPageOther, ZonePickItems, OptRule::ItemData);
     r[25] = Row<&O::RecordFunction>(kPageOther, OnOff);
     r[26] = Hidden(Row<&O::ManDownAlarm>(kPageOther, OnOff, OptRule::ShowOnly));
-    r[27] = Hidden(Row<&O::MonKeyFunction>(kOptNoPage, [] { return Texts({39023, 39024}); }));
+    r[27] = Hidden(Row<&O::MonKeyFunction>(kOptNoPage, [] { return TextItems({39023, 39024}); }));
     r[28] = Row<&O::GpsEnable>(kPageGps, OnOff);
     r[29] = Row<&O::TbstFreq>(kPageOther, [] { return TextRun(30089, 4); });
     r[30] = Row<&O::CallAlertMode>(kPagePromptTones, CallAlertModes);
     r[31] = Row<&O::TimeZone>(kPageOther, TimeZones);
-    r[32] = Row<&O::TalkToneMode>(kPagePromptTones, [] { return Texts({kTextOff, 39038, 39039, 39040}); });
+    r[32] = Row<&O::TalkToneMode>(kPagePromptTones, [] { return TextItems({kTextOff, 39038, 39039, 39040}); });
     r[33] = Row<&O::DigitalResetToneOn>(kPagePromptTones, OnOff);
     r[34] = Row<&O::VoxDetect>(kPageVox, [] { return TextRun(39033, 3); });
     r[35] = Row<&O::IdleChannelToneOn>(kPagePromptTones, OnOff);
-    r[36] = Hidden(Row<&O::TalkToneDelay>(kPagePromptTones, [] { return Numbers(200, 2550, 10); }, OptRule::Index, 20));
+    r[36] = Hidden(Row<&O::TalkToneDelay>(kPagePromptTones, [] { return NumberItems(200, 2550, 10); }, OptRule::Index, 20));
     r[37] = Row<&O::GpsReport>(kPageGps, OnOff);
-    r[38] = Row<&O::GpsReportPeriod>(kPageGps, [] { return Numbers(10, 255); }, OptRule::Index, 10);
+    r[38] = Row<&O::GpsReportPeriod>(kPageGps, [] { return NumberItems(10, 255); }, OptRule::Index, 10);
     r[39] = Governs(Row<&O::GpsReportType>(kPageGps, CallTypes), 0);
     r[40] = Hidden(Row<&O::RemoteStunKill>(kPageDigital, OnOff));
     r[41] = Row<&O::RemoteMonitor>(kPageOther, OnOff);
     r[42] = Row<&O::GpsPositionFetch>(kPageGps, OnOff);
-    r[43] = Hidden(Row<&O::ManDownDelay>(kPageOther, [] { return Numbers(0, 255); }, OptRule::ShowOnly));
+    r[43] = Hidden(Row<&O::ManDownDelay>(kPageOther, [] { return NumberItems(0, 255); }, OptRule::ShowOnly));
     r[44] = Row<&O::AudioEnhance>(kPageOther, OnOff);
     r[45] = Row<&O::MaxVolume>(kPageOther, Volumes);
     r[46] = Row<&O::HeadsetMaxVolume>(kPageOther, Volumes);
@@ -200,11 +186,11 @@ std::array<OptRow, kOptComboCount> BuildRows() {
     r[49] = Row<&O::RecordReport>(kPageDigital, OnOff);
     r[50] = Row<&O::RecordReportPeriod>(kPageDigital, OneTo256);
     r[51] = Governs(Row<&O::RecordReportType>(kPageDigital, CallTypes), 1);
-    r[52] = Row<&O::RecordReportSelect>(kPageDigital, [] { return Numbers(1, 25); });
+    r[52] = Row<&O::RecordReportSelect>(kPageDigital, [] { return NumberItems(1, 25); });
     r[53] = Row<&O::StatusReport>(kPageDigital, OnOff);
     r[54] = Row<&O::StatusReportPeriod>(kPageDigital, OneTo256);
     r[55] = Governs(Row<&O::StatusReportType>(kPageDigital, CallTypes), 2);
-    r[56] = Row<&O::StatusReportSelect>(kPageDigital, [] { return Numbers(1, 32); });
+    r[56] = Row<&O::StatusReportSelect>(kPageDigital, [] { return NumberItems(1, 32); });
     r[57] = Row<&O::RecordReportChannel>(kPageDigital, ReportChannels, OptRule::ItemData);
     r[58] = CopyOf(Row<&O::StatusReportChannel>(kPageDigital, ReportChannels, OptRule::ItemData), 57);
     r[59] = Row<&O::ExtRecordTone>(kPageOther, OnOff);
@@ -224,19 +210,19 @@ std::array<OptRow, kOptComboCount> BuildRows() {
     r[73] = Row<&O::BtHoldTime>(kPageBluetooth, BtHoldTimes);
     r[74] = Row<&O::BtLinkDelay>(kPageBluetooth, BtLinkDelays);
     r[75] = Row<&O::BtPttSleepTime>(kPageBluetooth, [] {
-        return Join(Texts({kTextUnlimited}), Numbers(1, 3, 1, QStringLiteral("min")));
+        return Join(TextItems({kTextUnlimited}), NumberItems(1, 3, 1, QStringLiteral("min")));
     });
     r[76] = Row<&O::BtPttHold>(kPageBluetooth, OnOff);
     // The roaming zone is a position among the roaming zones in use.
     r[77] = Row<&O::RoamZone>(kPageRoaming, [] { return RoamZonePickItems(QString()); });
     r[78] = Row<&O::RoamTimerOn>(kPageRoaming, OnOff);
     r[79] = Row<&O::RepeaterCheck>(kPageRoaming, OnOff);
-    r[80] = Row<&O::RepeaterOutRangeCount>(kPageRoaming, [] { return Numbers(1, 10); });
-    r[81] = Row<&O::RepeaterCheckTime>(kPageRoaming, [] { return Numbers(5, 50, 5); });
-    r[82] = Row<&O::RepeaterConfirmCount>(kPageRoaming, [] { return Numbers(1, 3); });
+    r[80] = Row<&O::RepeaterOutRangeCount>(kPageRoaming, [] { return NumberItems(1, 10); });
+    r[81] = Row<&O::RepeaterCheckTime>(kPageRoaming, [] { return NumberItems(5, 50, 5); });
+    r[82] = Row<&O::RepeaterConfirmCount>(kPageRoaming, [] { return NumberItems(1, 3); });
     r[83] = Row<&O::RoamFixedTime>(kPageRoaming, [] { return TextRun(39078, 2); });
     r[84] = Row<&O::RoamTimer>(kPageRoaming, OneTo256);
-    r[85] = Row<&O::RoamWaitTime>(kPageRoaming, [] { return Numbers(1, 30, 1, QStringLiteral("s")); });
+    r[85] = Row<&O::RoamWaitTime>(kPageRoaming, [] { return NumberItems(1, 30, 1, QStringLiteral("s")); });
     r[86] = Row<&O::OutRepNote>(kPageRoaming, [] { return TextRun(39080, 3); });
     // The voice announcement switches, in record order.
     r[87] = Row<&O::AnnBtPairing>(kPageBluetooth, OnOff);

@@ -23,19 +23,8 @@ bool IsDigits(const QString& s) {
 
 bool IsDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
 
-// Numbers from `from` to `to` in steps of `step`, each followed by suffix.
-QStringList Numbers(int from, int to, int step, const QString& suffix = QString()) {
-    QStringList items;
-    for (int v = from; v <= to; v += step) items << QString::number(v) + suffix;
-    return items;
-}
-
 // The pause list: "off", then the whole seconds 5 up to `upTo`, never beyond 75.
-QStringList PauseItems(int upTo) {
-    QStringList items{GetLangText(1755)};
-    for (int s = 5; s <= std::min(upTo, 75); ++s) items << QString::number(s);
-    return items;
-}
+QStringList PauseItems(int upTo) { return QStringList{GetLangText(1755)} + NumberTexts(5, std::min(upTo, 75)); }
 
 // The first Length characters of a stored code in display form.
 QString ShownCode(const DTMFCode& c) {
@@ -68,21 +57,21 @@ QString DtmfSettings::PadRight3(const QString& text) {
 
 void DtmfSettings::Load() {
     CurDTMFEditID = 0;
-    for (ChoiceList& l : Combo1) l = ChoiceList();
+    for (ComboState& l : Combo1) l = ComboState();
     const QString ms = GetLangText(1780);
-    Combo1[kSendTime].Items = {QStringLiteral("50") + ms, QStringLiteral("100") + ms, QStringLiteral("200") + ms,
-                               QStringLiteral("300") + ms, QStringLiteral("500") + ms};
+    Combo1[kSendTime].SetTexts({QStringLiteral("50") + ms, QStringLiteral("100") + ms, QStringLiteral("200") + ms,
+                                QStringLiteral("300") + ms, QStringLiteral("500") + ms});
     const QStringList digits = {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"),
                                 QStringLiteral("D"), QStringLiteral("*"), QStringLiteral("#")};
-    Combo1[kSeparator].Items = digits;
-    Combo1[kGroupCode].Items = QStringList{GetLangText(1755)} + digits;
-    Combo1[kDecodeResponse].Items = {GetLangText(1650), GetLangText(1651), GetLangText(1653)};
-    Combo1[kFirstDigitDelay].Items = Numbers(0, 2500, 10);
-    Combo1[kPreSendDelay].Items = Numbers(10, 2500, 10);
-    Combo1[kPostSendDelay].Items = Combo1[kPreSendDelay].Items;
-    for (int j = 0; j <= 250; ++j) Combo1[kAutoReset].Items << FormatPattern(j / 10.0, QStringLiteral("#0.0"));
-    Combo1[kPauseTime].Items = PauseItems(75);
-    Combo1[kDCodePause].Items = QStringList{GetLangText(1755)} + Numbers(1, 16, 1, GetLangText(1781));
+    Combo1[kSeparator].SetTexts(digits);
+    Combo1[kGroupCode].SetTexts(QStringList{GetLangText(1755)} + digits);
+    Combo1[kDecodeResponse].items = TextItems({1650, 1651, 1653});
+    Combo1[kFirstDigitDelay].items = NumberItems(0, 2500, 10);
+    Combo1[kPreSendDelay].items = NumberItems(10, 2500, 10);
+    Combo1[kPostSendDelay].items = Combo1[kPreSendDelay].items;
+    Combo1[kAutoReset].SetTexts(TenthTexts(0, 250, QStringLiteral("#0.0")));
+    Combo1[kPauseTime].SetTexts(PauseItems(75));
+    Combo1[kDCodePause].SetTexts(QStringList{GetLangText(1755)} + NumberTexts(1, 16, 1, GetLangText(1781)));
 
     DTMFSet& d = Data.SettingsData.DTMFSet;
     Select(kSendTime, Corrected(d.SendTime, 4));
@@ -103,17 +92,17 @@ void DtmfSettings::Load() {
 
     Select(kDecodeResponse, Corrected(d.DecodeResponse, 2));
     Select(kFirstDigitDelay, Corrected(d.FirstDigitDelay, 250));
-    Select(kPreSendDelay, Combo1[kPreSendDelay].Find(QString::number(d.PreSendDelay * 10)));
+    Select(kPreSendDelay, Combo1[kPreSendDelay].findOrFirst(QString::number(d.PreSendDelay * 10)));
     if (d.PauseTime >= 5) {
-        Select(kPauseTime, Combo1[kPauseTime].Find(QString::number(d.PauseTime)));
+        Select(kPauseTime, Combo1[kPauseTime].findOrFirst(QString::number(d.PauseTime)));
     } else {
         Select(kPauseTime, 0);
         d.PauseTime = 0;
     }
     // Rebuilds the pause list: a pause beyond the auto-reset time shows item 0.
-    Select(kAutoReset, Combo1[kAutoReset].Find(FormatPattern(d.AutoResetTime / 10.0, QStringLiteral("#0.0"))));
-    Select(kPostSendDelay, Combo1[kPostSendDelay].Find(QString::number(d.PostSendDelay * 10)));
-    Select(kDCodePause, Combo1[kDCodePause].At(d.DCodePause, 0));
+    Select(kAutoReset, Combo1[kAutoReset].findOrFirst(FormatPattern(d.AutoResetTime / 10.0, QStringLiteral("#0.0"))));
+    Select(kPostSendDelay, Combo1[kPostSendDelay].findOrFirst(QString::number(d.PostSendDelay * 10)));
+    Select(kDCodePause, Combo1[kDCodePause].positionOr(d.DCodePause, 0));
 
     int16_t* flags[2] = {&d.SideTone, &d.PttId};
     for (int i = 0; i < 2; ++i) {
@@ -124,11 +113,11 @@ void DtmfSettings::Load() {
 
 void DtmfSettings::Select(int list, int index) {
     if (list < 0 || list >= kListCount) return;
-    ChoiceList& l = Combo1[list];
-    l.Sel = index >= 0 && index < l.Items.size() ? index : -1;
+    ComboState& l = Combo1[list];
+    l.index = l.positionOr(index, -1);
     if (list == kSeparator) {
         // Codes shaped "nnnGmmm" or "Gmmm" with mmm the own ID take the new separator.
-        const QString g = l.Text();
+        const QString g = l.text();
         for (int i = 0; i < kEditableBoxes; ++i) {
             QString& s = Text2[i];
             if (s.size() == 7 && IsDigits(s.left(3)) && IsDigits(s.right(3)) && s.right(3) == Text3 && !IsDigit(s.at(3)))
@@ -137,12 +126,12 @@ void DtmfSettings::Select(int list, int index) {
                 s = g + s.right(3);
         }
     } else if (list == kAutoReset) {
-        ChoiceList& pause = Combo1[kPauseTime];
-        if (pause.Sel < 0) return;
-        const QString kept = pause.Text();
-        const int whole = static_cast<int>(std::floor(ToDouble(l.Text())));
-        pause.Items = PauseItems(whole);
-        pause.Sel = pause.Find(kept);
+        ComboState& pause = Combo1[kPauseTime];
+        if (pause.index < 0) return;
+        const QString kept = pause.text();
+        const int whole = static_cast<int>(std::floor(ToDouble(l.text())));
+        pause.SetTexts(PauseItems(whole));
+        pause.index = pause.findOrFirst(kept);
     }
 }
 
@@ -152,7 +141,7 @@ void DtmfSettings::CodeFocused(int box) {
 
 void DtmfSettings::OwnIdLeft() {
     Text3 = PadRight3(Text3);
-    const QString g = Combo1[kSeparator].Text();
+    const QString g = Combo1[kSeparator].text();
     for (int i = 0; i < kEditableBoxes; ++i) {
         QString& s = Text2[i];
         if (s.size() == 7 && IsDigits(s.left(3)) && IsDigits(s.right(3)) && s.mid(3, 1) == g)
@@ -175,19 +164,19 @@ bool DtmfSettings::Ok() {
 
 void DtmfSettings::Save() {
     DTMFSet& d = Data.SettingsData.DTMFSet;
-    d.SendTime = static_cast<int16_t>(Combo1[kSendTime].Index());
+    d.SendTime = static_cast<int16_t>(Combo1[kSendTime].indexOrZero());
     d.OwnId = PadRight3(Text3);
-    d.SeparatorCode = static_cast<int16_t>(Combo1[kSeparator].Index() + 10);
-    const int group = Combo1[kGroupCode].Index();
+    d.SeparatorCode = static_cast<int16_t>(Combo1[kSeparator].indexOrZero() + 10);
+    const int group = Combo1[kGroupCode].indexOrZero();
     d.GroupCode = static_cast<int16_t>(group == 0 ? kGroupOff : group + 9);
-    d.DecodeResponse = static_cast<int16_t>(Combo1[kDecodeResponse].Index());
-    d.FirstDigitDelay = static_cast<int16_t>(Combo1[kFirstDigitDelay].Index());
-    d.PreSendDelay = static_cast<int16_t>(Combo1[kPreSendDelay].Index() + 1);
-    d.AutoResetTime = static_cast<int16_t>(Combo1[kAutoReset].Index());
-    d.PostSendDelay = static_cast<int16_t>(Combo1[kPostSendDelay].Index() + 1);
-    const ChoiceList& pause = Combo1[kPauseTime];
-    d.PauseTime = static_cast<int16_t>(pause.Index() == 0 ? 0 : pause.Text().toInt());
-    d.DCodePause = static_cast<int16_t>(Combo1[kDCodePause].Index());
+    d.DecodeResponse = static_cast<int16_t>(Combo1[kDecodeResponse].indexOrZero());
+    d.FirstDigitDelay = static_cast<int16_t>(Combo1[kFirstDigitDelay].indexOrZero());
+    d.PreSendDelay = static_cast<int16_t>(Combo1[kPreSendDelay].indexOrZero() + 1);
+    d.AutoResetTime = static_cast<int16_t>(Combo1[kAutoReset].indexOrZero());
+    d.PostSendDelay = static_cast<int16_t>(Combo1[kPostSendDelay].indexOrZero() + 1);
+    const ComboState& pause = Combo1[kPauseTime];
+    d.PauseTime = static_cast<int16_t>(pause.indexOrZero() == 0 ? 0 : pause.text().toInt());
+    d.DCodePause = static_cast<int16_t>(Combo1[kDCodePause].indexOrZero());
     d.SideTone = Check1[kSideTone] ? 1 : 0;
     d.PttId = Check1[kPttId] ? 1 : 0;
     DTMFCode* special[4] = {&d.PttIdBeginCode, &d.PttIdEndCode, &d.RemoteKillCode, &d.RemoteStunCode};

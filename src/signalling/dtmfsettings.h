@@ -14,7 +14,7 @@
 #include <array>
 
 #include "common/boxfilter.h"
-#include "signalling/choicelist.h"
+#include "common/combostate.h"
 
 class DtmfSettings {
 public:
@@ -47,7 +47,7 @@ public:
 
     std::array<QString, kCodeBoxes> Text2;
     QString Text3;  // own ID
-    std::array<ChoiceList, kListCount> Combo1;
+    std::array<ComboState, kListCount> Combo1;
     std::array<bool, 2> Check1{};
     // The code box that last had the focus (0 after loading).
     int CurDTMFEditID = 0;

@@ -7,7 +7,7 @@
 #include <QString>
 
 #include "common/boxfilter.h"
-#include "signalling/choicelist.h"
+#include "common/combostate.h"
 
 class DtmfSettings;
 
@@ -17,7 +17,7 @@ public:
 
     DtmfSpecialCall();
 
-    ChoiceList Combo1;  // the kind: "ANI"
+    ComboState Combo1;  // the kind: "ANI"
     QString Text1;      // the called number, "000" at first
     bool FrameShown = true;  // the number frame, shown while the kind is "ANI"
 

@@ -1,8 +1,8 @@
 #include "signalling/fivetonecode.h"
 
+#include "common/langtext.h"
 #include "common/textnum.h"
 #include "data/codetexts.h"
-#include "signalling/optiontext.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/formatters.h"
+#include "common/langtext.h"
 #include "common/textnum.h"
 #include "data/codetexts.h"
 #include "data/dataset.h"
@@ -11,17 +12,11 @@
 #include "platform/ui.h"
 #include "signalling/fivetonecode.h"
 #include "signalling/fivetonestandards.h"
-#include "signalling/optiontext.h"
 
 namespace {
 
-QString Other(long id) { return GetLangText(id, QStringLiteral("OTHER")); }
-
-QStringList Numbers(int from, int to, int step) {
-    QStringList out;
-    for (int v = from; v <= to; v += step) out << QString::number(v);
-    return out;
-}
+// The decode responses offered by Combo1(2) and the information codes.
+QStringList ResponseTexts() { return {OptionText(60057), OptionText(60058), OptionText(60059)}; }
 
 int NextRow(int row) { return row >= FiveToneDialog::kCodes ? 1 : row + 1; }
 
@@ -65,26 +60,24 @@ void FiveToneDialog::Load() {
 }
 
 void FiveToneDialog::FillFiveToneLists() {
-    const QStringList toneTimes = Numbers(30, 100, 1);
+    const PickItems toneTimes = NumberItems(30, 100);
     combo3.items = toneTimes;
     combo1[3].items = toneTimes;
     combo5[0].items = combo5[1].items = toneTimes;
-    QStringList reset;
-    for (int i = 0; i <= 250; ++i) reset << FormatPattern(i / 10.0, QStringLiteral("0.0"));
-    combo1[5].items = reset;
-    combo1[4].items = combo1[6].items = combo1[8].items = Numbers(10, 2550, 10);
-    combo1[9].items = Numbers(0, 2550, 10);
-    combo1[12].items = Numbers(0, 2500, 10);
-    combo1[11].items = Numbers(0, 2000, 10);
-    combo1[7].items = QStringList{Other(1755)} + Numbers(5, 75, 1);
-    combo1[10].items = {Other(1755), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D"), QStringLiteral("F")};
+    combo1[5].SetTexts(TenthTexts(0, 250, QStringLiteral("0.0")));
+    combo1[4].items = combo1[6].items = combo1[8].items = NumberItems(10, 2550, 10);
+    combo1[9].items = NumberItems(0, 2550, 10);
+    combo1[12].items = NumberItems(0, 2500, 10);
+    combo1[11].items = NumberItems(0, 2000, 10);
+    combo1[7].SetTexts(QStringList{GetLangText(1755)} + NumberTexts(5, 75));
+    combo1[10].SetTexts({GetLangText(1755), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D"), QStringLiteral("F")});
     // The standard selectors and the lists of the information frame.
-    combo1[1].items = combo2.items = combo4[0].items = combo4[1].items = FiveToneStandardNames();
-    const QStringList responses = {OptionText(60057), OptionText(60058), OptionText(60059)};
-    combo1[2].items = responses;
-    combo7[1].items = responses;
-    combo7[0].items = {OptionText(60098), OptionText(60075), OptionText(60074), OptionText(60099)};
-    combo6.items = Numbers(1, 16, 1);
+    combo2.SetTexts(FiveToneStandardNames());
+    combo1[1].items = combo4[0].items = combo4[1].items = combo2.items;
+    combo1[2].SetTexts(ResponseTexts());
+    combo7[1].items = combo1[2].items;
+    combo7[0].SetTexts({OptionText(60098), OptionText(60075), OptionText(60074), OptionText(60099)});
+    combo6.items = NumberItems(1, 16);
 }
 
 void FiveToneDialog::InitFiveToneGrid() {
@@ -115,7 +108,7 @@ void FiveToneDialog::ShowFiveToneForm() {
     }
     combo1[8].ChooseText(QString::number(f.FirstDigitDelay * 10));
     combo1[9].ChooseText(QString::number(f.PauseTime * 10));
-    combo1[10].ChooseText(f.PauseCodeDigit == 0 ? Other(1755) : QString::number(f.PauseCodeDigit, 16).toUpper());
+    combo1[10].ChooseText(f.PauseCodeDigit == 0 ? GetLangText(1755) : QString::number(f.PauseCodeDigit, 16).toUpper());
     Combo1Click(10);
     combo1[11].ChoosePosition(f.DecodeTime);
     combo1[12].ChoosePosition(f.FirstCodeDelayAfterPause);
@@ -152,10 +145,10 @@ void FiveToneDialog::ShowCodeRow(int k) {
         r[1] = t.special;
         r[2] = t.code;
         if (c.Standard == kFiveToneUserStandard) {
-            r[3] = Other(3102);
+            r[3] = GetLangText(3102);
             userStdRow[static_cast<size_t>(k)] = true;
         } else {
-            r[3] = combo2.items.value(c.Standard);
+            r[3] = combo2.textAt(c.Standard);
         }
         r[4] = QString::number(c.ToneTime);
         r[5] = RTrimNul(c.CodeName);
@@ -163,7 +156,7 @@ void FiveToneDialog::ShowCodeRow(int k) {
         r[1].clear();
         r[2].clear();
         r[5].clear();
-        r[3] = combo2.items.value(0);
+        r[3] = combo2.textAt(0);
         r[4] = QStringLiteral("70");
     }
 }
@@ -210,7 +203,7 @@ void FiveToneDialog::SaveFiveToneForm() {
         if (userStdRow[static_cast<size_t>(k)])
             c.Standard = kFiveToneUserStandard;
         else
-            c.Standard = static_cast<uint8_t>(std::max<qsizetype>(combo2.items.indexOf(r[3]), 0));
+            c.Standard = static_cast<uint8_t>(std::max(combo2.find(r[3]), 0));
         const int ms = IsNumeric(r[4]) ? NumberIn(r[4]) : 70;
         c.ToneTime = ToneTimeOrDefault(ms);
         c.CodeName = RTrimNul(r[5]);
@@ -258,7 +251,7 @@ void FiveToneDialog::LayEditor(int row, int col) {
         text3 = r[2].left(40);
         break;
     case 3: {
-        const int i = static_cast<int>(combo2.items.indexOf(r[3]));
+        const int i = combo2.find(r[3]);
         // A row of the user-defined standard shows no choice and keeps it.
         combo2.index = i >= 0 ? i : (userStdRow[static_cast<size_t>(row)] && !r[3].isEmpty() ? -1 : 0);
         break;
@@ -463,14 +456,14 @@ FiveToneDialog::OkResult FiveToneDialog::OK() {
 void FiveToneDialog::Combo6Click() {
     if (CurInfoCodeID > 0) SaveInfoCode(CurInfoCodeID);
     CurInfoCodeID = static_cast<int16_t>(combo6.index + 1);
-    frame3Caption = Other(3005) + combo6.text();
+    frame3Caption = GetLangText(3005) + combo6.text();
     ShowInfoCode();
 }
 
 void FiveToneDialog::FunctionRules(int function) {
     ComboState& resp = combo7[1];
     const int r = resp.index;
-    resp.items = {OptionText(60057), OptionText(60058), OptionText(60059)};
+    resp.SetTexts(ResponseTexts());
     resp.index = r;
     switch (function) {
     case 0:
@@ -479,7 +472,7 @@ void FiveToneDialog::FunctionRules(int function) {
         text7.clear();
         break;
     case 1:
-        resp.items.removeLast();
+        resp.items.pop_back();
         resp.index = 0;
         resp.enabled = true;
         text7Enabled = true;

@@ -1,8 +1,8 @@
 #include "signalling/fivetonestandards.h"
 
 #include "common/formatters.h"
+#include "common/langtext.h"
 #include "data/fivetonestd.h"
-#include "signalling/optiontext.h"
 
 namespace {
 

@@ -6,7 +6,6 @@
 #include "data/codetexts.h"
 #include "platform/ui.h"
 #include "signalling/fivetonecode.h"
-#include "signalling/optiontext.h"
 
 int16_t SpecialCallMode = 0;
 
@@ -24,14 +23,13 @@ BoxFilter SpecialCallBuilder::MessageFilter() {
 
 void SpecialCallBuilder::Load() {
     mode = SpecialCallMode;
-    combo1[1].items = {OptionText(60073), QString::fromLatin1(kAniText), QString::fromLatin1(kPttIdText)};
+    combo1[1].SetTexts({OptionText(60073), QString::fromLatin1(kAniText), QString::fromLatin1(kPttIdText)});
     label1Text = mode == 1 ? 60302 : mode == 2 ? 60303 : 60063;
     combo1[0].visible = mode != 1 && mode != 2;
-    combo3.items = {OptionText(60318), QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"),
-                    QStringLiteral("D"), QStringLiteral("E"), QStringLiteral("F")};
+    combo3.SetTexts({OptionText(60318), QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"),
+                     QStringLiteral("D"), QStringLiteral("E"), QStringLiteral("F")});
     // FillSpecialLists: the grid's current row is preselected.
-    combo1[0].items.clear();
-    for (int i = 0; i < 100; ++i) combo1[0].items << QString::number(i);
+    combo1[0].items = NumberItems(0, 99);
     combo1[0].index = dialog_.gridRow >= 1 && dialog_.gridRow <= 100 ? dialog_.gridRow - 1 : 0;
     text1 = {QStringLiteral("12345"), QStringLiteral("12345")};
     text2.clear();

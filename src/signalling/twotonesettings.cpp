@@ -19,13 +19,6 @@ QString PlainNumber(double v) { return QString::number(v, 'g', 15); }
 
 double ClampTone(double hz) { return std::clamp(hz, TwoToneSettings::kToneLow, TwoToneSettings::kToneHigh); }
 
-// Tenths of a second from 0.1 * from to 0.1 * to, in the pattern given.
-QStringList Tenths(int from, int to, const char* pattern) {
-    QStringList items;
-    for (int j = from; j <= to; ++j) items << FormatPattern(j / 10.0, QString::fromLatin1(pattern));
-    return items;
-}
-
 }  // namespace
 
 BoxFilter TwoToneSettings::ToneFilter() { return DecimalFilter(kToneLength); }
@@ -51,27 +44,25 @@ bool TwoToneSettings::IsToneNumber(const QString& text) {
 }
 
 void TwoToneSettings::Load() {
-    for (int i = kFirstToneTime; i <= kLongToneTime; ++i) Combo1[i].Items = Tenths(5, 100, "#0.0");
-    Combo1[kToneInterval].Items.clear();
-    for (int k = 0; k <= 20; ++k) Combo1[kToneInterval].Items << QString::number(k * 100);
-    Combo1[kAutoReset].Items = Tenths(0, 250, "0.0");
-    Combo2.Items = {GetLangText(60057, QStringLiteral("OPTION")), GetLangText(60058, QStringLiteral("OPTION")),
-                    GetLangText(60059, QStringLiteral("OPTION"))};
-    ResponseItems = Combo2.Items;
+    for (int i = kFirstToneTime; i <= kLongToneTime; ++i) Combo1[i].SetTexts(TenthTexts(5, 100, QStringLiteral("#0.0")));
+    Combo1[kToneInterval].items = NumberItems(0, 2000, 100);
+    Combo1[kAutoReset].SetTexts(TenthTexts(0, 250, QStringLiteral("0.0")));
+    ResponseItems = {OptionText(60057), OptionText(60058), OptionText(60059)};
+    Combo2.SetTexts(ResponseItems);
 
     TwoToneEdit = Data.SettingsData.TwoToneSet;
     for (int i = 0; i < kDecodeRows; ++i) TwoToneDecodeEdit[static_cast<size_t>(i)] = Data.TwoToneDecode[i];
 
     // Stored values outside a list show the list's fallback item.
     const TwoToneSet& t = TwoToneEdit;
-    Combo1[kFirstToneTime].Sel = Combo1[kFirstToneTime].At(t.FirstToneTime - 5, 0);
-    Combo1[kSecondToneTime].Sel = Combo1[kSecondToneTime].At(t.SecondToneTime - 5, 0);
-    Combo1[kLongToneTime].Sel = Combo1[kLongToneTime].At(t.LongToneTime - 5, 5);
-    Combo1[kToneInterval].Sel = Combo1[kToneInterval].At(t.ToneInterval, 10);
-    Combo1[kAutoReset].Sel = Combo1[kAutoReset].At(t.AutoResetTime, 0);
+    Combo1[kFirstToneTime].index = Combo1[kFirstToneTime].positionOr(t.FirstToneTime - 5, 0);
+    Combo1[kSecondToneTime].index = Combo1[kSecondToneTime].positionOr(t.SecondToneTime - 5, 0);
+    Combo1[kLongToneTime].index = Combo1[kLongToneTime].positionOr(t.LongToneTime - 5, 5);
+    Combo1[kToneInterval].index = Combo1[kToneInterval].positionOr(t.ToneInterval, 10);
+    Combo1[kAutoReset].index = Combo1[kAutoReset].positionOr(t.AutoResetTime, 0);
     if (TwoToneEdit.SideTone > 1) TwoToneEdit.SideTone = 0;
     Check1 = TwoToneEdit.SideTone == 1;
-    Combo2.Sel = Combo2.At(t.DecodeResponse, 0);
+    Combo2.index = Combo2.positionOr(t.DecodeResponse, 0);
     Text2 = {ToneText(t.DecodeToneA), ToneText(t.DecodeToneB)};
 }
 
@@ -184,13 +175,13 @@ QString TwoToneSettings::HiddenToneLeft(const QString& text) {
 
 void TwoToneSettings::Save() {
     TwoToneSet& t = TwoToneEdit;
-    t.ToneInterval = static_cast<uint8_t>(Combo1[kToneInterval].Index());
-    t.LongToneTime = static_cast<uint8_t>(Combo1[kLongToneTime].Index() + 5);
-    t.FirstToneTime = static_cast<uint8_t>(Combo1[kFirstToneTime].Index() + 5);
-    t.SecondToneTime = static_cast<uint8_t>(Combo1[kSecondToneTime].Index() + 5);
-    t.AutoResetTime = static_cast<uint8_t>(Combo1[kAutoReset].Index());
+    t.ToneInterval = static_cast<uint8_t>(Combo1[kToneInterval].indexOrZero());
+    t.LongToneTime = static_cast<uint8_t>(Combo1[kLongToneTime].indexOrZero() + 5);
+    t.FirstToneTime = static_cast<uint8_t>(Combo1[kFirstToneTime].indexOrZero() + 5);
+    t.SecondToneTime = static_cast<uint8_t>(Combo1[kSecondToneTime].indexOrZero() + 5);
+    t.AutoResetTime = static_cast<uint8_t>(Combo1[kAutoReset].indexOrZero());
     t.SideTone = Check1 ? 1 : 0;
-    t.DecodeResponse = static_cast<uint8_t>(Combo2.Index());
+    t.DecodeResponse = static_cast<uint8_t>(Combo2.indexOrZero());
     for (QString& s : Text2) s = CheckToneFrequencyText(s);
     t.DecodeToneA = ToDouble(Text2[0]);
     t.DecodeToneB = ToDouble(Text2[1]);

@@ -14,7 +14,7 @@
 
 #include "common/boxfilter.h"
 #include "data/records.h"
-#include "signalling/choicelist.h"
+#include "common/combostate.h"
 
 class TwoToneSettings {
 public:
@@ -35,10 +35,10 @@ public:
     TwoToneSet TwoToneEdit;
     std::array<TwoToneDecodeInfo, kDecodeRows> TwoToneDecodeEdit;
 
-    std::array<ChoiceList, 5> Combo1;
+    std::array<ComboState, 5> Combo1;
     bool Check1 = false;  // side tone
     // The hidden page: response list (Combo2(0)) and tone boxes (Text2(0), Text2(1)).
-    ChoiceList Combo2;
+    ComboState Combo2;
     std::array<QString, 2> Text2;
     // The response items of the decode grid's list (texts 60057 to 60059).
     QStringList ResponseItems;

@@ -76,7 +76,7 @@ TEST_F(ChEditTest, EnablingFollowsChannelType) {
         EXPECT_FALSE(ed.combo1[12].enabled);
         EXPECT_EQ(ed.contactEnabled, tc.contact);
         EXPECT_EQ(ed.text2Enabled, tc.text2);
-        for (const ChCombo& c : ed.combo3) EXPECT_EQ(c.enabled, tc.tones);
+        for (const ComboState& c : ed.combo3) EXPECT_EQ(c.enabled, tc.tones);
         // Mixed types show the stored signalling in the disabled list.
         if (tc.type >= 2) {
             EXPECT_EQ(ed.combo1[9].index, 1);
@@ -96,7 +96,7 @@ TEST_F(ChEditTest, EncryptionSchemeSwitchesToTheKeyList) {
     EXPECT_EQ(ed.combo1[25].index, 0);
     EXPECT_FALSE(ed.combo1[27].enabled);
 
-    ed.SelectCombo1(25, ed.combo1[25].items.indexOf("7"));
+    ed.SelectCombo1(25, ed.combo1[25].find("7"));
     EXPECT_EQ(ed.edit.EncryptKey, 2);  // entry 1
     EXPECT_TRUE(ed.combo1[27].enabled);
     EXPECT_TRUE(ed.combo1[28].enabled);
@@ -136,7 +136,7 @@ TEST_F(ChEditTest, SquelchChoicesFollowTonesAndSignalling) {
     c.SquelchMode = 3;
     ChannelEditor ed = Open(1);
     // A receive tone without signalling offers two modes; the stored 3 stays.
-    EXPECT_EQ(ed.combo1[8].items, (QStringList{"SQ0", "SQ1"}));
+    EXPECT_EQ(ed.combo1[8].texts(), (QStringList{"SQ0", "SQ1"}));
     EXPECT_EQ(ed.combo1[8].index, 0);
     EXPECT_EQ(ed.edit.SquelchMode, 3);
     EXPECT_TRUE(ed.combo3[0].visible);
@@ -147,7 +147,7 @@ TEST_F(ChEditTest, SquelchChoicesFollowTonesAndSignalling) {
     ed.SelectCombo1(8, 4);
     EXPECT_EQ(ed.edit.SquelchMode, 4);
     ed.SelectCombo1(3, 0);  // no tone, signalling: none and mode 2
-    EXPECT_EQ(ed.combo1[8].items, (QStringList{"SQ0", "SQ2"}));
+    EXPECT_EQ(ed.combo1[8].texts(), (QStringList{"SQ0", "SQ2"}));
     EXPECT_EQ(ed.edit.SquelchMode, 0);
 
     // With reverse the transmit tone counts.
@@ -323,11 +323,11 @@ TEST_F(ChEditTest, ToneAndDcsLists) {
     c.RxToneType = 2;
     c.RxDcs = 512 + 023;
     ChannelEditor ed = Open(1);
-    EXPECT_EQ(ed.combo3[2].items.front(), "D000N");
-    EXPECT_EQ(ed.combo3[2].items.back(), "D777I");
+    EXPECT_EQ(ed.combo3[2].texts().front(), "D000N");
+    EXPECT_EQ(ed.combo3[2].texts().back(), "D777I");
     EXPECT_EQ(ed.combo3[2].text(), "D023I");
-    EXPECT_EQ(ed.combo3[0].items.front(), "62.5");
-    EXPECT_EQ(ed.combo3[0].items.back(), "Define");
+    EXPECT_EQ(ed.combo3[0].texts().front(), "62.5");
+    EXPECT_EQ(ed.combo3[0].texts().back(), "Define");
     ed.SelectCombo3(1, 51);
     EXPECT_EQ(ed.edit.TxCtcss, 51);
 }

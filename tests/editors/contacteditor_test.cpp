@@ -31,12 +31,12 @@ TEST_F(ContactTest, NewContactOpensAsGroupCallWithDefaultName) {
     ASSERT_EQ(ed.Commit(MoveRequest::Next), CommitOutcome::Moved);  // from a used one
     EXPECT_EQ(ed.NumberText, "");
     EXPECT_EQ(ed.NameText, "Contact 2");
-    EXPECT_EQ(ed.CallTypeSel, 1);
-    EXPECT_EQ(ed.RingSel, 0);
+    EXPECT_EQ(ed.CallTypeList.index, 1);
+    EXPECT_EQ(ed.RingList.index, 0);
     EXPECT_FALSE(ed.RingEnabled);
     EXPECT_TRUE(ed.NumberEnabled);
     EXPECT_EQ(ed.Extra[0], "");
-    EXPECT_EQ(ed.RingItems.size(), 2);
+    EXPECT_EQ(ed.RingList.count(), 2);
 }
 
 TEST_F(ContactTest, NumberRuleNormalisesAndHandlesTheAllCallNumber) {
@@ -51,9 +51,9 @@ TEST_F(ContactTest, NumberRuleNormalisesAndHandlesTheAllCallNumber) {
     }
     ed.NumberText = "16777215";
     ed.NumberLostFocus();
-    EXPECT_EQ(ed.CallTypeSel, 2);
+    EXPECT_EQ(ed.CallTypeList.index, 2);
     EXPECT_FALSE(ed.NumberEnabled);
-    ed.CallTypeSel = 0;  // back to private: an empty, enabled box
+    ed.CallTypeList.index = 0;  // back to private: an empty, enabled box
     ed.CallTypeChanged();
     EXPECT_EQ(ed.NumberText, "");
     EXPECT_TRUE(ed.NumberEnabled);
@@ -62,11 +62,11 @@ TEST_F(ContactTest, NumberRuleNormalisesAndHandlesTheAllCallNumber) {
     Contact(9, "All", 16777215, 2);  // another holder of the all-call number
     ed.NumberText = "16777215";
     ed.NumberLostFocus();
-    EXPECT_EQ(ed.CallTypeSel, 1);
+    EXPECT_EQ(ed.CallTypeList.index, 1);
     EXPECT_EQ(ed.NumberText, "");
-    ed.CallTypeSel = 2;
+    ed.CallTypeList.index = 2;
     ed.CallTypeChanged();
-    EXPECT_EQ(ed.CallTypeSel, 1);
+    EXPECT_EQ(ed.CallTypeList.index, 1);
 }
 
 TEST_F(ContactTest, OnlyGroupContactKeepsItsNumberAndCallType) {
@@ -75,13 +75,13 @@ TEST_F(ContactTest, OnlyGroupContactKeepsItsNumberAndCallType) {
     ed.NumberText = "";
     EXPECT_EQ(ed.Commit(MoveRequest::Close), CommitOutcome::Refused);
     ed.NumberText = "100";
-    ed.CallTypeSel = 0;
+    ed.CallTypeList.index = 0;
     ed.CallTypeChanged();
     EXPECT_EQ(ed.Commit(MoveRequest::Close), CommitOutcome::Refused);
     EXPECT_EQ(ui.texts(), QStringList({"T99006", "T99006"}));
     EXPECT_EQ(Data.ContactTable[0].CallType, 1);
 
-    ed.CallTypeSel = 1;
+    ed.CallTypeList.index = 1;
     ed.NameText = " ";  // an empty name is accepted and makes it unused
     ASSERT_EQ(ed.Commit(MoveRequest::Close), CommitOutcome::Closed);
     EXPECT_EQ(Data.ContactTable[0].Used, 0);
@@ -93,7 +93,7 @@ TEST_F(ContactTest, NumbersClashOnlyWithinTheSameCallType) {
     OpenContact(3);
     ed.NumberText = "100";
     ed.NameText = "Q";
-    ed.CallTypeSel = 0;
+    ed.CallTypeList.index = 0;
     ed.CallTypeChanged();
     EXPECT_EQ(ed.Commit(MoveRequest::Close), CommitOutcome::Refused);
     EXPECT_EQ(ui.texts(), QStringList{"T99001"});
@@ -114,7 +114,7 @@ TEST_F(ContactTest, HiddenRingItemsAndHiddenTextsOnSave) {
     c.Remarks = "Note";
     c.Reserved18[5] = 42;
     OpenContact(1);
-    EXPECT_EQ(ed.RingSel, 0);
+    EXPECT_EQ(ed.RingList.index, 0);
     EXPECT_FALSE(ed.ExtraVisible[0]);
     ASSERT_EQ(ed.Commit(MoveRequest::Close), CommitOutcome::Closed);
     EXPECT_EQ(c.Ring, 0);
@@ -125,8 +125,8 @@ TEST_F(ContactTest, HiddenRingItemsAndHiddenTextsOnSave) {
     InitExtFlags[8] = 1;  // vibration offers four ring items
     c.Ring = 3;
     OpenContact(1);
-    EXPECT_EQ(ed.RingItems.size(), 4);
-    EXPECT_EQ(ed.RingSel, 3);
+    EXPECT_EQ(ed.RingList.count(), 4);
+    EXPECT_EQ(ed.RingList.index, 3);
 }
 
 TEST_F(ContactTest, ContactSaveRunsTheContactUpkeep) {

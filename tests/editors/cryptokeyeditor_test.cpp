@@ -16,9 +16,9 @@ TEST_F(ListEditorTest, KeyFrameLimitsAndItems) {
     ed.Load();
     EXPECT_EQ(ed.Caption(), "Key---1");
     EXPECT_FALSE(ed.PrevEnabled());
-    ASSERT_EQ(ed.KeyIdItems.size(), 256);
-    EXPECT_EQ(ed.KeyIdItems[0], "None");
-    EXPECT_EQ(ed.KeyIdItems[255], "255");
+    ASSERT_EQ(ed.KeyIdList.count(), 256);
+    EXPECT_EQ(ed.KeyIdList.textAt(0), "None");
+    EXPECT_EQ(ed.KeyIdList.textAt(255), "255");
     Open(19, 255);
     ed.Load();
     EXPECT_FALSE(ed.NextEnabled());
@@ -32,10 +32,10 @@ TEST_F(ListEditorTest, KeyIdHeldByAnotherRecordGoesBackToNone) {
     CryptoKeyEditor ed;
     Open(19, 1);
     ed.Load();
-    EXPECT_EQ(ed.KeyIdSel, 5);
+    EXPECT_EQ(ed.KeyIdList.index, 5);
     EXPECT_TRUE(ui.texts().isEmpty());
     ed.KeyIdChosen(9);
-    EXPECT_EQ(ed.KeyIdSel, 0);
+    EXPECT_EQ(ed.KeyIdList.index, 0);
     EXPECT_EQ(ui.texts(), QStringList({"T21700"}));
     ed.KeyIdChosen(0);  // none never warns
     ed.KeyIdChosen(5);  // its own id warns too when another record holds it
@@ -45,7 +45,7 @@ TEST_F(ListEditorTest, KeyIdHeldByAnotherRecordGoesBackToNone) {
     ed.Load();
     ed.KeyIdChosen(9);  // the record's own id
     ed.KeyIdChosen(200);
-    EXPECT_EQ(ed.KeyIdSel, 200);
+    EXPECT_EQ(ed.KeyIdList.index, 200);
     EXPECT_EQ(ui.texts().size(), 2);
     ASSERT_EQ(ed.Commit(MoveRequest::Previous), CommitOutcome::Moved);
     EXPECT_EQ(Data.EMGCodeTable[4].KeyId, 200);
@@ -71,7 +71,7 @@ TEST_F(ListEditorTest, KeyStoreTrimsAndCounts) {
     ed.Load();
     EXPECT_EQ(ed.KeyText, QString(63, 'A'));
     ed.KeyText = "";
-    ed.KeyIdSel = -1;  // an emptied selection stores no id
+    ed.KeyIdList.index = -1;  // an emptied selection stores no id
     Data.EMGCodeTable[0].KeyId = 4;
     ASSERT_EQ(ed.Commit(MoveRequest::Close), CommitOutcome::Closed);
     EXPECT_EQ(Data.EMGCodeTable[0].Key.raw(), QString(64, ' '));

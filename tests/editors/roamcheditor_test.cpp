@@ -53,11 +53,11 @@ TEST_F(RoamChannelTest, UnusedRecordAndFrameLimits) {
     EXPECT_EQ(ed.RxText, "");
     EXPECT_EQ(ed.TxText, "");
     EXPECT_EQ(ed.NameText, "Roam Channel 1");
-    ASSERT_EQ(ed.ColourItems.size(), 17);
-    EXPECT_EQ(ed.ColourItems[16], "Any");
-    EXPECT_EQ(ed.SlotItems, QStringList({"Slot1", "Slot2", "Any"}));
-    EXPECT_EQ(ed.ColourSel, 16);
-    EXPECT_EQ(ed.SlotSel, 2);
+    ASSERT_EQ(ed.ColourList.count(), 17);
+    EXPECT_EQ(ed.ColourList.textAt(16), "Any");
+    EXPECT_EQ(ed.SlotList.texts(), QStringList({"Slot1", "Slot2", "Any"}));
+    EXPECT_EQ(ed.ColourList.index, 16);
+    EXPECT_EQ(ed.SlotList.index, 2);
     Open(7, 249);
     ed.Load();
     EXPECT_EQ(ed.Commit(MoveRequest::Next), CommitOutcome::Refused);  // the default name alone: 99122
@@ -77,8 +77,8 @@ TEST_F(RoamChannelTest, UsedRecordShowsItsValues) {
     EXPECT_EQ(ed.RxText, "435.50000");
     EXPECT_EQ(ed.TxText, "436.25000");
     EXPECT_EQ(ed.NameText, "R");
-    EXPECT_EQ(ed.ColourSel, 7);
-    EXPECT_EQ(ed.SlotSel, 0);
+    EXPECT_EQ(ed.ColourList.index, 7);
+    EXPECT_EQ(ed.SlotList.index, 0);
 }
 
 TEST_F(RoamChannelTest, FrequenciesSnapToTheBandGrid) {

@@ -46,13 +46,13 @@ TEST_F(ScanTest, NewScanListShowsDefaultsAndStaysUnusedWithoutMembers) {
     EXPECT_TRUE(ed.Lists.Members.empty());
     EXPECT_EQ(ed.Lists.Avail.size(), 7u);  // channels of zones only, each once
     EXPECT_EQ(FindRow(ed.Lists.Avail, 6), -1);
-    EXPECT_EQ(ed.PriorityModeItems[ed.ModeSel], "Off");
-    EXPECT_EQ(ed.Pri1Sel, 0);
-    EXPECT_EQ(ed.Pri2Sel, 0);
-    EXPECT_EQ(ed.RevertItems[ed.RevertSel], "Time");
-    EXPECT_EQ(ed.LookBackItems[ed.LookASel], "2.0");
-    EXPECT_EQ(ed.LookBackItems[ed.LookBSel], "3.0");
-    EXPECT_EQ(ed.ResumeItems[ed.RxResumeSel], "3.1");
+    EXPECT_EQ(ed.ModeList.text(), "Off");
+    EXPECT_EQ(ed.Pri1List.index, 0);
+    EXPECT_EQ(ed.Pri2List.index, 0);
+    EXPECT_EQ(ed.RevertList.text(), "Time");
+    EXPECT_EQ(ed.LookAList.text(), "2.0");
+    EXPECT_EQ(ed.LookBList.text(), "3.0");
+    EXPECT_EQ(ed.RxResumeList.text(), "3.1");
     ASSERT_EQ(ed.Commit(MoveRequest::Close), CommitOutcome::Closed);
     EXPECT_EQ(Data.ScanTable[0].Used, 0);
 }
@@ -60,14 +60,14 @@ TEST_F(ScanTest, NewScanListShowsDefaultsAndStaysUnusedWithoutMembers) {
 TEST_F(ScanTest, MembersAreStoredWithTheFirstZoneThatListsTheirChannel) {
     Add(5);
     Add(9);
-    ed.ModeSel = 1;
+    ed.ModeList.index = 1;
     ed.ModeChanged();
     EXPECT_TRUE(ed.Pri1Enabled);
-    ed.Pri1Sel = 3;  // 2430, 10320, CH5, CH9
-    ASSERT_EQ(ed.PriorityItems[3].Text, "CH9");
-    ed.LookASel = static_cast<int>(ed.LookBackItems.indexOf("0.5"));
-    ed.LookBSel = static_cast<int>(ed.LookBackItems.indexOf("5.0"));
-    ed.RxResumeSel = static_cast<int>(ed.ResumeItems.indexOf("0.1"));
+    ed.Pri1List.index = 3;  // 2430, 10320, CH5, CH9
+    ASSERT_EQ(ed.Pri1List.textAt(3), "CH9");
+    ed.LookAList.index = ed.LookAList.find("0.5");
+    ed.LookBList.index = ed.LookBList.find("5.0");
+    ed.RxResumeList.index = ed.RxResumeList.find("0.1");
     ASSERT_EQ(ed.Commit(MoveRequest::Close), CommitOutcome::Closed);
     const ScanInfo& s = Data.ScanTable[0];
     EXPECT_EQ(s.Used, 1);
@@ -88,12 +88,12 @@ TEST_F(ScanTest, MembersAreStoredWithTheFirstZoneThatListsTheirChannel) {
 TEST_F(ScanTest, PriorityChannelThatLeavesTheMembersFallsBackToOff) {
     Add(5);
     Add(9);
-    ed.ModeSel = 1;
+    ed.ModeList.index = 1;
     ed.ModeChanged();
-    ed.Pri1Sel = 3;
+    ed.Pri1List.index = 3;
     ed.Lists.MemberSel = 1;
     ed.Out();
-    EXPECT_EQ(ed.PriorityItems[ed.Pri1Sel].Text, "Off");
+    EXPECT_EQ(ed.Pri1List.text(), "Off");
     ASSERT_EQ(ed.Commit(MoveRequest::Close), CommitOutcome::Closed);
     EXPECT_EQ(Data.ScanTable[0].Options.Priority1, 0);
 }
@@ -101,16 +101,16 @@ TEST_F(ScanTest, PriorityChannelThatLeavesTheMembersFallsBackToOff) {
 TEST_F(ScanTest, RevertListFollowsThePriorityMode) {
     const std::pair<int, int> offered[] = {{0, 4}, {1, 6}, {2, 6}, {3, 8}};
     for (auto [mode, count] : offered) {
-        ed.ModeSel = mode;
+        ed.ModeList.index = mode;
         ed.ModeChanged();
-        EXPECT_EQ(ed.RevertItems.size(), count) << mode;
+        EXPECT_EQ(ed.RevertList.count(), count) << mode;
     }
-    ed.RevertSel = static_cast<int>(ed.RevertItems.indexOf("Pri1"));
+    ed.RevertList.index = ed.RevertList.find("Pri1");
     ed.RevertChanged();
     EXPECT_EQ(ed.Opt.Revert, 2);
-    ed.ModeSel = 0;
+    ed.ModeList.index = 0;
     ed.ModeChanged();
-    EXPECT_EQ(ed.RevertItems[ed.RevertSel], "Time");
+    EXPECT_EQ(ed.RevertList.text(), "Time");
     EXPECT_EQ(ed.Opt.Revert, 0);
 }
 

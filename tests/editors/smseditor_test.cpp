@@ -45,7 +45,7 @@ TEST_F(EditorTest, MessageBoxesAreOnlyBrowsed) {
     EXPECT_TRUE(ed.ReadOnly());
     EXPECT_EQ(ed.Caption(), "Inbox---1");
     EXPECT_EQ(ed.ContentText, "in");
-    EXPECT_EQ(ed.StatusSel, 1);
+    EXPECT_EQ(ed.StatusList.index, 1);
     EXPECT_TRUE(ed.StatusVisible);
     ed.ContentText = "changed";
     ASSERT_EQ(ed.Commit(MoveRequest::Next), CommitOutcome::Moved);

@@ -48,7 +48,7 @@ TEST_F(APRSTest, NewDataOnAUhfRadio) {
     EXPECT_EQ(s.Text1[4], "/");
     EXPECT_EQ(s.Text1[5], "[");
     EXPECT_EQ(s.Text1[6], "APRSCN");
-    for (const SettingsCombo& c : s.Combo2) EXPECT_EQ(c.text(), T(29998));
+    for (const ComboState& c : s.Combo2) EXPECT_EQ(c.text(), T(29998));
     EXPECT_EQ(s.Text1[11], "0");
     EXPECT_FALSE(s.Combo1[0].visible);
     EXPECT_FALSE(s.tabEnabled);  // FixedBeacon 0
@@ -203,7 +203,7 @@ TEST_F(APRSTest, ReportsAndTextsAreStored) {
     EXPECT_EQ(s.Combo2[0].text(), "Dig");
     EXPECT_EQ(s.Combo2[1].index, 0);
     EXPECT_EQ(s.Combo3[2].text(), T(29997));
-    s.PickCombo2(3, s.Combo2[3].FindData(4));
+    s.PickCombo2(3, s.Combo2[3].findData(4));
     s.SetText(2, "BH4XYZ");
     s.SetText(6, "  hello  ");
     s.Ok();

@@ -14,7 +14,7 @@
 #include "data/dataset.h"
 #include "platform/locale.h"
 #include "recordbuilders.h"
-#include "settings/settingscombo.h"
+#include "common/combostate.h"
 #include "testenv.h"
 
 namespace setfix {
@@ -47,7 +47,7 @@ protected:
     }
 
     static QString T(long id) { return QStringLiteral("T%1").arg(id); }
-    static QStringList Texts(const SettingsCombo& c) { return ItemTexts(c.items); }
+    static QStringList Texts(const ComboState& c) { return ItemTexts(c.items); }
 
     testenv::TempHome home;
     testenv::ScriptedUi ui;

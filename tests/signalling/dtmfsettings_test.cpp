@@ -24,7 +24,7 @@ protected:
         dtmf.Load();
         return dtmf;
     }
-    QString Shown(int list) const { return dtmf.Combo1[list].Text(); }
+    QString Shown(int list) const { return dtmf.Combo1[list].text(); }
     DtmfSettings dtmf;
 };
 
@@ -40,13 +40,13 @@ TEST_F(DtmfTest, DefaultDataShowsAndCorrectsAtOnce) {
     EXPECT_EQ(Shown(DtmfSettings::kAutoReset), "0.0");
     EXPECT_EQ(Shown(DtmfSettings::kPostSendDelay), "200");
     // An auto-reset time of 0 leaves the pause list with "off" alone.
-    EXPECT_EQ(dtmf.Combo1[DtmfSettings::kPauseTime].Items, QStringList{"Off"});
-    EXPECT_EQ(dtmf.Combo1[DtmfSettings::kPauseTime].Sel, 0);
+    EXPECT_EQ(dtmf.Combo1[DtmfSettings::kPauseTime].texts(), QStringList{"Off"});
+    EXPECT_EQ(dtmf.Combo1[DtmfSettings::kPauseTime].index, 0);
     EXPECT_EQ(Shown(DtmfSettings::kDCodePause), "10s");
-    EXPECT_EQ(dtmf.Combo1[DtmfSettings::kDCodePause].Items.size(), 17);
-    EXPECT_EQ(dtmf.Combo1[DtmfSettings::kFirstDigitDelay].Items.size(), 251);
-    EXPECT_EQ(dtmf.Combo1[DtmfSettings::kPreSendDelay].Items.size(), 250);
-    EXPECT_EQ(dtmf.Combo1[DtmfSettings::kAutoReset].Items.last(), "25.0");
+    EXPECT_EQ(dtmf.Combo1[DtmfSettings::kDCodePause].count(), 17);
+    EXPECT_EQ(dtmf.Combo1[DtmfSettings::kFirstDigitDelay].count(), 251);
+    EXPECT_EQ(dtmf.Combo1[DtmfSettings::kPreSendDelay].count(), 250);
+    EXPECT_EQ(dtmf.Combo1[DtmfSettings::kAutoReset].texts().last(), "25.0");
     EXPECT_FALSE(dtmf.Check1[DtmfSettings::kPttId]);
     EXPECT_EQ(Dtmf().PttId, 0);      // 10 corrected at once
     EXPECT_EQ(Dtmf().PauseTime, 10);  // a pause in the list: the record unchanged
@@ -84,7 +84,7 @@ TEST_F(DtmfTest, OutOfRangeValuesShowTheirFallbacks) {
     d.SideTone = 2;
     d.PostSendDelay = 250;
     Open();
-    EXPECT_EQ(dtmf.Combo1[DtmfSettings::kSendTime].Sel, 0);
+    EXPECT_EQ(dtmf.Combo1[DtmfSettings::kSendTime].index, 0);
     EXPECT_EQ(d.SendTime, 0);
     EXPECT_EQ(d.FirstDigitDelay, 0);
     EXPECT_EQ(d.DecodeResponse, 0);
@@ -93,7 +93,7 @@ TEST_F(DtmfTest, OutOfRangeValuesShowTheirFallbacks) {
     EXPECT_EQ(Shown(DtmfSettings::kPreSendDelay), "10");
     EXPECT_EQ(d.PreSendDelay, 0);  // shown by its first item, the record unchanged
     EXPECT_EQ(Shown(DtmfSettings::kPostSendDelay), "2500");
-    EXPECT_EQ(dtmf.Combo1[DtmfSettings::kDCodePause].Sel, 0);
+    EXPECT_EQ(dtmf.Combo1[DtmfSettings::kDCodePause].index, 0);
     EXPECT_EQ(d.DCodePause, 17);
     dtmf.Save();
     EXPECT_EQ(d.PreSendDelay, 1);
@@ -104,7 +104,7 @@ TEST_F(DtmfTest, OutOfRangeValuesShowTheirFallbacks) {
 TEST_F(DtmfTest, GroupCodeOffIsStored255) {
     Dtmf().GroupCode = 255;
     Open();
-    EXPECT_EQ(dtmf.Combo1[DtmfSettings::kGroupCode].Sel, 0);
+    EXPECT_EQ(dtmf.Combo1[DtmfSettings::kGroupCode].index, 0);
     EXPECT_EQ(Dtmf().GroupCode, 255);  // and so after Cancel
 
     Dtmf().GroupCode = 3;
@@ -124,21 +124,21 @@ TEST_F(DtmfTest, PauseListFollowsTheAutoResetTime) {
     Dtmf().AutoResetTime = 75;
     Dtmf().PauseTime = 6;
     Open();
-    EXPECT_EQ(dtmf.Combo1[DtmfSettings::kPauseTime].Items, QStringList({"Off", "5", "6", "7"}));
+    EXPECT_EQ(dtmf.Combo1[DtmfSettings::kPauseTime].texts(), QStringList({"Off", "5", "6", "7"}));
     EXPECT_EQ(Shown(DtmfSettings::kPauseTime), "6");
     // 25.0 s allows up to 25; back to 0.5 s the chosen 6 falls back to "off".
     dtmf.Select(DtmfSettings::kAutoReset, 250);
-    EXPECT_EQ(dtmf.Combo1[DtmfSettings::kPauseTime].Items.last(), "25");
+    EXPECT_EQ(dtmf.Combo1[DtmfSettings::kPauseTime].texts().last(), "25");
     EXPECT_EQ(Shown(DtmfSettings::kPauseTime), "6");
     dtmf.Select(DtmfSettings::kAutoReset, 5);
-    EXPECT_EQ(dtmf.Combo1[DtmfSettings::kPauseTime].Items, QStringList{"Off"});
-    EXPECT_EQ(dtmf.Combo1[DtmfSettings::kPauseTime].Sel, 0);
+    EXPECT_EQ(dtmf.Combo1[DtmfSettings::kPauseTime].texts(), QStringList{"Off"});
+    EXPECT_EQ(dtmf.Combo1[DtmfSettings::kPauseTime].index, 0);
 
     // A stored pause beyond the auto-reset time shows "off"; a pause below 5 is written 0.
     Dtmf().AutoResetTime = 75;
     Dtmf().PauseTime = 10;
     Open();
-    EXPECT_EQ(dtmf.Combo1[DtmfSettings::kPauseTime].Sel, 0);
+    EXPECT_EQ(dtmf.Combo1[DtmfSettings::kPauseTime].index, 0);
     EXPECT_EQ(Dtmf().PauseTime, 10);
     Dtmf().PauseTime = 3;
     Open();

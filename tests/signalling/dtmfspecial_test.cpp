@@ -23,8 +23,8 @@ protected:
 
 TEST_F(DtmfSpecialTest, ComposesNumberSeparatorAndOwnIdIntoTheFocusedBox) {
     DtmfSpecialCall special;
-    EXPECT_EQ(special.Combo1.Items, QStringList{"ANI"});
-    EXPECT_EQ(special.Combo1.Sel, 0);
+    EXPECT_EQ(special.Combo1.texts(), QStringList{"ANI"});
+    EXPECT_EQ(special.Combo1.index, 0);
     EXPECT_TRUE(special.FrameShown);
     EXPECT_EQ(special.Text1, "000");
     // No code box had the focus yet: M1.

@@ -68,10 +68,10 @@ TEST_F(FiveToneDialogTest, OptionsAreShownCorrectedAndStoredBack) {
     EXPECT_EQ(FiveToneEdit.PauseCodeDigit, 15);
 
     // The lists as the dialog fills them.
-    EXPECT_EQ(dlg.combo1[5].items.first(), "0.0");
-    EXPECT_EQ(dlg.combo1[5].items.last(), "25.0");
+    EXPECT_EQ(dlg.combo1[5].texts().first(), "0.0");
+    EXPECT_EQ(dlg.combo1[5].texts().last(), "25.0");
     EXPECT_EQ(dlg.combo1[5].count(), 251);
-    EXPECT_EQ(dlg.combo1[10].items, QStringList({"Off", "B", "C", "D", "F"}));
+    EXPECT_EQ(dlg.combo1[10].texts(), QStringList({"Off", "B", "C", "D", "F"}));
     EXPECT_EQ(dlg.combo1[7].count(), 72);
     EXPECT_EQ(dlg.combo3.count(), 71);
 }
@@ -409,7 +409,7 @@ TEST_F(FiveToneDialogTest, InformationCodeFrame) {
     // Function 1 offers two responses and chooses the first.
     dlg.combo7[1].index = 2;
     dlg.UserPickCombo7(0, 1);
-    EXPECT_EQ(dlg.combo7[1].items, QStringList({"R0", "R1"}));
+    EXPECT_EQ(dlg.combo7[1].texts(), QStringList({"R0", "R1"}));
     EXPECT_EQ(dlg.combo7[1].index, 0);
     EXPECT_TRUE(dlg.combo7[1].enabled);
     // Function 2: the first response, disabled; the name stays.

@@ -32,7 +32,7 @@ TEST_F(SpecialCallTest, MessageToACodeRow) {
     EXPECT_EQ(b.combo1[0].index, 36);
     EXPECT_TRUE(b.combo1[0].visible);
     EXPECT_EQ(b.label1Text, 60063);
-    EXPECT_EQ(b.combo1[1].items, QStringList({"Msg", "ANI", "PTTID"}));
+    EXPECT_EQ(b.combo1[1].texts(), QStringList({"Msg", "ANI", "PTTID"}));
     EXPECT_EQ(b.combo1[1].index, 0);
     EXPECT_TRUE(b.frame2Visible);
     EXPECT_FALSE(b.frame4Visible);

@@ -39,16 +39,16 @@ TEST_F(TwoToneTest, TimingListsShowFallbackItemsWhichOkStores) {
     t.DecodeToneA = 0;
     t.SpareByte = 7;
     Open();
-    EXPECT_EQ(tt.Combo1[TT::kFirstToneTime].Items.size(), 96);
-    EXPECT_EQ(tt.Combo1[TT::kFirstToneTime].Text(), "0.5");
-    EXPECT_EQ(tt.Combo1[TT::kSecondToneTime].Text(), "0.5");
-    EXPECT_EQ(tt.Combo1[TT::kLongToneTime].Text(), "1.0");
-    EXPECT_EQ(tt.Combo1[TT::kToneInterval].Text(), "1000");
-    EXPECT_EQ(tt.Combo1[TT::kToneInterval].Items.size(), 21);
-    EXPECT_EQ(tt.Combo1[TT::kAutoReset].Text(), "0.0");
-    EXPECT_EQ(tt.Combo1[TT::kAutoReset].Items.last(), "25.0");
+    EXPECT_EQ(tt.Combo1[TT::kFirstToneTime].count(), 96);
+    EXPECT_EQ(tt.Combo1[TT::kFirstToneTime].text(), "0.5");
+    EXPECT_EQ(tt.Combo1[TT::kSecondToneTime].text(), "0.5");
+    EXPECT_EQ(tt.Combo1[TT::kLongToneTime].text(), "1.0");
+    EXPECT_EQ(tt.Combo1[TT::kToneInterval].text(), "1000");
+    EXPECT_EQ(tt.Combo1[TT::kToneInterval].count(), 21);
+    EXPECT_EQ(tt.Combo1[TT::kAutoReset].text(), "0.0");
+    EXPECT_EQ(tt.Combo1[TT::kAutoReset].texts().last(), "25.0");
     EXPECT_FALSE(tt.Check1);
-    EXPECT_EQ(tt.Combo2.Text(), "None");
+    EXPECT_EQ(tt.Combo2.text(), "None");
     EXPECT_EQ(tt.Text2[0], "0.0");
     EXPECT_EQ(tt.Text2[1], "928.1");
     EXPECT_EQ(TwoTone().SideTone, 2);  // corrections stay in the working copy
@@ -67,7 +67,7 @@ TEST_F(TwoToneTest, TimingListsShowFallbackItemsWhichOkStores) {
 
     t.DecodeToneA = 321.7;
     Open();
-    tt.Combo1[TT::kToneInterval].Sel = 3;
+    tt.Combo1[TT::kToneInterval].index = 3;
     tt.Check1 = true;
     tt.Save();
     EXPECT_DOUBLE_EQ(t.DecodeToneA, 321.7);
@@ -251,7 +251,7 @@ TEST_F(TwoToneTest, WithoutSectionOptionTheResponsesAreEmpty) {
     Data.TwoToneDecode[0].Used = 1;
     Data.TwoToneDecode[0].ToneA = 500;
     Open();
-    EXPECT_EQ(tt.Combo2.Items, QStringList({"", "", ""}));
+    EXPECT_EQ(tt.Combo2.texts(), QStringList({"", "", ""}));
     EXPECT_EQ(tt.DecodeCell(1, 3), "");
     tt.StoreDecodeCell(1, 3, QString(), 2);
     EXPECT_EQ(tt.TwoToneDecodeEdit[0].Response, 2);

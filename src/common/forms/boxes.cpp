@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QSignalBlocker>
 #include <QTextCursor>
 #include <QTimer>
 
@@ -109,6 +110,12 @@ private:
 
 void SetBoxText(QLineEdit* box, const QString& text) {
     if (box->text() != text) box->setText(text);
+}
+
+void SetBoxTextQuietly(QLineEdit* box, const QString& text) {
+    if (box->text() == text) return;
+    const QSignalBlocker block(box);
+    box->setText(text);
 }
 
 void SetBoxText(QPlainTextEdit* box, const QString& text) {

@@ -41,3 +41,8 @@ void MakeByteLimited(QPlainTextEdit* box, int maxBytes);
 // Sets text into a box only when it differs (keeps the cursor otherwise).
 void SetBoxText(QLineEdit* box, const QString& text);
 void SetBoxText(QPlainTextEdit* box, const QString& text);
+// Shows a logic's text in a box without running the box's change handlers
+// (alphabet reduction, byte limit, the dialog's own): the text is what the
+// box shows, a stored name with characters the keyboard may not type
+// included.
+void SetBoxTextQuietly(QLineEdit* box, const QString& text);

@@ -6,25 +6,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "common/forms/dialogbuttons.h"
 #include "common/forms/listctl.h"
 #include "common/langtext.h"
-
-namespace {
-
-QHBoxLayout* ButtonRow(QWidget* parent, QPushButton** ok, QPushButton** cancel) {
-    *ok = new QPushButton(parent);
-    (*ok)->setObjectName(QStringLiteral("CommandOK"));
-    (*ok)->setDefault(true);
-    *cancel = new QPushButton(parent);
-    (*cancel)->setObjectName(QStringLiteral("CommandCancel"));
-    auto* row = new QHBoxLayout;
-    row->addStretch();
-    row->addWidget(*ok);
-    row->addWidget(*cancel);
-    return row;
-}
-
-}  // namespace
 
 FrmFlagsBase::FrmFlagsBase(FeatureFlagsEdit edit, QLabel* label, QWidget* parent) : QDialog(parent), edit_(edit) {
     auto* layout = new QVBoxLayout(this);
@@ -38,9 +22,8 @@ FrmFlagsBase::FrmFlagsBase(FeatureFlagsEdit edit, QLabel* label, QWidget* parent
         Check1.push_back(box);
         layout->addWidget(box);
     }
-    layout->addLayout(ButtonRow(this, &CommandOK, &CommandCancel));
+    layout->addLayout(MakeOkCancelRow(this, CommandOK, CommandCancel, {.okOnEnter = true}));
     connect(CommandOK, &QPushButton::clicked, this, &FrmFlagsBase::OnOk);
-    connect(CommandCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void FrmFlagsBase::Finish() {
@@ -86,12 +69,11 @@ Frm_ToolMode::Frm_ToolMode(QWidget* parent) : QDialog(parent) {
     Check1->setChecked(ToolModeEdit::InitialState());
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Check1);
-    layout->addLayout(ButtonRow(this, &CommandOK, &CommandCancel));
+    layout->addLayout(MakeOkCancelRow(this, CommandOK, CommandCancel, {.okOnEnter = true}));
     CommandOK->setText(QStringLiteral("&OK"));
     CommandCancel->setText(QStringLiteral("&Cancel"));
     connect(CommandOK, &QPushButton::clicked, this, [this] {
         ToolModeEdit::Commit(Check1->isChecked());
         accept();
     });
-    connect(CommandCancel, &QPushButton::clicked, this, &QDialog::reject);
 }

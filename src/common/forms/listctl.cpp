@@ -285,15 +285,30 @@ void AlignLabelLeftOf(QLabel* label, QWidget* box, double gapTwips) {
 
 void AlignLabelLeftOfCombo(QLabel* label, QComboBox* combo, double gapTwips) { AlignLabelLeftOf(label, combo, gapTwips); }
 
-void ShowComboState(QComboBox* box, const ComboState& c, bool withVisibility) {
+void ShowComboItems(QComboBox* box, const ComboState& c) {
     const QSignalBlocker block(box);
     bool same = box->count() == c.count();
-    for (int i = 0; same && i < c.count(); ++i) same = box->itemText(i) == c.items[i];
+    for (int i = 0; same && i < c.count(); ++i) {
+        const PickItem& item = c.items[static_cast<size_t>(i)];
+        same = box->itemText(i) == item.Text && box->itemData(i) == QVariant(static_cast<int>(item.Data));
+    }
     if (!same) {
         box->clear();
-        box->addItems(c.items);
+        for (const PickItem& item : c.items) box->addItem(item.Text, static_cast<int>(item.Data));
     }
-    if (box->currentIndex() != c.index) box->setCurrentIndex(c.index);
+    const int sel = c.has(c.index) ? c.index : -1;
+    if (box->currentIndex() != sel) box->setCurrentIndex(sel);
+}
+
+void SetComboItems(QComboBox* box, const QStringList& texts, int sel) {
+    ComboState c;
+    c.SetTexts(texts);
+    c.index = sel;
+    ShowComboItems(box, c);
+}
+
+void ShowComboState(QComboBox* box, const ComboState& c, bool withVisibility) {
+    ShowComboItems(box, c);
     box->setEnabled(c.enabled);
     if (withVisibility) box->setVisible(c.visible);
 }

@@ -11,6 +11,7 @@
 //
 // A combo box is a QComboBox whose item data is a 32-bit integer.
 #include <QString>
+#include <QStringList>
 
 struct ComboState;
 class QComboBox;
@@ -39,10 +40,15 @@ void MoveListItems(QTreeWidget* src, QTreeWidget* dst, bool multi, int limit);
 QString ListItemTag(QTreeWidgetItem* item);
 
 // Combo boxes.
-// Shows a list's state (common/combostate.h) without running its handlers:
-// its entries (refilled only when they changed), the chosen one (none for
-// -1), enabled, and shown unless withVisibility is false (an in-cell editor
-// whose showing its grid manages).
+// Shows a list's items (text and item data; refilled only when they changed)
+// and its chosen item (none for -1 or outside the list) without running the
+// box's handlers.
+void ShowComboItems(QComboBox* box, const ComboState& c);
+// The same for plain texts (item data their positions) and the chosen index.
+void SetComboItems(QComboBox* box, const QStringList& texts, int sel);
+// Shows a list's whole state (common/combostate.h): ShowComboItems, then
+// enabled, and shown unless withVisibility is false (an in-cell editor whose
+// showing its grid or dialog manages).
 void ShowComboState(QComboBox* box, const ComboState& c, bool withVisibility = true);
 void FillComboFromList(QTreeWidget* lv, QComboBox* combo, const ComboItemInfo& want, const ComboItemInfo& avoid);
 void SelectComboItem(QComboBox* combo, const ComboItemInfo& want, const ComboItemInfo& avoid);

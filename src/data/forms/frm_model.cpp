@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
+#include "common/forms/dialogbuttons.h"
 #include "common/langtext.h"
 
 FrmModel::FrmModel(QWidget* parent) : QDialog(parent) {
@@ -29,21 +30,11 @@ FrmModel::FrmModel(QWidget* parent) : QDialog(parent) {
     Text1->setReadOnly(true);
     Text1->setFixedHeight(56);
     grid->addWidget(Text1, 2, 0, 1, 2);
-    auto* buttons = new QHBoxLayout;
-    CommandOK = new QPushButton(this);
-    CommandOK->setObjectName(QStringLiteral("CommandOK"));
-    CommandOK->setDefault(true);
-    CommandCancel = new QPushButton(this);
-    CommandCancel->setObjectName(QStringLiteral("CommandCancel"));
-    buttons->addStretch();
-    buttons->addWidget(CommandOK);
-    buttons->addWidget(CommandCancel);
-    grid->addLayout(buttons, 3, 0, 1, 2);
+    grid->addLayout(MakeOkCancelRow(this, CommandOK, CommandCancel, {.okOnEnter = true}), 3, 0, 1, 2);
 
     connect(Combo1[0], &QComboBox::currentIndexChanged, this, [this](int i) { Combo1_Click(i >= 0 ? 0 : -1); });
     connect(Combo1[1], &QComboBox::currentIndexChanged, this, [this](int i) { Combo1_Click(i >= 0 ? 1 : -1); });
     connect(CommandOK, &QPushButton::clicked, this, &FrmModel::CommandOK_Click);
-    connect(CommandCancel, &QPushButton::clicked, this, &QDialog::reject);
     Form_Load();
 }
 

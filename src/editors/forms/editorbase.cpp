@@ -153,23 +153,6 @@ void EditorBase::PlaceLabel(QLabel* label, QWidget* box) {
     label->setGeometry(label->x(), box->y() + (box->height() - h) / 2, label->width(), h);
 }
 
-void SetComboItems(QComboBox* combo, const QStringList& items, int sel) {
-    const QSignalBlocker block(combo);
-    QStringList now;
-    for (int i = 0; i < combo->count(); ++i) now << combo->itemText(i);
-    if (now != items) {
-        combo->clear();
-        combo->addItems(items);
-    }
-    combo->setCurrentIndex(sel >= 0 && sel < combo->count() ? sel : -1);
-}
-
-void SetBoxTextQuietly(QLineEdit* box, const QString& text) {
-    if (box->text() == text) return;
-    const QSignalBlocker block(box);
-    box->setText(text);
-}
-
 QTreeWidget* MakeChannelListView(QWidget* parent, bool withUpDown) {
     auto* lv = new QTreeWidget(parent);
     QStringList headers = {QStringLiteral("ChannelID"), QStringLiteral("ChannelName"), QStringLiteral("ChannelSort")};

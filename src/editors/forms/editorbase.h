@@ -84,15 +84,6 @@ protected:
     EditorT editor_;
 };
 
-class QComboBox;
-// Fills a drop-down list with items (only when they differ from the shown
-// ones) and selects item sel (-1 or outside: none), without firing its
-// change signals.
-void SetComboItems(QComboBox* combo, const QStringList& items, int sel);
-// Shows an editor's text in a box without running the box's change handlers
-// (alphabet reduction, byte limit): the editor's text is what the box shows,
-// a stored name with characters the keyboard may not type included.
-void SetBoxTextQuietly(QLineEdit* box, const QString& text);
 
 class QTreeWidget;
 // A list view of the member editors: columns "ChannelID", "ChannelName",

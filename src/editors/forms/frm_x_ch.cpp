@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "common/forms/boxes.h"
 #include "common/forms/listctl.h"
 #include "common/langtext.h"
 
@@ -31,12 +32,6 @@ int KeyCodeOf(const QKeyEvent* e) {
     const QString t = e->text();
     if (t.isEmpty()) return -1000;
     return t.at(0).unicode();
-}
-
-void SetLineText(QLineEdit* e, const QString& text) {
-    if (e->text() == text) return;
-    const QSignalBlocker block(e);
-    e->setText(text);
 }
 
 }  // namespace
@@ -247,10 +242,10 @@ void Frm_X_CH::Refresh() {
         Check1[k]->setEnabled(logic_.check1[k].enabled);
         Check1[k]->setVisible(logic_.check1[k].visible);
     }
-    for (int i = 0; i < 2; ++i) SetLineText(Text1[i], logic_.text1[i]);
-    SetLineText(Text2, logic_.text2);
+    for (int i = 0; i < 2; ++i) SetBoxTextQuietly(Text1[i], logic_.text1[i]);
+    SetBoxTextQuietly(Text2, logic_.text2);
     Text2->setEnabled(logic_.text2Enabled);
-    SetLineText(Text3, logic_.text3);
+    SetBoxTextQuietly(Text3, logic_.text3);
     Text3->setEnabled(logic_.text3Enabled);
     Frame1->setEnabled(logic_.frame1Enabled);
     Command_Contact->setText(logic_.contactCaption);

@@ -4,9 +4,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSignalBlocker>
 
 #include "common/forms/formlang.h"
+#include "common/forms/listctl.h"
 
 Frm_X_Contact::Frm_X_Contact(QWidget* parent) : EditorBase(parent) {
     setObjectName(QStringLiteral("Frm_X_Contact"));
@@ -68,8 +68,8 @@ void Frm_X_Contact::PullControls() {
     editor_.NumberText = Text1[0]->text();
     editor_.NameText = Text1[1]->text();
     for (int k = 0; k < 5; ++k) editor_.Extra[static_cast<size_t>(k)] = Text1[k + 2]->text();
-    editor_.RingSel = Combo1[0]->currentIndex();
-    editor_.CallTypeSel = Combo1[1]->currentIndex();
+    editor_.RingList.index = Combo1[0]->currentIndex();
+    editor_.CallTypeList.index = Combo1[1]->currentIndex();
 }
 
 void Frm_X_Contact::PushControls() {
@@ -83,8 +83,8 @@ void Frm_X_Contact::PushControls() {
         Label1[k + 2]->setVisible(shown);
     }
     LayoutRows();
-    SetComboItems(Combo1[0], editor_.RingItems, editor_.RingSel);
-    SetComboItems(Combo1[1], editor_.CallTypeItems, editor_.CallTypeSel);
+    ShowComboItems(Combo1[0], editor_.RingList);
+    ShowComboItems(Combo1[1], editor_.CallTypeList);
     Combo1[0]->setEnabled(editor_.RingEnabled);
     Text1[0]->setEnabled(editor_.NumberEnabled);
 }

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 
 #include "common/forms/formlang.h"
+#include "common/forms/listctl.h"
 
 Frm_X_EMG_Code::Frm_X_EMG_Code(QWidget* parent) : EditorForm(parent) {
     setObjectName(QStringLiteral("Frm_X_EMG_Code"));
@@ -51,11 +52,11 @@ void Frm_X_EMG_Code::InitCaption() {
 }
 
 void Frm_X_EMG_Code::PullControls() {
-    editor_.KeyIdSel = ComboBox1->currentIndex();
+    editor_.KeyIdList.index = ComboBox1->currentIndex();
     editor_.KeyText = txtText1[0]->text();
 }
 
 void Frm_X_EMG_Code::PushControls() {
-    SetComboItems(ComboBox1, editor_.KeyIdItems, editor_.KeyIdSel);
+    ShowComboItems(ComboBox1, editor_.KeyIdList);
     SetBoxTextQuietly(txtText1[0], editor_.KeyText);
 }

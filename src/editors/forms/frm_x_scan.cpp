@@ -4,9 +4,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSignalBlocker>
 
 #include "common/forms/formlang.h"
+#include "common/forms/listctl.h"
 #include "common/langtext.h"
 
 Frm_X_Scan::Frm_X_Scan(QWidget* parent) : EditorBase(parent) {
@@ -62,29 +62,13 @@ void Frm_X_Scan::InitCaption() {
 void Frm_X_Scan::PullControls() {
     editor_.NameText = Text1->text();
     Members.Pull(editor_.Lists);
-    editor_.ModeSel = Combo1[1]->currentIndex();
-    editor_.Pri1Sel = Combo1[2]->currentIndex();
-    editor_.Pri2Sel = Combo1[3]->currentIndex();
-    editor_.RevertSel = Combo1[4]->currentIndex();
-    editor_.LookASel = Combo1[5]->currentIndex();
-    editor_.LookBSel = Combo1[6]->currentIndex();
-    editor_.RxResumeSel = Combo1[7]->currentIndex();
-    editor_.TxResumeSel = Combo1[8]->currentIndex();
+    for (int i = 1; i < 9; ++i) editor_.Combo1List(i).index = Combo1[i]->currentIndex();
 }
 
 void Frm_X_Scan::PushControls() {
     SetBoxText(Text1, editor_.NameText);
     Members.Show(editor_.Lists);
-    QStringList pri;
-    for (const PickItem& p : editor_.PriorityItems) pri << p.Text;
-    SetComboItems(Combo1[1], editor_.PriorityModeItems, editor_.ModeSel);
-    SetComboItems(Combo1[2], pri, editor_.Pri1Sel);
-    SetComboItems(Combo1[3], pri, editor_.Pri2Sel);
-    SetComboItems(Combo1[4], editor_.RevertItems, editor_.RevertSel);
-    SetComboItems(Combo1[5], editor_.LookBackItems, editor_.LookASel);
-    SetComboItems(Combo1[6], editor_.LookBackItems, editor_.LookBSel);
-    SetComboItems(Combo1[7], editor_.ResumeItems, editor_.RxResumeSel);
-    SetComboItems(Combo1[8], editor_.ResumeItems, editor_.TxResumeSel);
+    for (int i = 1; i < 9; ++i) ShowComboItems(Combo1[i], editor_.Combo1List(i));
     SetComboItems(Combo2, editor_.RevertFull, -1);
     Combo1[2]->setEnabled(editor_.Pri1Enabled);
     Combo1[3]->setEnabled(editor_.Pri2Enabled);

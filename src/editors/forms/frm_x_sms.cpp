@@ -5,24 +5,12 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSignalBlocker>
 
 #include "common/forms/formlang.h"
+#include "common/forms/listctl.h"
 #include "data/gridstate.h"
 
 namespace {
-void SetItems(QComboBox* c, const QStringList& items, int sel) {
-    const QSignalBlocker block(c);
-    for (int i = 0; i < items.size(); ++i) {
-        if (i < c->count())
-            c->setItemText(i, items[i]);
-        else
-            c->addItem(items[i]);
-    }
-    while (c->count() > items.size()) c->removeItem(c->count() - 1);
-    c->setCurrentIndex(sel >= 0 && sel < c->count() ? sel : -1);
-}
-
 QString ToShown(QString stored) { return stored.replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
 QString ToStored(QString shown) { return shown.replace(QLatin1Char('\n'), QStringLiteral("\r\n")); }
 }  // namespace
@@ -83,15 +71,15 @@ void Frm_X_SMS::InitCaption() {
 void Frm_X_SMS::PullControls() {
     editor_.NumberText = Text1_0->text();
     editor_.ContentText = ToStored(Text1_1->toPlainText());
-    editor_.StatusSel = Combo1[0]->currentIndex();
-    editor_.SendTypeSel = Combo1[1]->currentIndex();
+    editor_.StatusList.index = Combo1[0]->currentIndex();
+    editor_.SendTypeList.index = Combo1[1]->currentIndex();
 }
 
 void Frm_X_SMS::PushControls() {
     SetBoxText(Text1_0, editor_.NumberText);
     SetBoxText(Text1_1, ToShown(editor_.ContentText));
-    SetItems(Combo1[0], editor_.StatusItems, editor_.StatusSel);
-    SetItems(Combo1[1], editor_.SendTypeItems, editor_.SendTypeSel);
+    ShowComboItems(Combo1[0], editor_.StatusList);
+    ShowComboItems(Combo1[1], editor_.SendTypeList);
     Combo1[0]->setVisible(editor_.StatusVisible);
     Label2[0]->setVisible(editor_.StatusVisible);
 }

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 
 #include "common/forms/formlang.h"
+#include "common/forms/listctl.h"
 
 Frm_X_WanderCH::Frm_X_WanderCH(QWidget* parent) : EditorForm(parent) {
     setObjectName(QStringLiteral("Frm_X_WanderCH"));
@@ -47,16 +48,16 @@ void Frm_X_WanderCH::PullControls() {
     editor_.RxText = TextBox1[0]->text();
     editor_.TxText = TextBox1[1]->text();
     editor_.NameText = TextBox1[2]->text();
-    editor_.ColourSel = Combo1[0]->currentIndex();
-    editor_.SlotSel = Combo1[1]->currentIndex();
+    editor_.ColourList.index = Combo1[0]->currentIndex();
+    editor_.SlotList.index = Combo1[1]->currentIndex();
 }
 
 void Frm_X_WanderCH::PushControls() {
     SetBoxTextQuietly(TextBox1[0], editor_.RxText);
     SetBoxTextQuietly(TextBox1[1], editor_.TxText);
     SetBoxTextQuietly(TextBox1[2], editor_.NameText);
-    SetComboItems(Combo1[0], editor_.ColourItems, editor_.ColourSel);
-    SetComboItems(Combo1[1], editor_.SlotItems, editor_.SlotSel);
+    ShowComboItems(Combo1[0], editor_.ColourList);
+    ShowComboItems(Combo1[1], editor_.SlotList);
     if (editor_.FocusBox >= 0 && editor_.FocusBox < 3) {
         TextBox1[static_cast<size_t>(editor_.FocusBox)]->setFocus(Qt::OtherFocusReason);
         editor_.FocusBox = -1;

@@ -13,6 +13,7 @@
 
 #include "common/forms/boxes.h"
 #include "common/forms/formlang.h"
+#include "common/forms/listctl.h"
 #include "editors/forms/editorbase.h"
 #include "settings/forms/settingsboxes.h"
 
@@ -161,10 +162,10 @@ void Frm_APRS::BuildForm() {
 }
 
 void Frm_APRS::Refresh() {
-    for (size_t i = 0; i < Combo1.size(); ++i) ShowSettingsCombo(Combo1[i], logic_.Combo1[i]);
+    for (size_t i = 0; i < Combo1.size(); ++i) ShowComboState(Combo1[i], logic_.Combo1[i]);
     for (size_t i = 0; i < Combo2.size(); ++i) {
-        ShowSettingsCombo(Combo2[i], logic_.Combo2[i]);
-        ShowSettingsCombo(Combo3[i], logic_.Combo3[i]);
+        ShowComboState(Combo2[i], logic_.Combo2[i]);
+        ShowComboState(Combo3[i], logic_.Combo3[i]);
     }
     Label1[0]->setVisible(logic_.Combo1[0].visible);
     for (size_t i = 0; i < Text1.size(); ++i) {

@@ -36,8 +36,6 @@ constexpr int EditorGridOf(int editor) {
     return kKeyGrid;
 }
 
-void FillCombo(QComboBox* box, const SettingsCombo& c) { SetComboItems(box, ItemTexts(c.items), c.index); }
-
 }  // namespace
 
 Frm_OneKey::Frm_OneKey(QWidget* parent) : QDialog(parent) {
@@ -164,8 +162,8 @@ void Frm_OneKey::ShowGrid(int g) {
 }
 
 void Frm_OneKey::ShowEditors() {
-    for (int k : {0, 1, 4, 5, 7}) FillCombo(Combo1[static_cast<size_t>(k)], logic_.Combo1[static_cast<size_t>(k)]);
-    FillCombo(Combo2, logic_.Combo2);
+    for (int k : {0, 1, 4, 5, 7}) ShowComboItems(Combo1[static_cast<size_t>(k)], logic_.Combo1[static_cast<size_t>(k)]);
+    ShowComboItems(Combo2, logic_.Combo2);
     SetBoxTextQuietly(Text1, logic_.Text1.text);
     Command_Contact->setText(logic_.Command_Contact.caption);
     Command_Contact->setToolTip(logic_.Command_Contact.tip);

@@ -13,7 +13,6 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -21,6 +20,7 @@
 #include <vector>
 
 #include "common/forms/boxes.h"
+#include "common/forms/dialogbuttons.h"
 #include "common/forms/formlang.h"
 #include "common/forms/listctl.h"
 
@@ -54,12 +54,6 @@ const std::array<std::vector<Column>, kOptPageCount>& PageColumns() {
         {{0, 91, 92, 93, 94, 96, 97, 98, 99}, {100, 101, 102, 103, 104, 105, 106, 107, 108, 109, 64}},
     }};
     return pages;
-}
-
-void SetLineText(QLineEdit* e, const QString& text) {
-    if (e->text() == text) return;
-    const QSignalBlocker block(e);
-    e->setText(text);
 }
 
 // A box wide enough for `chars` digits or letters.
@@ -121,19 +115,8 @@ void Frm_Opt::BuildForm() {
     outer->addWidget(pages_, 1);
     BuildPages();
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    CommandOK = new QPushButton(this);
-    CommandOK->setObjectName(QStringLiteral("CommandOK"));
-    CommandCancel = new QPushButton(this);
-    CommandCancel->setObjectName(QStringLiteral("CommandCancel"));
-    for (QPushButton* b : {CommandOK, CommandCancel}) {
-        b->setAutoDefault(false);
-        buttons->addWidget(b);
-    }
-    outer->addLayout(buttons);
+    outer->addLayout(MakeOkCancelRow(this, CommandOK, CommandCancel));
     connect(CommandOK, &QPushButton::clicked, this, [this] { OkClick(); });
-    connect(CommandCancel, &QPushButton::clicked, this, [this] { reject(); });
 }
 
 void Frm_Opt::BuildPages() {
@@ -286,34 +269,26 @@ void Frm_Opt::SetOptionCaptions() {
 }
 
 void Frm_Opt::ShowLists() {
-    auto fill = [](QComboBox* box, const PickItems& items) {
-        const QSignalBlocker block(box);
-        box->clear();
-        for (const PickItem& it : items) box->addItem(it.Text, static_cast<int>(it.Data));
-    };
-    for (int k = 0; k < kOptComboCount; ++k) fill(Combo1[k], logic_.combo1[k].items);
-    fill(Combo3, logic_.combo3);
+    for (int k = 0; k < kOptComboCount; ++k) ShowComboItems(Combo1[k], logic_.combo1[k]);
+    ShowComboItems(Combo3, ComboState{logic_.combo3, 0});
 }
 
 void Frm_Opt::Refresh() {
     for (int k = 0; k < kOptComboCount; ++k) {
-        const OptCombo& c = logic_.combo1[k];
-        const QSignalBlocker block(Combo1[k]);
-        Combo1[k]->setCurrentIndex(c.index);
-        Combo1[k]->setEnabled(c.enabled);
-        Combo1[k]->setVisible(c.visible);
+        const ComboState& c = logic_.combo1[k];
+        ShowComboState(Combo1[k], c);
         Label1[k]->setVisible(c.visible);
     }
     for (int i = 0; i < OptionsEdit::kIdBoxCount; ++i) {
-        SetLineText(Text1[i], logic_.text1[i]);
+        SetBoxTextQuietly(Text1[i], logic_.text1[i]);
         Text1[i]->setEnabled(logic_.text1Enabled[i]);
     }
-    SetLineText(Text2, logic_.text2);
+    SetBoxTextQuietly(Text2, logic_.text2);
     Text2->setEnabled(logic_.text2Enabled);
-    SetLineText(txtText3, logic_.text3);
+    SetBoxTextQuietly(txtText3, logic_.text3);
     for (int i = 0; i < OptionsEdit::kToneBoxCount; ++i) {
-        SetLineText(Text5[i], logic_.text5[i]);
-        SetLineText(Text6[i], logic_.text6[i]);
+        SetBoxTextQuietly(Text5[i], logic_.text5[i]);
+        SetBoxTextQuietly(Text6[i], logic_.text6[i]);
     }
     for (int l = 0; l < 3; ++l) Frame1[l]->setEnabled(logic_.frame1Enabled[l]);
 }

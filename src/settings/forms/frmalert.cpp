@@ -12,6 +12,7 @@
 
 #include "common/forms/boxes.h"
 #include "common/forms/formlang.h"
+#include "common/forms/listctl.h"
 #include "editors/forms/editorbase.h"
 #include "settings/forms/settingsboxes.h"
 
@@ -118,10 +119,10 @@ void FrmAlert::BuildForm() {
 }
 
 void FrmAlert::Refresh() {
-    for (size_t i = 0; i < Combo1.size(); ++i) ShowSettingsCombo(Combo1[i], logic_.Combo1[i]);
-    for (size_t i = 0; i < Combo2.size(); ++i) ShowSettingsCombo(Combo2[i], logic_.Combo2[i]);
-    for (size_t j = 0; j < Combo3.size(); ++j) ShowSettingsCombo(Combo3[j], logic_.Combo3[j]);
-    ShowSettingsCombo(Combo4, logic_.Combo4);
+    for (size_t i = 0; i < Combo1.size(); ++i) ShowComboState(Combo1[i], logic_.Combo1[i]);
+    for (size_t i = 0; i < Combo2.size(); ++i) ShowComboState(Combo2[i], logic_.Combo2[i]);
+    for (size_t j = 0; j < Combo3.size(); ++j) ShowComboState(Combo3[j], logic_.Combo3[j]);
+    ShowComboState(Combo4, logic_.Combo4);
     for (size_t k = 0; k < Text1.size(); ++k) SetBoxTextQuietly(Text1[k], logic_.Text1[k]);
     Check1->setChecked(logic_.Check1);
     Check2->setChecked(logic_.Check2);

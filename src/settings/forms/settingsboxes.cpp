@@ -6,22 +6,14 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QStringList>
 
+#include "common/forms/dialogbuttons.h"
 #include "common/forms/formlang.h"
-#include "common/forms/listctl.h"
-#include "editors/forms/editorbase.h"
 
 namespace {
 // 100 twips between a label's right edge and its control.
 constexpr int kLabelGapPx = 7;
 }  // namespace
-
-void ShowSettingsCombo(QComboBox* box, const SettingsCombo& c) {
-    SetComboItems(box, ItemTexts(c.items), c.index);
-    box->setEnabled(c.enabled);
-    box->setVisible(c.visible);
-}
 
 QComboBox* MakePickCombo(QWidget* parent, const QString& name, std::function<void(int)> onPick) {
     auto* box = new QComboBox(parent);
@@ -54,22 +46,12 @@ void AddRow(QGridLayout* grid, int row, int pair, QLabel* label, QWidget* contro
 }
 
 QHBoxLayout* NewOkCancelRow(QDialog* form, QPushButton** ok, QPushButton** cancel, std::function<void()> onOk) {
-    auto* row = new QHBoxLayout;
-    row->addStretch();
-    *ok = new QPushButton(form);
-    (*ok)->setObjectName(QStringLiteral("CommandOK"));
-    *cancel = new QPushButton(form);
-    (*cancel)->setObjectName(QStringLiteral("CommandCancel"));
+    QHBoxLayout* row = MakeOkCancelRow(form, *ok, *cancel);
     SetLangTag(*ok, 90000);
     SetLangTag(*cancel, 90001);
-    for (QPushButton* b : {*ok, *cancel}) {
-        b->setAutoDefault(false);
-        row->addWidget(b);
-    }
     QObject::connect(*ok, &QPushButton::clicked, form, [form, onOk = std::move(onOk)] {
         if (onOk) onOk();
         form->accept();
     });
-    QObject::connect(*cancel, &QPushButton::clicked, form, &QDialog::reject);
     return row;
 }

@@ -1,10 +1,8 @@
 #pragma once
-// Widget helpers of the settings dialogs: showing a combo's state, laying a
-// label left of its control, and the OK/Cancel button row.
+// Widget helpers of the settings dialogs: laying a label left of its
+// control, and the OK/Cancel button row.
 #include <QString>
 #include <functional>
-
-#include "settings/settingscombo.h"
 
 class QComboBox;
 class QDialog;
@@ -15,9 +13,6 @@ class QLineEdit;
 class QPushButton;
 class QWidget;
 
-// Items (only when they differ from the shown ones), selection, enabled and
-// shown state of a combo, without firing its signals.
-void ShowSettingsCombo(QComboBox* box, const SettingsCombo& c);
 // A drop-down list named name ("Combo1_3") whose user picks (not the
 // selections made from code) call onPick with the index.
 QComboBox* MakePickCombo(QWidget* parent, const QString& name, std::function<void(int)> onPick);

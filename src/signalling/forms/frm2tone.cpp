@@ -13,6 +13,7 @@
 #include <cmath>
 
 #include "common/forms/boxes.h"
+#include "common/forms/dialogbuttons.h"
 #include "common/forms/flexgrid.h"
 #include "common/forms/gridedit.h"
 #include "common/forms/listctl.h"
@@ -23,7 +24,6 @@ namespace {
 
 using TT = TwoToneSettings;
 
-QString Opt(long id) { return GetLangText(id, QStringLiteral("OPTION")); }
 int Px(double twips) { return static_cast<int>(std::lround(twips / kTwipsPerPixel)); }
 
 // Page sizes in twips: the decode grid fills page 2 with a margin of 120.
@@ -95,7 +95,7 @@ void Frm2Tone::Build() {
         Combo1[j]->setMaxVisibleItems(16);
         Label1[j]->setGeometry(0, Combo1[j]->y(), 10, Combo1[j]->height());
         connect(Combo1[j], &QComboBox::currentIndexChanged, this, [this, j](int i) {
-            if (!filling_) logic_.Combo1[j].Sel = i;
+            if (!filling_) logic_.Combo1[j].index = i;
         });
     }
     Check1 = new QCheckBox(pages[0]);
@@ -112,7 +112,7 @@ void Frm2Tone::Build() {
     Combo2[0]->setGeometry(Px(2400), Px(600), Px(1500), Combo2[0]->sizeHint().height());
     MakeEnterMovesOn(Combo2[0]);
     connect(Combo2[0], &QComboBox::currentIndexChanged, this, [this](int i) {
-        if (!filling_) logic_.Combo2.Sel = i;
+        if (!filling_) logic_.Combo2.index = i;
     });
     Label2[0] = new QLabel(pages[1]);
     Label2[0]->setGeometry(0, Combo2[0]->y(), 10, Combo2[0]->height());
@@ -133,20 +133,9 @@ void Frm2Tone::Build() {
 
     BuildDecodeGrid(pages[2]);
 
-    CommandOK = new QPushButton(this);
-    CommandOK->setObjectName(QStringLiteral("CommandOK"));
-    CommandCancel = new QPushButton(this);
-    CommandCancel->setObjectName(QStringLiteral("CommandCancel"));
-    for (QPushButton* b : {CommandOK, CommandCancel}) {
-        b->setAutoDefault(false);
-        b->setMinimumSize(Px(1215), Px(495));
-    }
+    QHBoxLayout* buttons = MakeOkCancelRow(this, CommandOK, CommandCancel);
+    for (QPushButton* b : {CommandOK, CommandCancel}) b->setMinimumSize(Px(1215), Px(495));
     connect(CommandOK, &QPushButton::clicked, this, &Frm2Tone::CommandOK_Click);
-    connect(CommandCancel, &QPushButton::clicked, this, &QDialog::reject);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(CommandOK);
-    buttons->addWidget(CommandCancel);
     auto* outer = new QVBoxLayout(this);
     outer->addWidget(SSTab1);
     outer->addLayout(buttons);
@@ -244,19 +233,19 @@ void Frm2Tone::MSHFlexGrid2_DblClick() {
 }
 
 void Frm2Tone::SetTwoToneCaptions() {
-    setWindowTitle(Opt(60051));
-    SSTab1->setTabText(0, Opt(60043));
-    SSTab1->setTabText(1, Opt(60044));
-    SSTab1->setTabText(2, Opt(60044));
-    for (int j = 0; j < 4; ++j) Label1[j]->setText(Opt(60045 + j));
-    Label1[4]->setText(Opt(60307));
-    Check1->setText(Opt(60312));
+    setWindowTitle(OptionText(60051));
+    SSTab1->setTabText(0, OptionText(60043));
+    SSTab1->setTabText(1, OptionText(60044));
+    SSTab1->setTabText(2, OptionText(60044));
+    for (int j = 0; j < 4; ++j) Label1[j]->setText(OptionText(60045 + j));
+    Label1[4]->setText(OptionText(60307));
+    Check1->setText(OptionText(60312));
     Check1->adjustSize();
-    Label2[0]->setText(Opt(60050));
-    Label3[0]->setText(Opt(60054));
-    Label3[1]->setText(Opt(60055));
-    CommandOK->setText(Opt(60024));
-    CommandCancel->setText(Opt(60025));
+    Label2[0]->setText(OptionText(60050));
+    Label3[0]->setText(OptionText(60054));
+    Label3[1]->setText(OptionText(60055));
+    CommandOK->setText(OptionText(60024));
+    CommandCancel->setText(OptionText(60025));
     for (int j = 0; j < 5; ++j) AlignLabelLeftOf(Label1[j], Combo1[j], 100);
     AlignLabelLeftOf(Label2[0], Combo2[0], 100);
     for (int l = 0; l < 2; ++l) AlignLabelLeftOf(Label3[l], Text2[l], 100);
@@ -268,17 +257,17 @@ void Frm2Tone::InitTwoToneGrids() {
     SetUpGrid(MSHFlexGrid2, TT::kDecodeRows + 1,
               {kNumberColWidth, 1250, 1250, 2200, kDecodeGridWidth - 5200 - 350});
     const long codeHeads[4] = {60053, 60054, 60055, 60304};
-    for (int c = 0; c < 4; ++c) MSHFlexGrid1->SetTextMatrix(0, c, Opt(codeHeads[c]));
+    for (int c = 0; c < 4; ++c) MSHFlexGrid1->SetTextMatrix(0, c, OptionText(codeHeads[c]));
     const long decodeHeads[5] = {60053, 60054, 60055, 60050, 60304};
-    for (int c = 0; c < 5; ++c) MSHFlexGrid2->SetTextMatrix(0, c, Opt(decodeHeads[c]));
+    for (int c = 0; c < 5; ++c) MSHFlexGrid2->SetTextMatrix(0, c, OptionText(decodeHeads[c]));
 }
 
 void Frm2Tone::ShowTwoToneGrids() {
     filling_ = true;
     for (int r = 1; r <= TT::kCodeRows; ++r) ShowCodeRow(r);
-    for (int j = 0; j < 5; ++j) SetComboItems(Combo1[j], logic_.Combo1[j].Items, logic_.Combo1[j].Sel);
+    for (int j = 0; j < 5; ++j) ShowComboItems(Combo1[j], logic_.Combo1[j]);
     Check1->setChecked(logic_.Check1);
-    SetComboItems(Combo2[0], logic_.Combo2.Items, logic_.Combo2.Sel);
+    ShowComboItems(Combo2[0], logic_.Combo2);
     SetComboItems(Combo2[1], logic_.ResponseItems, 0);
     for (int l = 0; l < 2; ++l) SetBoxTextQuietly(Text2[l], logic_.Text2[l]);
     for (int r = 1; r <= TT::kDecodeRows; ++r) ShowDecodeRow(r);

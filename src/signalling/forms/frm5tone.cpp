@@ -21,11 +21,11 @@
 #include "common/forms/gridedit.h"
 #include "common/forms/listctl.h"
 #include "common/forms/textmenu.h"
+#include "common/langtext.h"
 #include "data/dataset.h"
-#include "signalling/forms/dialogbuttons.h"
+#include "common/forms/dialogbuttons.h"
 #include "signalling/forms/frm5tonedefts.h"
 #include "signalling/forms/frmspecial.h"
-#include "signalling/optiontext.h"
 #include "signalling/specialcall.h"
 
 namespace {

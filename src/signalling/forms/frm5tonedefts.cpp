@@ -10,7 +10,7 @@
 #include "common/forms/listctl.h"
 #include "common/langtext.h"
 #include "platform/forms/qtui.h"
-#include "signalling/forms/dialogbuttons.h"
+#include "common/forms/dialogbuttons.h"
 
 Frm5ToneDefTS::Frm5ToneDefTS(FiveToneSet& edit, QWidget* parent) : QDialog(parent), logic_(edit) {
     setObjectName(QStringLiteral("Frm5ToneDefTS"));
@@ -30,7 +30,7 @@ Frm5ToneDefTS::Frm5ToneDefTS(FiveToneSet& edit, QWidget* parent) : QDialog(paren
         outer->addWidget(Text1[i], i % 8, col + 1);
         if (i > 0) setTabOrder(Text1[i - 1], Text1[i]);
     }
-    outer->addLayout(MakeOkCancelRow(this, CommandOK, CommandCancel, true), 8, 0, 1, 4);
+    outer->addLayout(MakeOkCancelRow(this, CommandOK, CommandCancel, {.centred = true}), 8, 0, 1, 4);
     connect(CommandOK, &QPushButton::clicked, this, &Frm5ToneDefTS::CommandOK_Click);
     setTabOrder(Text1[UserToneEditor::kDigits - 1], CommandOK);
     setTabOrder(CommandOK, CommandCancel);

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "common/forms/boxes.h"
+#include "common/forms/dialogbuttons.h"
 #include "common/forms/formlang.h"
 #include "common/forms/listctl.h"
 #include "common/langtext.h"
@@ -148,15 +149,8 @@ void FrmDTMF::Build() {
         if (!filling_) logic_.Text3 = Text3->text();
     });
 
-    CommandOK = new QPushButton(this);
-    CommandOK->setObjectName(QStringLiteral("CommandOK"));
-    CommandCancel = new QPushButton(this);
-    CommandCancel->setObjectName(QStringLiteral("CommandCancel"));
-    for (QPushButton* b : {CommandSpecial, CommandOK, CommandCancel}) b->setAutoDefault(false);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(CommandOK);
-    buttons->addWidget(CommandCancel);
+    CommandSpecial->setAutoDefault(false);
+    QHBoxLayout* buttons = MakeOkCancelRow(this, CommandOK, CommandCancel);
 
     auto* columns = new QHBoxLayout;
     columns->addLayout(left);
@@ -185,7 +179,6 @@ void FrmDTMF::Build() {
     connect(OKTimer, &QTimer::timeout, this, &FrmDTMF::OKTimer_Timer);
     connect(CommandSpecial, &QPushButton::clicked, this, &FrmDTMF::CommandSpecial_Click);
     connect(CommandOK, &QPushButton::clicked, this, &FrmDTMF::CommandOK_Click);
-    connect(CommandCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void FrmDTMF::InitCaptions() {
@@ -198,13 +191,13 @@ void FrmDTMF::InitCaptions() {
     SetLangTag(Check1[1], 1614);
     SetLangTag(CommandSpecial, 3003);
     ApplyFormLanguage(this);
-    for (int i = 0; i < 4; ++i) Label1[16 + i]->setText(GetLangText(kSpecialLabelText[i], QStringLiteral("OPTION")));
+    for (int i = 0; i < 4; ++i) Label1[16 + i]->setText(OptionText(kSpecialLabelText[i]));
     SetOkCancelText(this);
 }
 
 void FrmDTMF::Refresh() {
     filling_ = true;
-    for (int list : DtmfSettings::kShownLists) SetComboItems(Combo1[list], logic_.Combo1[list].Items, logic_.Combo1[list].Sel);
+    for (int list : DtmfSettings::kShownLists) ShowComboItems(Combo1[list], logic_.Combo1[list]);
     for (int i = 0; i < DtmfSettings::kCodeBoxes; ++i) SetBoxTextQuietly(Text2[i], logic_.Text2[i]);
     SetBoxTextQuietly(Text3, logic_.Text3);
     for (int i = 0; i < 2; ++i) Check1[i]->setChecked(logic_.Check1[i]);

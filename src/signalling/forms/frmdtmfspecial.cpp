@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "common/forms/boxes.h"
+#include "common/forms/dialogbuttons.h"
 #include "common/forms/formlang.h"
 #include "common/forms/listctl.h"
 #include "common/langtext.h"
@@ -20,12 +21,12 @@ FrmDTMFSpecial::FrmDTMFSpecial(DtmfSettings* target, QWidget* parent) : QDialog(
     setObjectName(QStringLiteral("FrmDTMFSpecial"));
     setWindowTitle(QStringLiteral("DTMF Special Call"));
 
-    Label1 = new QLabel(GetLangText(60064, QStringLiteral("OPTION")), this);
+    Label1 = new QLabel(OptionText(60064), this);
     Combo1 = new QComboBox(this);
     Combo1->setObjectName(QStringLiteral("Combo1_0"));
     MakeEnterMovesOn(Combo1);
     Frame1 = new QGroupBox(this);
-    Label2 = new QLabel(GetLangText(60076, QStringLiteral("OPTION")), Frame1);
+    Label2 = new QLabel(OptionText(60076), Frame1);
     Text1 = new QLineEdit(Frame1);
     Text1->setObjectName(QStringLiteral("Text1"));
     MakeFilteredBox(Text1, DtmfSpecialCall::NumberFilter(), {{}, [this] {
@@ -39,13 +40,8 @@ FrmDTMFSpecial::FrmDTMFSpecial(DtmfSettings* target, QWidget* parent) : QDialog(
         Refresh();
     });
 
-    CommandOK = new QPushButton(this);
-    CommandOK->setObjectName(QStringLiteral("CommandOK"));
-    CommandCancel = new QPushButton(this);
-    CommandCancel->setObjectName(QStringLiteral("CommandCancel"));
-    for (QPushButton* b : {CommandOK, CommandCancel}) b->setAutoDefault(false);
+    QHBoxLayout* buttons = MakeOkCancelRow(this, CommandOK, CommandCancel);
     connect(CommandOK, &QPushButton::clicked, this, &FrmDTMFSpecial::CommandOK_Click);
-    connect(CommandCancel, &QPushButton::clicked, this, &QDialog::reject);
 
     // Each label stands 100 twips left of its control.
     auto* kind = new QHBoxLayout;
@@ -60,10 +56,6 @@ FrmDTMFSpecial::FrmDTMFSpecial(DtmfSettings* target, QWidget* parent) : QDialog(
     number->addWidget(Text1);
     Text1->setFixedWidth(Text1->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 16);
     Combo1->setMinimumWidth(Text1->width());
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(CommandOK);
-    buttons->addWidget(CommandCancel);
     auto* outer = new QVBoxLayout(this);
     outer->addLayout(kind);
     outer->addWidget(Frame1);
@@ -78,7 +70,7 @@ FrmDTMFSpecial::FrmDTMFSpecial(DtmfSettings* target, QWidget* parent) : QDialog(
 }
 
 void FrmDTMFSpecial::Refresh() {
-    SetComboItems(Combo1, logic_.Combo1.Items, logic_.Combo1.Sel);
+    ShowComboItems(Combo1, logic_.Combo1);
     SetBoxTextQuietly(Text1, logic_.Text1);
     Frame1->setVisible(logic_.FrameShown);
 }

@@ -12,9 +12,9 @@
 #include "common/forms/boxes.h"
 #include "common/forms/formlang.h"
 #include "common/forms/listctl.h"
+#include "common/langtext.h"
 #include "platform/forms/qtui.h"
-#include "signalling/forms/dialogbuttons.h"
-#include "signalling/optiontext.h"
+#include "common/forms/dialogbuttons.h"
 
 FrmSpecial::FrmSpecial(FiveToneDialog& fiveTone, QWidget* parent) : QDialog(parent), logic_(fiveTone) {
     setObjectName(QStringLiteral("FrmSpecial"));

@@ -8,6 +8,7 @@
 #include <QTreeWidget>
 #include <memory>
 
+#include "common/combostate.h"
 #include "common/forms/listctl.h"
 #include "common/forms/textmenu.h"
 
@@ -193,4 +194,43 @@ TEST(ComboControls, FillFromListAndAlignLabels) {
     EXPECT_EQ(code.contextMenuPolicy(), Qt::NoContextMenu);
     RestoreTextMenu(&code);
     EXPECT_EQ(code.contextMenuPolicy(), Qt::DefaultContextMenu);
+}
+
+TEST(ComboControls, ShowComboStateIsQuietAndRefillsOnlyChangedItems) {
+    QComboBox box;
+    int changes = 0;
+    QObject::connect(&box, &QComboBox::currentIndexChanged, [&changes] { ++changes; });
+    ComboState c;
+    c.items = {{"A", 10}, {"B", 20}};
+    c.index = 1;
+    c.enabled = false;
+    ShowComboState(&box, c);
+    EXPECT_EQ(changes, 0);
+    EXPECT_EQ(box.count(), 2);
+    EXPECT_EQ(box.currentIndex(), 1);
+    EXPECT_EQ(box.itemData(1).toInt(), 20);
+    EXPECT_FALSE(box.isEnabled());
+
+    // The same items stay as they are (a mark on an item survives); other
+    // data refills the box; a choice outside the list shows none.
+    box.setItemData(0, "mark", Qt::ToolTipRole);
+    c.index = 5;
+    ShowComboState(&box, c);
+    EXPECT_EQ(box.itemData(0, Qt::ToolTipRole).toString(), "mark");
+    EXPECT_EQ(box.currentIndex(), -1);
+    c.items[0].Data = 11;
+    ShowComboItems(&box, c);
+    EXPECT_TRUE(box.itemData(0, Qt::ToolTipRole).isNull());
+    EXPECT_EQ(box.itemData(0).toInt(), 11);
+
+    // Plain texts; the visibility only where the caller asks for it.
+    SetComboItems(&box, {"X", "Y", "Z"}, 2);
+    EXPECT_EQ(box.currentText(), "Z");
+    c.visible = false;
+    box.show();
+    ShowComboState(&box, c, false);
+    EXPECT_TRUE(box.isVisible());
+    ShowComboState(&box, c);
+    EXPECT_FALSE(box.isVisible());
+    EXPECT_EQ(changes, 0);
 }
