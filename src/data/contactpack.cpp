@@ -1,5 +1,7 @@
 #include "data/contactpack.h"
 
+#include <bit>
+#include <cstdint>
 #include <cstring>
 
 #include "data/fileimage.h"
@@ -64,7 +66,27 @@ namespace {
 bool NextPackedBytes(const char* block, int32_t len, int32_t& pos, const char*& start, int32_t& n) {
     if (pos < 0 || pos >= len) return false;
     start = block + pos;
-    const void* nul = std::memchr(start, 0, static_cast<size_t>(len - pos));
+    const char* const end = block + len;
+    const char* p = start;
+    // The texts are a few bytes long: looking at eight bytes at a time, with
+    // no call, finds their ends faster than memchr does.
+    if constexpr (std::endian::native == std::endian::little) {
+        constexpr uint64_t kOnes = 0x0101010101010101ull;
+        constexpr uint64_t kHighs = 0x8080808080808080ull;
+        for (; end - p >= 8; p += 8) {
+            uint64_t v;
+            std::memcpy(&v, p, 8);
+            // The lowest marked byte is the first 0 byte.
+            const uint64_t zeros = (v - kOnes) & ~v & kHighs;
+            if (zeros != 0) {
+                p += std::countr_zero(zeros) / 8;
+                n = static_cast<int32_t>(p - start);
+                pos += n + 1;
+                return true;
+            }
+        }
+    }
+    const void* nul = std::memchr(p, 0, static_cast<size_t>(end - p));
     if (!nul) return false;
     n = static_cast<int32_t>(static_cast<const char*>(nul) - start);
     pos += n + 1;

@@ -142,6 +142,7 @@ bool RestoreTable(Table<T, N>& t, int count, int& blankFrom, Extra extra) {
     const auto rows = t.begin();
     using Number = decltype(rows[0].EntryNo);
     int last = -1;
+    bool moves = false;
     for (int i = 0; i < count; ++i) {
         // 0 keeps a record where it was read; 1..N name its slot.
         const int64_t e = rows[i].EntryNo;
@@ -150,11 +151,12 @@ bool RestoreTable(Table<T, N>& t, int count, int& blankFrom, Extra extra) {
         if (slot >= N || slot <= last) return false;
         last = static_cast<int>(slot);
         if (slot == i && e != i + 1) rows[i].EntryNo = static_cast<Number>(i + 1);  // stays: numbered here
+        moves = moves || slot != i;
     }
     BlankEntries<T>(rows, count, std::clamp(blankFrom, count, N));
     // The records that move keep their entry number, which names their slot;
     // the entries they leave become blank and numbered.
-    for (int i = count - 1; i >= 0; --i) {
+    for (int i = moves ? count - 1 : -1; i >= 0; --i) {
         const int64_t e = rows[i].EntryNo;
         if (e != i + 1) {
             const int to = static_cast<int>(e - 1);

@@ -2,6 +2,35 @@
 
 namespace {
 ProgressView* g_view = nullptr;
+
+// Bar 1 is redrawn on every tick; its percent changes about a hundred times
+// per step. The items [from, until) of a step of whole items are known to give
+// value, so a tick costs a comparison, not a division.
+struct PercentRun {
+    int64_t whole = 0;
+    int64_t from = 0;
+    int64_t until = 0;
+    int32_t value = 0;
+};
+PercentRun g_run;
+
+int32_t ItemPercent(int64_t item, int64_t whole) {
+    if (whole == g_run.whole && item >= g_run.from && item < g_run.until) return g_run.value;
+    const int32_t exact = ProgressPercent(item, whole);
+    const int32_t value = ClampValue(exact, 0, 100);
+    if (whole <= 0 || item < 0 || exact < 0) return value;
+    // The percent never falls as items grow. From 100 on the bar stays full;
+    // below, the next item whose rounded percent exceeds exact is the first j
+    // with 200 j > (2 exact + 1) whole, or equal to it when exact is odd (the
+    // half rounds up to the even exact + 1).
+    int64_t until = INT64_MAX;
+    if (exact < 100) {
+        const int64_t t = (2 * int64_t(exact) + 1) * whole;
+        until = (t % 200 == 0 && (exact & 1)) ? t / 200 : t / 200 + 1;
+    }
+    g_run = {whole, item, until, value};
+    return value;
+}
 }
 
 int32_t ProgressSteps = 0;
@@ -79,7 +108,7 @@ void ProgressUpdate(int32_t bar) {
     if (bar == 1) {
         const int32_t whole =
             (ProgressStep >= 0 && ProgressStep < ProgressSteps) ? ProgressItems[ProgressStep] : 0;
-        const int32_t percent = ClampValue(ProgressPercent(ProgressItem, whole), 0, 100);
+        const int32_t percent = ItemPercent(ProgressItem, whole);
         if (ProgressBarValue[1] == percent) return;
         ProgressBarValue[1] = percent;
         if (g_view && ProgressShown) {

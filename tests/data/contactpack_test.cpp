@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "data/contactpack.h"
 #include "platform/codepage.h"
 #include "platform/locale.h"
@@ -122,4 +124,28 @@ TEST(ContactPack, ShortAndBrokenBlocks) {
     EXPECT_EQ(LoadPackedContacts(noNul.constData(), noNul.size(), 1, table, false), UnpackResult::Error);
     const QByteArray cut = QByteArray("\x01\x02\x03\x04", 4);
     EXPECT_EQ(LoadPackedContacts(cut.constData(), cut.size(), 1, table, false), UnpackResult::Error);
+}
+
+// A text's end is found wherever its 0 byte lies: at every offset of the
+// bytes looked at together, beside bytes with the high bit set, and in the
+// last few bytes of the block.
+TEST(ContactPack, TextsOfEveryLengthEndAtTheirZeroByte) {
+    for (int length = 0; length <= 20; ++length) {
+        for (char fill : {'\x01', '\x7f', 'A'}) {
+            ContactInfo c = Contact(7, 7);
+            c.Remarks = QString(length, QLatin1Char(fill));
+            c.Name = QString(std::min(length, 16), QChar(0x4E2D));  // two bytes each, 0x80 and up
+            const QByteArray block = Packed(c) + QByteArray(1, '\0');
+            ContactTableType table;
+            ASSERT_EQ(LoadPackedContacts(block.constData(), block.size(), 1, table, false), UnpackResult::Ok)
+                << length;
+            const int kept = std::min(length, 16);
+            EXPECT_EQ(table[0].Remarks.raw().left(kept), QString(kept, QLatin1Char(fill))) << length;
+            EXPECT_EQ(table[0].Name, c.Name) << length;
+            // Without the spare byte and the last 0 byte the last text has
+            // no end inside the block.
+            const QByteArray cut = block.left(block.size() - 2);
+            EXPECT_EQ(LoadPackedContacts(cut.constData(), cut.size(), 1, table, false), UnpackResult::Error) << length;
+        }
+    }
 }

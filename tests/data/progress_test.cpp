@@ -79,3 +79,26 @@ TEST(ProgressPercent, RoundsHalvesToEven) {
     EXPECT_EQ(ClampValue(120, 0, 100), 100);
     EXPECT_EQ(ClampValue(-1, 0, 100), 0);
 }
+
+// The bar's percent follows part * 100 / whole item by item, whatever the
+// step's size: every change drawn, none drawn twice, none skipped.
+TEST_F(Progress, BarShowsTheRoundedPercentOfEveryItem) {
+    for (int items : {1, 2, 3, 7, 8, 199, 200, 201, 333, 1000, 1001, 9999, 10000, 65535}) {
+        ProgressReset();
+        ProgressAddStep(items);
+        ProgressAddStep(1);
+        ProgressShow("x");
+        view.log.clear();
+        int expected = 0;
+        int changes = 0;
+        for (int i = 1; i < items; ++i) {
+            ProgressTick();
+            const int percent = ClampValue(ProgressPercent(i, items), 0, 100);
+            ASSERT_EQ(ProgressBarValue[1], percent) << items << " items, item " << i;
+            if (percent != expected) ++changes;
+            expected = percent;
+        }
+        EXPECT_EQ(view.log.count(), changes) << items << " items";
+        ProgressClose();
+    }
+}
