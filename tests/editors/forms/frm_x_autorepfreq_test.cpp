@@ -9,6 +9,7 @@
 
 #include "../listeditor_fixture.h"
 #include "editors/forms/frm_x_autorepfreq.h"
+#include "showfocus.h"
 
 namespace {
 
@@ -28,10 +29,7 @@ TEST_F(ListEditorTest, OffsetDialogKeepsANegativeOffset) {
     Open(18, 6);
     Frm_X_AutoRepFreq g;
     g.FormLoad();
-    g.show();
-    QApplication::setActiveWindow(&g);
-    g.Text1[0]->setFocus(Qt::OtherFocusReason);
-    QApplication::processEvents();
+    edfix::ShowAndFocus(g, g.Text1[0]);
     QTest::keyClicks(g.Text1[0], "-1.5x");
     QTest::keyClick(g.Text1[0], Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(g.Text1[0]->text(), "1.5");

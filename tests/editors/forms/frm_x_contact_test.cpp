@@ -8,6 +8,7 @@
 #include "../editors_fixture.h"
 #include "common/featureflags.h"
 #include "editors/forms/frm_x_contact.h"
+#include "showfocus.h"
 
 namespace {
 
@@ -19,9 +20,7 @@ TEST_F(EditorTest, ContactDialogAllCallDisablesTheNumberBox) {
     Open(5, 1);
     Frm_X_Contact f;
     f.FormLoad();
-    f.show();
-    QApplication::setActiveWindow(&f);
-    QApplication::processEvents();
+    edfix::ShowAndFocus(f, nullptr);
     EXPECT_TRUE(f.Text1[1]->hasFocus());  // the name comes first
     EXPECT_EQ(f.Combo1[1]->currentIndex(), 1);
     EXPECT_FALSE(f.Combo1[0]->isEnabled());

@@ -10,6 +10,7 @@
 #include "../listeditor_fixture.h"
 #include "common/codekey.h"
 #include "editors/forms/frm_x_emg_code1.h"
+#include "showfocus.h"
 
 namespace {
 
@@ -22,10 +23,7 @@ TEST_F(ListEditorTest, CodeDialogBoxes) {
     EXPECT_FALSE(f.Command_Next->isEnabled());
     EXPECT_EQ(f.Text1[0]->text(), "FFFF");
     EXPECT_EQ(f.Text1[1]->text(), GetCodeKeyText(65535));
-    f.show();
-    QApplication::setActiveWindow(&f);
-    f.Text1[1]->setFocus(Qt::TabFocusReason);
-    QApplication::processEvents();
+    edfix::ShowAndFocus(f, f.Text1[1], Qt::TabFocusReason);
     EXPECT_EQ(f.Text1[1]->text(), "");
     f.Text1[0]->setFocus(Qt::TabFocusReason);  // left without typing: the key stays
     QApplication::processEvents();

@@ -10,6 +10,7 @@
 
 #include "../listeditor_fixture.h"
 #include "editors/forms/frm_x_emg_code.h"
+#include "showfocus.h"
 
 namespace {
 
@@ -25,10 +26,7 @@ TEST_F(ListEditorTest, KeyDialogIdListAndKeyBox) {
     EXPECT_EQ(f.ComboBox1->count(), 256);
     EXPECT_EQ(f.ComboBox1->currentIndex(), 0);
     EXPECT_EQ(f.txtText1[0]->text(), "00AB");
-    f.show();
-    QApplication::setActiveWindow(&f);
-    f.ComboBox1->setFocus(Qt::OtherFocusReason);
-    QApplication::processEvents();
+    edfix::ShowAndFocus(f, f.ComboBox1);
     QTest::keyClicks(f.ComboBox1, "25");  // typing never picks an id
     EXPECT_EQ(f.ComboBox1->currentIndex(), 0);
 

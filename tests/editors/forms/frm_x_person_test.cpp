@@ -9,18 +9,13 @@
 
 #include "../editors_fixture.h"
 #include "editors/forms/frm_x_person.h"
+#include "showfocus.h"
 
 namespace {
 
 using edfix::EditorTest;
+using edfix::ShowAndFocus;
 using namespace testdata;
-
-void ShowAndFocus(QDialog& f, QWidget* box) {
-    f.show();
-    QApplication::setActiveWindow(&f);
-    box->setFocus(Qt::OtherFocusReason);
-    QApplication::processEvents();
-}
 
 TEST_F(EditorTest, PersonDialogNumberBoxFiltersKeysAndEnterMovesOn) {
     Open(1, 1);

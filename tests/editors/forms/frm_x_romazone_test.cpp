@@ -9,6 +9,7 @@
 
 #include "../listeditor_fixture.h"
 #include "editors/forms/frm_x_romazone.h"
+#include "showfocus.h"
 
 namespace {
 
@@ -39,10 +40,7 @@ TEST_F(ListEditorTest, RoamZoneDialogMovesTheSelectedChannels) {
     EXPECT_TRUE(avail->selectedItems().isEmpty());
 
     f.TextBox1[0]->setText("");
-    f.show();
-    QApplication::setActiveWindow(&f);
-    f.TextBox1[0]->setFocus(Qt::TabFocusReason);
-    QApplication::processEvents();
+    edfix::ShowAndFocus(f, f.TextBox1[0], Qt::TabFocusReason);
     EXPECT_EQ(f.TextBox1[0]->text(), "Roam Zone 1");
     f.CommandOK->click();
     EXPECT_EQ(f.result(), QDialog::Accepted);

@@ -11,18 +11,13 @@
 
 #include "../listeditor_fixture.h"
 #include "editors/forms/frm_x_wanderch.h"
+#include "showfocus.h"
 
 namespace {
 
 using edfix::ListEditorTest;
+using edfix::ShowAndFocus;
 using namespace testdata;
-
-void ShowAndFocus(QDialog& f, QWidget* box) {
-    f.show();
-    QApplication::setActiveWindow(&f);
-    box->setFocus(Qt::OtherFocusReason);
-    QApplication::processEvents();
-}
 
 TEST_F(ListEditorTest, RoamChannelDialogFiltersKeysAndPastes) {
     Open(7, 1);
