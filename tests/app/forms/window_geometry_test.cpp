@@ -50,6 +50,9 @@
 #include "data/dataset.h"
 #include "data/forms/frm_showprogress.h"
 #include "data/gridstate.h"
+#include "editors/forms/frm_x_autorepfreq.h"
+#include "editors/forms/frm_x_cb.h"
+#include "editors/forms/frm_x_sms.h"
 #include "listio/forms/frm_listfiles.h"
 #include "mainwindow/forms/frmabout.h"
 #include "mainwindow/forms/frmmain.h"
@@ -416,6 +419,38 @@ std::vector<OtherWindow> OtherWindows() {
                          },
                          {}});
     w.push_back({"Frm5ToneDefTS", [](QWidget* owner) { return new Frm5ToneDefTS(FiveToneEdit, owner); }, {}});
+    // The editors that no grid opens: the analog address book, a preset
+    // message (an inbox message shows the read-only face) and a repeater
+    // offset, each on its first record.
+    auto open = [](int grid) {
+        EditListIndex = static_cast<int16_t>(grid);
+        EditRecordNo[size_t(grid)] = 1;
+    };
+    w.push_back({"Frm_X_CB",
+                 [open](QWidget* owner) {
+                     open(4);
+                     auto* f = new Frm_X_CB(owner);
+                     f->FormLoad();
+                     return f;
+                 },
+                 {}});
+    for (int grid : {10, 12})
+        w.push_back({QStringLiteral("Frm_X_SMS grid %1").arg(grid),
+                     [open, grid](QWidget* owner) {
+                         open(grid);
+                         auto* f = new Frm_X_SMS(grid, owner);
+                         f->FormLoad();
+                         return f;
+                     },
+                     {}});
+    w.push_back({"Frm_X_AutoRepFreq",
+                 [open](QWidget* owner) {
+                     open(18);
+                     auto* f = new Frm_X_AutoRepFreq(owner);
+                     f->FormLoad();
+                     return f;
+                 },
+                 {}});
     return w;
 }
 
