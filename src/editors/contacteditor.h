@@ -3,7 +3,6 @@
 // working copy of the whole record: number, call type, name, ring setting and
 // the five optional texts. A contact is used when it has a name and a number.
 #include <QString>
-#include <QStringList>
 #include <array>
 
 #include "common/combostate.h"

@@ -1,6 +1,5 @@
 #include "cryptokeyeditor.h"
 
-#include "common/combostate.h"
 #include "common/langtext.h"
 #include "data/dataset.h"
 

@@ -6,7 +6,6 @@
 // goes back to none. Records that already share an id (from a file or the
 // radio) are shown without a message. Nothing else is checked.
 #include <QString>
-#include <QStringList>
 
 #include "common/combostate.h"
 #include "data/records.h"

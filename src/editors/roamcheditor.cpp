@@ -1,6 +1,5 @@
 #include "roamcheditor.h"
 
-#include "common/combostate.h"
 #include "common/langtext.h"
 #include "common/textnum.h"
 #include "data/dataset.h"

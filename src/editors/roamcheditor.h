@@ -8,7 +8,6 @@
 // channel with all three boxes empty is stored unused. No reference upkeep
 // follows the store.
 #include <QString>
-#include <QStringList>
 
 #include "common/combostate.h"
 #include "data/records.h"

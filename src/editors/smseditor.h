@@ -3,7 +3,6 @@
 // (grid 12, SMSTable) are edited; the three message boxes (grids 9 to 11) are
 // only shown, and moving through them stores nothing.
 #include <QString>
-#include <QStringList>
 
 #include "common/combostate.h"
 #include "editors/editorpattern.h"

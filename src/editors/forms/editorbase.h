@@ -4,12 +4,14 @@
 // Timer_OK), and the caption and the Previous/Next enabling. The text boxes
 // take their behaviour from common/forms/boxes.h.
 //
-// A dialog derives from EditorBase, builds its controls, and implements
-// Logic(), PullControls() (widgets into the editor's values) and
-// PushControls() (the editor's values into the widgets).
+// A dialog derives from EditorForm (which holds its editor and implements
+// Logic()), builds its controls, and implements PullControls() (widgets into
+// the editor's values) and PushControls() (the editor's values into the
+// widgets).
 #include <QDialog>
 #include <array>
 #include <functional>
+#include <utility>
 
 #include "common/forms/boxes.h"
 #include "editors/editorpattern.h"
@@ -72,18 +74,20 @@ private:
 };
 
 // A dialog over one editor of type EditorT: holds the editor and hands it to
-// the pattern (the window services build it and show it modally).
-template <class Form, class EditorT>
+// the pattern (the window services build it and show it modally). Extra
+// arguments go to the editor's constructor.
+template <class EditorT>
 class EditorForm : public EditorBase {
 public:
-    explicit EditorForm(QWidget* parent = nullptr) : EditorBase(parent) {}
+    template <class... EditorArgs>
+    explicit EditorForm(QWidget* parent = nullptr, EditorArgs&&... args)
+        : EditorBase(parent), editor_(std::forward<EditorArgs>(args)...) {}
     EditorT& Editor() { return editor_; }
 
 protected:
     RecordEditor& Logic() override { return editor_; }
     EditorT editor_;
 };
-
 
 class QTreeWidget;
 // A list view of the member editors: columns "ChannelID", "ChannelName",

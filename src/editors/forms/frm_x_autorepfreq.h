@@ -9,7 +9,7 @@
 class QLabel;
 class QLineEdit;
 
-class Frm_X_AutoRepFreq : public EditorForm<Frm_X_AutoRepFreq, RepeaterOffsetEditor> {
+class Frm_X_AutoRepFreq : public EditorForm<RepeaterOffsetEditor> {
 public:
     explicit Frm_X_AutoRepFreq(QWidget* parent = nullptr);
 

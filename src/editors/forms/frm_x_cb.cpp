@@ -5,7 +5,7 @@
 
 #include "common/forms/formlang.h"
 
-Frm_X_CB::Frm_X_CB(QWidget* parent) : EditorBase(parent) {
+Frm_X_CB::Frm_X_CB(QWidget* parent) : EditorForm(parent) {
     setObjectName(QStringLiteral("Frm_X_CB"));
     for (int i = 0; i < 2; ++i) {
         Label1[i] = new QLabel(this);
@@ -21,12 +21,6 @@ Frm_X_CB::Frm_X_CB(QWidget* parent) : EditorBase(parent) {
     setFixedSize(400, 140);
     PlaceButtons(100, 400);
     setTabOrder(Text1[0], Text1[1]);
-}
-
-int Frm_X_CB::ShowModal() {
-    Frm_X_CB f;
-    f.FormLoad();
-    return f.exec() == QDialog::Accepted ? 1 : 0;
 }
 
 void Frm_X_CB::InitCaption() {

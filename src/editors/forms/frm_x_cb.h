@@ -9,22 +9,15 @@
 class QLabel;
 class QLineEdit;
 
-class Frm_X_CB : public EditorBase {
+class Frm_X_CB : public EditorForm<CBEditor> {
 public:
     explicit Frm_X_CB(QWidget* parent = nullptr);
-    static int ShowModal();
 
     std::array<QLineEdit*, 2> Text1{};
     std::array<QLabel*, 2> Label1{};
 
-    CBEditor& Editor() { return editor_; }
-
 protected:
-    RecordEditor& Logic() override { return editor_; }
     void InitCaption() override;
     void PullControls() override;
     void PushControls() override;
-
-private:
-    CBEditor editor_;
 };

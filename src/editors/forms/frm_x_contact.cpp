@@ -8,7 +8,7 @@
 #include "common/forms/formlang.h"
 #include "common/forms/listctl.h"
 
-Frm_X_Contact::Frm_X_Contact(QWidget* parent) : EditorBase(parent) {
+Frm_X_Contact::Frm_X_Contact(QWidget* parent) : EditorForm(parent) {
     setObjectName(QStringLiteral("Frm_X_Contact"));
     // Rows: name, call type, number, ring, then the optional texts that are
     // shown (LayoutRows), then the buttons.

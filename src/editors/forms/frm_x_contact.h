@@ -9,7 +9,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 
-class Frm_X_Contact : public EditorBase {
+class Frm_X_Contact : public EditorForm<ContactEditor> {
 public:
     explicit Frm_X_Contact(QWidget* parent = nullptr);
 
@@ -20,10 +20,7 @@ public:
     std::array<QComboBox*, 2> Combo1{};
     std::array<QLabel*, 2> Label2{};
 
-    ContactEditor& Editor() { return editor_; }
-
 protected:
-    RecordEditor& Logic() override { return editor_; }
     void InitCaption() override;
     void PullControls() override;
     void PushControls() override;
@@ -34,6 +31,4 @@ private:
     // The optional texts that are shown, one row each below the ring setting,
     // with their labels; the buttons below the last row.
     void LayoutRows();
-
-    ContactEditor editor_;
 };

@@ -11,7 +11,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 
-class Frm_X_EMG_Code : public EditorForm<Frm_X_EMG_Code, CryptoKeyEditor> {
+class Frm_X_EMG_Code : public EditorForm<CryptoKeyEditor> {
 public:
     explicit Frm_X_EMG_Code(QWidget* parent = nullptr);
 

@@ -9,7 +9,7 @@
 class QLabel;
 class QLineEdit;
 
-class Frm_X_EMG_Code1 : public EditorForm<Frm_X_EMG_Code1, CryptoCodeEditor> {
+class Frm_X_EMG_Code1 : public EditorForm<CryptoCodeEditor> {
 public:
     explicit Frm_X_EMG_Code1(QWidget* parent = nullptr);
 

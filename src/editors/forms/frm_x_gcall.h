@@ -13,7 +13,7 @@ class QLineEdit;
 class QTimer;
 class QTreeWidget;
 
-class Frm_X_GCall : public EditorForm<Frm_X_GCall, GCallEditor> {
+class Frm_X_GCall : public EditorForm<GCallEditor> {
 public:
     explicit Frm_X_GCall(QWidget* parent = nullptr);
 

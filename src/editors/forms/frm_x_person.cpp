@@ -7,7 +7,7 @@
 #include "common/forms/formlang.h"
 #include "common/forms/listctl.h"
 
-Frm_X_Person::Frm_X_Person(QWidget* parent) : EditorBase(parent) {
+Frm_X_Person::Frm_X_Person(QWidget* parent) : EditorForm(parent) {
     setObjectName(QStringLiteral("Frm_X_Person"));
     for (int i = 0; i < 2; ++i) {
         Label1[i] = new QLabel(this);

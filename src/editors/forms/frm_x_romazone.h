@@ -10,7 +10,7 @@
 class QLabel;
 class QLineEdit;
 
-class Frm_X_RomaZone : public EditorForm<Frm_X_RomaZone, RoamZoneEditor> {
+class Frm_X_RomaZone : public EditorForm<RoamZoneEditor> {
 public:
     explicit Frm_X_RomaZone(QWidget* parent = nullptr);
 

@@ -9,7 +9,7 @@
 #include "common/forms/listctl.h"
 #include "common/langtext.h"
 
-Frm_X_Scan::Frm_X_Scan(QWidget* parent) : EditorBase(parent) {
+Frm_X_Scan::Frm_X_Scan(QWidget* parent) : EditorForm(parent) {
     setObjectName(QStringLiteral("Frm_X_Scan"));
     Label2 = new QLabel(this);
     SetLangTag(Label2, 20301);

@@ -9,7 +9,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 
-class Frm_X_Scan : public EditorBase {
+class Frm_X_Scan : public EditorForm<ScanEditor> {
 public:
     explicit Frm_X_Scan(QWidget* parent = nullptr);
 
@@ -21,14 +21,8 @@ public:
     std::array<QLabel*, 9> Label1{};
     QComboBox* Combo2 = nullptr;  // hidden: the master revert list
 
-    ScanEditor& Editor() { return editor_; }
-
 protected:
-    RecordEditor& Logic() override { return editor_; }
     void InitCaption() override;
     void PullControls() override;
     void PushControls() override;
-
-private:
-    ScanEditor editor_;
 };

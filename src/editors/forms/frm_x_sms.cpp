@@ -8,14 +8,13 @@
 
 #include "common/forms/formlang.h"
 #include "common/forms/listctl.h"
-#include "data/gridstate.h"
 
 namespace {
 QString ToShown(QString stored) { return stored.replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
 QString ToStored(QString shown) { return shown.replace(QLatin1Char('\n'), QStringLiteral("\r\n")); }
 }  // namespace
 
-Frm_X_SMS::Frm_X_SMS(int grid, QWidget* parent) : EditorBase(parent), editor_(grid) {
+Frm_X_SMS::Frm_X_SMS(int grid, QWidget* parent) : EditorForm(parent, grid) {
     setObjectName(QStringLiteral("Frm_X_SMS"));
     for (int i = 0; i < 2; ++i) {
         Label1[i] = new QLabel(this);
@@ -54,12 +53,6 @@ Frm_X_SMS::Frm_X_SMS(int grid, QWidget* parent) : EditorBase(parent), editor_(gr
     Text1_1->setReadOnly(readOnly);
     Combo1[0]->setEnabled(!readOnly);
     Combo1[1]->setEnabled(!readOnly);
-}
-
-int Frm_X_SMS::ShowModal() {
-    Frm_X_SMS f(EditListIndex);
-    f.FormLoad();
-    return f.exec() == QDialog::Accepted ? 1 : 0;
 }
 
 void Frm_X_SMS::InitCaption() {

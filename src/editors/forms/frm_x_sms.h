@@ -12,11 +12,10 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 
-class Frm_X_SMS : public EditorBase {
+class Frm_X_SMS : public EditorForm<SmsEditor> {
 public:
     // grid: the message list (EditListIndex when the dialog is opened).
     explicit Frm_X_SMS(int grid, QWidget* parent = nullptr);
-    static int ShowModal();
 
     QLineEdit* Text1_0 = nullptr;        // the number, hidden
     QPlainTextEdit* Text1_1 = nullptr;   // the message text
@@ -25,14 +24,8 @@ public:
     std::array<QLabel*, 2> Label2{};
     QPushButton* CommandClose = nullptr;
 
-    SmsEditor& Editor() { return editor_; }
-
 protected:
-    RecordEditor& Logic() override { return editor_; }
     void InitCaption() override;
     void PullControls() override;
     void PushControls() override;
-
-private:
-    SmsEditor editor_;
 };

@@ -11,7 +11,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 
-class Frm_X_WanderCH : public EditorForm<Frm_X_WanderCH, RoamChannelEditor> {
+class Frm_X_WanderCH : public EditorForm<RoamChannelEditor> {
 public:
     explicit Frm_X_WanderCH(QWidget* parent = nullptr);
 

@@ -7,7 +7,7 @@
 
 #include "common/forms/formlang.h"
 
-Frm_X_Zone::Frm_X_Zone(QWidget* parent) : EditorBase(parent) {
+Frm_X_Zone::Frm_X_Zone(QWidget* parent) : EditorForm(parent) {
     setObjectName(QStringLiteral("Frm_X_Zone"));
     for (int i = 0; i < 2; ++i) {
         Label1[i] = new QLabel(this);

@@ -9,7 +9,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 
-class Frm_X_Zone : public EditorBase {
+class Frm_X_Zone : public EditorForm<ZoneEditor> {
 public:
     explicit Frm_X_Zone(QWidget* parent = nullptr);
 
@@ -21,14 +21,8 @@ public:
     std::array<QLabel*, 3> Label2{};
     MemberControls Members;
 
-    ZoneEditor& Editor() { return editor_; }
-
 protected:
-    RecordEditor& Logic() override { return editor_; }
     void InitCaption() override;
     void PullControls() override;
     void PushControls() override;
-
-private:
-    ZoneEditor editor_;
 };

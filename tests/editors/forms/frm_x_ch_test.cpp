@@ -169,7 +169,6 @@ TEST_F(ChEditTest, DefaultChannelCommandOpensTemplateMode) {
 
 namespace {
 
-
 // Every message box shown while it lives: its text and the name of the
 // window that owns it; each is closed as it comes.
 struct BoxWatch {
