@@ -1,6 +1,7 @@
 #include "editors/contactpicker.h"
 
 #include <algorithm>
+#include <cstddef>
 
 #include "common/langtext.h"
 #include "common/textnum.h"
@@ -20,42 +21,26 @@ void ContactPicker::Load() {
     marked_ = -1;
     decorated_ = false;
     currentRow_ = currentCol_ = 0;
-    names_.clear();
-    numbers_.clear();
-    indexes_.clear();
+    entries_.clear();
 
-    if (ContactSelNone != 0) {
-        names_.push_back(GetLangText(30350));
-        numbers_.push_back(-1);
-        indexes_.push_back(-1);
-    }
-
-    struct Entry {
-        QString name;
-        int32_t number;
-        int32_t index;
-    };
-    std::vector<Entry> contacts;
+    if (ContactSelNone != 0) entries_.push_back({GetLangText(30350), -1, -1});
+    const auto firstContact = static_cast<std::ptrdiff_t>(entries_.size());
     for (int i = 0; i < kContactCount; ++i) {
         const ContactInfo& c = Data.ContactTable[i];
         if (c.Used <= 0) continue;
         QString n = RTrimNul(c.Name);
         if (n.isEmpty()) continue;
-        contacts.push_back({std::move(n), c.Number, i});
+        entries_.push_back({std::move(n), c.Number, i});
     }
-    // By name, comparing character codes (upper case before lower case);
-    // equal names keep their table order.
-    std::stable_sort(contacts.begin(), contacts.end(), [](const Entry& a, const Entry& b) { return a.name < b.name; });
-    for (Entry& e : contacts) {
-        names_.push_back(std::move(e.name));
-        numbers_.push_back(e.number);
-        indexes_.push_back(e.index);
-    }
+    // The contacts by name, comparing character codes (upper case before
+    // lower case); equal names keep their table order.
+    std::stable_sort(entries_.begin() + firstContact, entries_.end(),
+                     [](const Entry& a, const Entry& b) { return a.name < b.name; });
 
     // The current contact becomes the current and marked cell; the last
     // match wins.
     for (int i = 0; i < entryCount(); ++i) {
-        if (names_[i] == ContactSelName && numbers_[i] == ContactSelNumber) {
+        if (entries_[i].name == ContactSelName && entries_[i].number == ContactSelNumber) {
             marked_ = i;
             decorated_ = true;
             currentRow_ = i / kColumns;
@@ -68,15 +53,16 @@ QString ContactPicker::CellText(int row, int col) const {
     if (row < 0 || col < 0 || col >= kColumns) return {};
     const int i = row * kColumns + col;
     if (i >= entryCount()) return {};
-    if (i == marked_ && decorated_) return names_[i] + QLatin1Char('(') + QString::number(numbers_[i]) + QLatin1Char(')');
-    return names_[i];
+    const Entry& e = entries_[i];
+    if (i == marked_ && decorated_) return e.name + QLatin1Char('(') + QString::number(e.number) + QLatin1Char(')');
+    return e.name;
 }
 
 void ContactPicker::SelChange(int row, int col) {
     if (row < 0 || col < 0 || col >= kColumns) return;
     decorated_ = false;  // the marked cell shows its plain name again
     const int i = row * kColumns + col;
-    if (i >= entryCount() || names_[i].isEmpty()) return;  // an empty cell keeps the mark
+    if (i >= entryCount() || entries_[i].name.isEmpty()) return;  // an empty cell keeps the mark
     marked_ = i;
     decorated_ = true;
 }
@@ -84,10 +70,11 @@ void ContactPicker::SelChange(int row, int col) {
 bool ContactPicker::Pick(int row, int col) {
     if (row < 0 || col < 0 || col >= kColumns) return false;
     const int i = row * kColumns + col;
-    if (i >= entryCount() || RTrimNul(names_[i]).isEmpty()) return false;
-    ContactSelName = names_[i];
-    ContactSelNumber = numbers_[i];
-    ContactSelIndex = indexes_[i];
+    if (i >= entryCount() || RTrimNul(entries_[i].name).isEmpty()) return false;
+    const Entry& e = entries_[i];
+    ContactSelName = e.name;
+    ContactSelNumber = e.number;
+    ContactSelIndex = e.index;
     ContactSelDone = -1;
     return true;
 }

@@ -28,12 +28,11 @@ public:
     // The window caption (text 40000).
     static QString Caption();
 
-    int entryCount() const { return static_cast<int>(names_.size()); }
+    int entryCount() const { return static_cast<int>(entries_.size()); }
     // Grid rows needed for the entries (0 when there is none).
     int rowCount() const { return (entryCount() + kColumns - 1) / kColumns; }
-    const QString& name(int i) const { return names_[i]; }
-    int32_t number(int i) const { return numbers_[i]; }
-    int32_t index(int i) const { return indexes_[i]; }  // -1 for "none"
+    const QString& name(int i) const { return entries_[i].name; }
+    int32_t number(int i) const { return entries_[i].number; }
 
     // What cell (row, col) shows: the name, decorated with "(number)" for the
     // marked cell, "" past the last entry.
@@ -51,9 +50,14 @@ public:
     bool Pick(int row, int col);
 
 private:
-    std::vector<QString> names_;
-    std::vector<int32_t> numbers_;
-    std::vector<int32_t> indexes_;
+    // One cell: the contact's name and number and its ContactTable index
+    // (-1 for "none").
+    struct Entry {
+        QString name;
+        int32_t number;
+        int32_t index;
+    };
+    std::vector<Entry> entries_;
     int marked_ = -1;
     bool decorated_ = false;  // the marked cell shows its number
     int currentRow_ = 0;
