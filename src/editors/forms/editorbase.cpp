@@ -2,17 +2,13 @@
 
 #include <algorithm>
 
-#include <QApplication>
 #include <QComboBox>
-#include <QFocusEvent>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <QTextCursor>
 #include <QTimer>
 #include <QTreeWidget>
 
