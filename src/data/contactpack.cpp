@@ -97,6 +97,13 @@ QString DecodePacked(const char* start, int32_t n) {
     return platform::DecodeCp(start, n, kPackedContactsCodePage);
 }
 
+// The record a contact starts from: unused, its texts blank. Its copies
+// share their padding texts, so assigning it allocates nothing.
+const ContactInfo& BlankContact() {
+    static const ContactInfo blank;
+    return blank;
+}
+
 // Decodes packed bytes straight into a fixed-length field.
 template <int N>
 void SetPackedField(FixedText<N>& field, const char* start, int32_t n) {
@@ -123,14 +130,14 @@ bool UnpackContact(const char* block, int32_t len, int32_t& pos, ContactInfo& ou
         if (!NextPackedBytes(block, len, p, starts[k], lens[k])) return false;
     // Every field is set, the texts straight into the record's own storage:
     // a table read over an old one neither frees nor allocates them.
-    static const ContactInfo kBlank;
-    out.Reserved5 = kBlank.Reserved5;
-    out.Reserved7 = kBlank.Reserved7;
-    out.Reserved11 = kBlank.Reserved11;
-    out.Reserved13 = kBlank.Reserved13;
-    out.Reserved15 = kBlank.Reserved15;
-    out.Reserved17 = kBlank.Reserved17;
-    out.Reserved18 = kBlank.Reserved18;
+    const ContactInfo& blank = BlankContact();
+    out.Reserved5 = blank.Reserved5;
+    out.Reserved7 = blank.Reserved7;
+    out.Reserved11 = blank.Reserved11;
+    out.Reserved13 = blank.Reserved13;
+    out.Reserved15 = blank.Reserved15;
+    out.Reserved17 = blank.Reserved17;
+    out.Reserved18 = blank.Reserved18;
     out.Number = b[0] + b[1] * 256 + b[2] * 65536;
     out.EntryNo = b[3] + b[4] * 256 + (b[5] & 15) * 65536;
     out.CallType = static_cast<int16_t>((b[5] / 16) & 3);
@@ -152,8 +159,7 @@ UnpackResult LoadPackedContacts(const char* block, int32_t len, int32_t count, C
     for (int32_t i = 0; i < count; ++i) {
         // Only the spare byte (or nothing) left: the block ended early.
         if (len - pos <= 1) {
-            static const ContactInfo kBlank;
-            for (int32_t k = i; k < count; ++k) table[k] = kBlank;
+            for (int32_t k = i; k < count; ++k) table[k] = BlankContact();
             return UnpackResult::ShortBlock;
         }
         if (!UnpackContact(block, len, pos, table[i])) return UnpackResult::Error;

@@ -371,11 +371,6 @@ RecordCountArray NothingKnownBlank() {
     return all;
 }
 
-bool RestoreRecordSlots(DataSet& d, const RecordCountArray& c) {
-    RecordCountArray blankFrom = NothingKnownBlank();
-    return RestoreRecordSlots(d, c, blankFrom);
-}
-
 bool RestoreRecordSlots(DataSet& d, const RecordCountArray& c, RecordCountArray& b) {
     auto& audio = d.RecordAudioTable;
     // The audio past the recordings read: none, as in a fresh data set.

@@ -131,11 +131,11 @@ RecordCountArray CountFileTables(const DataSet& image);
 // entry number names (entry number 0: where it was read), makes every other
 // entry a blank unused record and renumbers the table. False, with the data
 // set partly changed, when a table's slots are not strictly ascending inside
-// the table or an entry number is negative.
-bool RestoreRecordSlots(DataSet& image, const RecordCountArray& counts);
-// The same over a data set read before: blankFrom gives per slot the entry
-// from which on the table holds blank unused records numbered from there
-// already (they are left alone); afterwards, where they start now.
+// the table or an entry number is negative. blankFrom gives per slot the
+// entry from which on the table holds blank unused records numbered from
+// there already, as a data set read before does (they are left alone;
+// NothingKnownBlank() when nothing is known); afterwards, where they start
+// now.
 bool RestoreRecordSlots(DataSet& image, const RecordCountArray& counts, RecordCountArray& blankFrom);
 // The blankFrom of a data set nothing is known of: every table's capacity.
 RecordCountArray NothingKnownBlank();

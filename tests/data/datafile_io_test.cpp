@@ -1,14 +1,11 @@
 #include <QFile>
-#include <QFileInfo>
 #include <QRandomGenerator>
 #include <fcntl.h>
 #include <future>
 #include <grp.h>
 #include <pwd.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
-#include <csignal>
 #include <memory>
 #include <optional>
 #include <unistd.h>

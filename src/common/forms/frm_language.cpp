@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "common/forms/dialogbuttons.h"
 #include "common/forms/listctl.h"
 #include "common/language.h"
 
@@ -14,14 +15,7 @@ FrmLanguage::FrmLanguage(QWidget* parent) : QDialog(parent) {
     Label1 = new QLabel(this);
     Combo1 = new QComboBox(this);
     Combo1->setObjectName(QStringLiteral("Combo1"));
-    CommandOK = new QPushButton(this);
-    CommandOK->setObjectName(QStringLiteral("CommandOK"));
-    CommandCancel = new QPushButton(this);
-    CommandCancel->setObjectName(QStringLiteral("CommandCancel"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(CommandOK);
-    buttons->addWidget(CommandCancel);
+    QHBoxLayout* buttons = MakeOkCancelRow(this, CommandOK, CommandCancel, {.okOnEnter = true});
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Label1);
     layout->addWidget(Combo1);
@@ -33,9 +27,7 @@ FrmLanguage::FrmLanguage(QWidget* parent) : QDialog(parent) {
     SetOkCancelText(this);
     Combo1->addItems(choice.Entries());
     Combo1->setCurrentIndex(choice.CurrentEntry());
-    CommandOK->setDefault(true);
     connect(CommandOK, &QPushButton::clicked, this, &FrmLanguage::OnOk);
-    connect(CommandCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void FrmLanguage::OnOk() {
