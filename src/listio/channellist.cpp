@@ -150,7 +150,6 @@ struct ChannelLink {
     QString contactName;
     int32_t contactNumber = -1;
     QString radioIdName;
-    QString spare;  // the column with header text 20036; nothing reads it
     QString groupListName;
     std::array<QString, kScanSlots> scanListNames;
 };
@@ -267,7 +266,6 @@ public:
                 c.ColourCode = ReadInt<int16_t>(text, &over).value_or(0);
                 return !over;
             }
-            case kSpare: link.spare = text; return true;
             case kGroupList: link.groupListName = CutToAnsiBytes(text, decltype(GCallInfo::Name)::kLength); return true;
             case kUserTone: {
                 // 251.1 Hz when the cell holds no number.
@@ -278,7 +276,7 @@ public:
             case kGps:
                 c.GpsReport = static_cast<uint8_t>(GetListFieldValue(listtype::Channels, kGpsKind, text));
                 return true;
-            default: return true;
+            default: return true;  // the spare column is read and dropped
         }
     }
 

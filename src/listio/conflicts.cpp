@@ -170,37 +170,31 @@ QString Candidate(const NumberingState& st, int maxBytes) {
     return s.left(std::max<qsizetype>(0, s.size() - d)) + QString::number(st.counter);
 }
 
-// The state of the next attempt after `candidate` was taken.
-void Advance(NumberingState& st, const QString& candidate) {
-    ++st.counter;
-    if (DecimalDigits(st.counter) > st.digits) ++st.digits;
-    st.base = candidate;
+// The first free candidate from st on; st is left at the state that gave it.
+QString FirstFreeCandidate(int listType, NumberingState& st, int maxBytes) {
+    for (;;) {
+        const QString candidate = Candidate(st, maxBytes);
+        if (IsListNameFree(listType, candidate)) return candidate;
+        ++st.counter;
+        if (DecimalDigits(st.counter) > st.digits) ++st.digits;
+        st.base = candidate;
+    }
 }
 
 }  // namespace
 
 QString MakeNumberedName(int listType, const QString& base, int digits, long counter, int maxBytes) {
     NumberingState st{base, digits, counter};
-    for (;;) {
-        const QString candidate = Candidate(st, maxBytes);
-        if (IsListNameFree(listType, candidate)) return candidate;
-        Advance(st, candidate);
-    }
+    return FirstFreeCandidate(listType, st, maxBytes);
 }
 
 QString GetUniqueListName(int listType, const QString& name) {
     const QString base = RTrimNul(name);
-    const int maxBytes = GetListNameLength(listType);
     auto& memo = ImportKeys(listType).numbering();
     NumberingState st = memo.value(base, NumberingState{base, 1, 1});
-    for (;;) {
-        const QString candidate = Candidate(st, maxBytes);
-        if (IsListNameFree(listType, candidate)) {
-            // The next numbering of this name starts here: every earlier
-            // candidate is taken, and this one will be once it is stored.
-            memo.insert(base, st);
-            return candidate;
-        }
-        Advance(st, candidate);
-    }
+    const QString candidate = FirstFreeCandidate(listType, st, GetListNameLength(listType));
+    // The next numbering of this name starts here: every earlier candidate
+    // is taken, and this one will be once it is stored.
+    memo.insert(base, st);
+    return candidate;
 }

@@ -37,6 +37,17 @@ void ReportReadFailure(int listType, const QString& path) {
     platform::MsgBox(FileMessage("ImportFromFileErrorr---", listType, path));
 }
 
+// A file that is not applied: its list's flag is cleared and the failure
+// reported.
+FileImport NotApplied(int listType, const QString& path, bool readFailure) {
+    ImportedListFlags[listType] = false;
+    if (readFailure)
+        ReportReadFailure(listType, path);
+    else
+        ReportUnrecognised(listType, path);
+    return FileImport::NotRead;
+}
+
 // The header was recognised: the working copy starts from its defaults.
 void StartList(ListUnit& unit) {
     unit.ClearImportBuffer();
@@ -55,11 +66,8 @@ FileImport ReadCsv(ListUnit& unit, QFile& file, const QString& path) {
         if (!line) break;
         if (line->isEmpty()) continue;
         if (!header) {
-            ImportedListFlags[listType] = CheckListHeader(unit, *line, map);
-            if (!ImportedListFlags[listType]) {
-                ReportUnrecognised(listType, path);
-                return FileImport::NotRead;
-            }
+            if (!CheckListHeader(unit, *line, map)) return NotApplied(listType, path, false);
+            ImportedListFlags[listType] = true;
             StartList(unit);
             header = true;
             counter = 1;
@@ -67,19 +75,11 @@ FileImport ReadCsv(ListUnit& unit, QFile& file, const QString& path) {
         }
         const RecordImport r = ImportListLine(unit, counter, *line, map);
         if (r == RecordImport::Stopped) return FileImport::Stopped;
-        if (r == RecordImport::ReadFailure) {
-            ImportedListFlags[listType] = false;
-            ReportReadFailure(listType, path);
-            return FileImport::NotRead;
-        }
+        if (r == RecordImport::ReadFailure) return NotApplied(listType, path, true);
         ProgressTick();
         ++counter;
     }
-    if (in.Failed()) {
-        ImportedListFlags[listType] = false;
-        ReportReadFailure(listType, path);
-        return FileImport::NotRead;
-    }
+    if (in.Failed()) return NotApplied(listType, path, true);
     if (!header) {
         ReportUnrecognised(listType, path);
         return FileImport::NotRead;
@@ -96,14 +96,7 @@ FileImport ReadDownload(ListUnit& unit, QFile& file, const QString& path) {
     bool header = false;
     int32_t counter = 0;
     ImportFields fields;
-    auto fail = [&](bool readFailure) {
-        ImportedListFlags[listType] = false;
-        if (readFailure)
-            ReportReadFailure(listType, path);
-        else
-            ReportUnrecognised(listType, path);
-        return FileImport::NotRead;
-    };
+    auto fail = [&](bool readFailure) { return NotApplied(listType, path, readFailure); };
     while (counter <= capacity) {
         const std::optional<QString> field = in.Next();
         if (!field) break;
@@ -116,8 +109,8 @@ FileImport ReadDownload(ListUnit& unit, QFile& file, const QString& path) {
         fields.push_back(pieces[0]);
         if (!header) {
             map = HeaderColumnMap(unit, fields.join(QLatin1Char(',')));
-            ImportedListFlags[listType] = ReadListHeader(unit, fields, map);
-            if (!ImportedListFlags[listType]) return fail(false);
+            if (!ReadListHeader(unit, fields, map)) return fail(false);
+            ImportedListFlags[listType] = true;
             StartList(unit);
             header = true;
         } else {

@@ -54,8 +54,3 @@ std::optional<QString> ResolveIndexEntry(const QString& indexPath, const QString
         if (part == QLatin1String("..")) return std::nullopt;
     return QFileInfo(indexPath).absolutePath() + QLatin1Char('/') + name;
 }
-
-QString GetFilePath(const QString& path) {
-    const qsizetype slash = std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
-    return slash < 0 ? QString() : path.left(slash);
-}

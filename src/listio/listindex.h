@@ -31,6 +31,3 @@ IndexRead ReadListIndex(const QString& indexPath, ListFileTable& entries);
 // ("\" counts as "/"); sub-folders are allowed, an absolute name or one that
 // climbs out with ".." is not (nullopt).
 std::optional<QString> ResolveIndexEntry(const QString& indexPath, const QString& fileName);
-
-// The folder part of a path (everything before its last "/" or "\").
-QString GetFilePath(const QString& path);

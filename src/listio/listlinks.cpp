@@ -69,10 +69,6 @@ QString FreqNumberText(double mhz) {
 
 namespace {
 
-bool SameFreqs(const CHInfo& c, const QString& rx, const QString& tx) {
-    return FormatFreq(c.RxFreq) == rx && GetTxFreqStr(c.RxFreq, c.OffsetDir, c.Offset) == tx;
-}
-
 bool OfType(const CHInfo& c, int type) { return type <= 0 || (c.ChType & 1) == type; }
 
 }  // namespace
@@ -89,7 +85,7 @@ int FindLinkChannelByNameFreq(ApplyIndexes& ix, const ChannelRef& ref, int defau
     const QString tx = FormatFreq(ref.tx);
     for (const int i : ix.Channels().Find(ref.name)) {
         const CHInfo& c = ix.data().CHTable[i];
-        if (OfType(c, type) && SameFreqs(c, rx, tx)) return i;
+        if (OfType(c, type) && ChannelHasFreqTexts(c, rx, tx)) return i;
     }
     const int first = ix.FirstChannelOfType(type);
     return first >= 0 ? first : defaultIndex;
@@ -147,7 +143,8 @@ int FindZoneMemberByName(ApplyIndexes& ix, int zone, const QString& name, int de
 int FindZoneMemberByNameFreq(ApplyIndexes& ix, int zone, const ChannelRef& ref, int defaultIndex) {
     const QString rx = FormatFreq(ref.rx);
     const QString tx = FormatFreq(ref.tx);
-    return FirstZoneMember(ix, zone, ref.name, defaultIndex, [&](const CHInfo& c) { return SameFreqs(c, rx, tx); });
+    return FirstZoneMember(ix, zone, ref.name, defaultIndex,
+                           [&](const CHInfo& c) { return ChannelHasFreqTexts(c, rx, tx); });
 }
 
 long FindGroupContactByName(ApplyIndexes& ix, const QString& name) {

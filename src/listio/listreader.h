@@ -53,7 +53,6 @@ public:
     // A number field: 0 for a text that is not numeric; nullopt past the end
     // or when the value does not fit 16 bits (*outOfRange set).
     std::optional<int16_t> NextInt16(bool* outOfRange);
-    bool AtEnd() { return in_.AtEnd(); }
     bool Failed() const { return in_.Failed(); }
 
 private:

@@ -94,13 +94,15 @@ int IndexedFindChannelByName(ApplyIndexes& ix, const QString& name) {
     return hits.empty() ? -1 : hits.front();
 }
 
+bool ChannelHasFreqTexts(const CHInfo& c, const QString& rx, const QString& tx) {
+    return FormatFreq(c.RxFreq) == rx && GetTxFreqStr(c.RxFreq, c.OffsetDir, c.Offset) == tx;
+}
+
 int IndexedFindChannelByNameFreq(ApplyIndexes& ix, const QString& name, double rxMHz, double txMHz) {
     const QString rx = FormatFreq(rxMHz);
     const QString tx = FormatFreq(txMHz);
-    for (const int i : ix.Channels().Find(name)) {
-        const CHInfo& c = ix.data().CHTable[i];
-        if (FormatFreq(c.RxFreq) == rx && GetTxFreqStr(c.RxFreq, c.OffsetDir, c.Offset) == tx) return i;
-    }
+    for (const int i : ix.Channels().Find(name))
+        if (ChannelHasFreqTexts(ix.data().CHTable[i], rx, tx)) return i;
     return -1;
 }
 

@@ -78,6 +78,9 @@ private:
     bool firstOfTypeBuilt_ = false;
 };
 
+// Whether a channel's RX and TX texts ("#0.00000") are rx and tx.
+bool ChannelHasFreqTexts(const CHInfo& c, const QString& rx, const QString& tx);
+
 // The lookups of data/lookups.h over the indexes of ix.data().
 int IndexedFindChannelByName(ApplyIndexes& ix, const QString& name);
 int IndexedFindChannelByNameFreq(ApplyIndexes& ix, const QString& name, double rxMHz, double txMHz);

@@ -66,14 +66,12 @@ QString Compose(const Text& t) { return ComposeListText(t); }
 enum Table : int8_t { kAny, kOdd, kEven };
 
 // One value and its text. `when`: the entry is written only while it holds;
-// on import it always counts. `written`/`read`: the entry serves only one
-// direction.
+// on import it always counts. `read` false: the entry is only written.
 struct ValueText {
     int16_t value;
     Text text;
     Table table = kAny;
     bool (*when)() = nullptr;
-    bool written = true;
     bool read = true;
 };
 
@@ -99,7 +97,7 @@ constexpr Text X(long id) { return {T(id)}; }
 // 0/4 channel type. Writing 1 and any other value gives T20054; reading
 // T20054 falls back to 1 after T20053, T20055 and T20056 were compared.
 constexpr ValueText kChannelType[] = {
-    {0, X(20053)}, {1, X(20054), kAny, nullptr, true, false}, {2, X(20055)}, {3, X(20056)}};
+    {0, X(20053)}, {1, X(20054), kAny, nullptr, false}, {2, X(20055)}, {3, X(20056)}};
 // 0/5 power.
 constexpr ValueText kPower[] = {{1, X(20058)}, {2, X(20059)}, {3, X(20060)}};
 // 0/6 bandwidth.
@@ -207,7 +205,7 @@ QString GetListFieldText(int listType, int kind, int value, int extra) {
         table = r == 1 ? kOdd : kEven;
     }
     for (const ValueText& e : k->entries)
-        if (e.written && e.value == value && (e.table == kAny || e.table == table) && (!e.when || e.when()))
+        if (e.value == value && (e.table == kAny || e.table == table) && (!e.when || e.when()))
             return Compose(e.text);
     return Compose(table == kOdd ? k->otherOdd : k->other);
 }

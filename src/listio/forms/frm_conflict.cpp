@@ -7,11 +7,8 @@
 
 #include "common/forms/flexgrid.h"
 #include "common/forms/formlang.h"
+#include "common/forms/listctl.h"
 #include "listio/listdialogs.h"
-
-namespace {
-constexpr int kTwipsPerPixel = 15;
-}
 
 Frm_Conflict::Frm_Conflict(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("Frm_Conflict"));
@@ -46,7 +43,7 @@ Frm_Conflict::Frm_Conflict(QWidget* parent) : QDialog(parent) {
 
 void Frm_Conflict::InitConflictGrid() {
     // The one column is 300 twips narrower than the grid, its cells centred.
-    MSFlexGrid1->SetColWidth(0, std::max(0, MSFlexGrid1->width() * kTwipsPerPixel - 300));
+    MSFlexGrid1->SetColWidth(0, std::max(0, static_cast<int>(MSFlexGrid1->width() * kTwipsPerPixel) - 300));
     MSFlexGrid1->SetColAlignment(0, Qt::AlignCenter);
 }
 
