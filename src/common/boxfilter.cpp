@@ -28,6 +28,13 @@ BoxFilter DecimalFilter(int maxLength) { return Make("0123456789.", false, maxLe
 BoxFilter HexFilter(int maxLength) { return Make("0123456789ABCDEF", true, maxLength); }
 BoxFilter DtmfFilter(int maxLength) { return Make("0123456789ABCD*#", true, maxLength); }
 
+BoxFilter NameTextFilter(int maxLength) {
+    QString alphabet;
+    for (char16_t c = 32; c <= 126; ++c)
+        if (c != u'\\' && c != u'~') alphabet.append(QChar(c));
+    return BoxFilter{alphabet, false, maxLength};
+}
+
 KeyVerdict FilterKey(const BoxFilter& filter, int code) {
     if (!filter.clipboardKeys && (code == 24 || code == 22 || code == 3)) return KeyVerdict::Discard;
     if (code == 13) return KeyVerdict::NextField;

@@ -25,11 +25,12 @@ struct BoxFilter {
 
 // The alphabets of the program's boxes: digits; digits and "."; hexadecimal
 // digits, upper-cased; DTMF digits "0".."9", "A".."D", "*" and "#",
-// upper-cased.
+// upper-cased; names, every printable character except "\" and "~".
 BoxFilter DigitsFilter(int maxLength = 0);
 BoxFilter DecimalFilter(int maxLength = 0);
 BoxFilter HexFilter(int maxLength = 0);
 BoxFilter DtmfFilter(int maxLength = 0);
+BoxFilter NameTextFilter(int maxLength = 0);
 
 // The key filter for one typed character code: Ctrl+X (24), Ctrl+V (22) and
 // Ctrl+C (3) are discarded unless the filter lets the clipboard keys pass; Enter (13) is discarded and the focus moves on;

@@ -35,12 +35,7 @@ FiveToneDialog::FiveToneDialog(FiveToneSet& e) : edit(e) {}
 BoxFilter FiveToneDialog::OwnIdFilter() { return DigitsFilter(5); }
 BoxFilter FiveToneDialog::CodeFilter(int max) { return HexFilter(max); }
 
-BoxFilter FiveToneDialog::NameFilter() {
-    QString alphabet;
-    for (char16_t c = 32; c <= 126; ++c)
-        if (c != u'\\' && c != u'~') alphabet.append(QChar(c));
-    return BoxFilter{alphabet, false, 7};
-}
+BoxFilter FiveToneDialog::NameFilter() { return NameTextFilter(7); }
 
 BoxFilter FiveToneDialog::InfoNameFilter() { return BoxFilter{QString(), false, 7, true}; }
 
@@ -410,11 +405,7 @@ bool FiveToneDialog::LeaveOwnId() {
     }
     oldOwnId_ = RTrimNul(edit.OwnId);
     edit.OwnId = text2;
-    if (editorCol == 2) {
-        SaveFiveToneCell(CurTone5Row, CurTone5Col);
-        editorCol = 0;
-        CurTone5Row = 0;
-    }
+    CloseCodeEditor();
     SaveFiveToneForm();
     ReplaceOwnIdInCodes();
     ShowFiveToneForm();
@@ -425,7 +416,9 @@ void FiveToneDialog::LeavePttIdBox(int i) {
     text4[static_cast<size_t>(i)] = EncodeFiveTone(text4[static_cast<size_t>(i)], text2);
 }
 
-void FiveToneDialog::PrepareSpecialForRow() {
+void FiveToneDialog::PrepareSpecialForRow() { CloseCodeEditor(); }
+
+void FiveToneDialog::CloseCodeEditor() {
     if (editorCol == 2) {
         SaveFiveToneCell(CurTone5Row, CurTone5Col);
         editorCol = 0;

@@ -35,7 +35,6 @@ public:
     // Form_Load: the lists, the grid's fixed texts, edit := the stored
     // settings, everything shown; the grid reacts from then on.
     void Load();
-    bool FormReady() const { return formReady_; }
 
     // ---- the code grid ----
     // The grid's current cell changed to (row, col), or the grid was clicked
@@ -133,6 +132,9 @@ private:
     void FillFiveToneLists();
     void InitFiveToneGrid();
     void LayEditor(int row, int col);
+    // The code editor, when it is shown, is stored and hidden, and no cell is
+    // remembered.
+    void CloseCodeEditor();
     void Combo1Click(int i);
     void Combo2Click();
     void Combo4Click(int i);

@@ -23,12 +23,7 @@ double ClampTone(double hz) { return std::clamp(hz, TwoToneSettings::kToneLow, T
 
 BoxFilter TwoToneSettings::ToneFilter() { return DecimalFilter(kToneLength); }
 
-BoxFilter TwoToneSettings::NameFilter(int maxLength) {
-    QString alphabet;
-    for (char16_t c = 32; c <= 126; ++c)
-        if (c != u'\\' && c != u'~') alphabet.append(QChar(c));
-    return BoxFilter{alphabet, false, maxLength};
-}
+BoxFilter TwoToneSettings::NameFilter(int maxLength) { return NameTextFilter(maxLength); }
 
 bool TwoToneSettings::IsToneNumber(const QString& text) {
     int digits = 0, points = 0;

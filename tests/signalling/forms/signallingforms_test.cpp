@@ -16,7 +16,7 @@ using sigfix::SignallingTest;
 TEST_F(SignallingTest, DialogsAreRegisteredAndTheSpecialCallNeedsNoDtmfDialog) {
     platform::QtUi qui;
     RegisterSignallingForms(qui);
-    for (const char* name : {"FrmDTMF", "FrmDTMFSpecial", "Frm2Tone"}) EXPECT_TRUE(qui.HasForm(name)) << name;
+    for (const char* name : {"FrmDTMF", "FrmDTMFSpecial", "Frm2Tone", "Frm5Tone"}) EXPECT_TRUE(qui.HasForm(name)) << name;
     // Without a DTMF dialog open, the special-call dialog's OK writes nowhere.
     QTimer::singleShot(0, [] {
         QWidget* w = QApplication::activeModalWidget();
