@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "radioimage/image.h"
+#include "radioimage/pack_common.h"
 #include "radioimage/pack_records.h"
 #include "radioimage/passwordblock.h"
 #include "radioimage/zeroarea.h"
@@ -18,14 +19,7 @@ namespace {
 ZeroArea g_map(kMapBlocks);
 ZeroArea g_epm(kMapBlocks);
 
-uint8_t ImageAt(uint32_t addr) { return addr < kImageSize ? ImageBuffer()[addr] : 0; }
-
-uint32_t Le32(uint32_t addr) {
-    return uint32_t(ImageAt(addr)) | uint32_t(ImageAt(addr + 1)) << 8 | uint32_t(ImageAt(addr + 2)) << 16 |
-           uint32_t(ImageAt(addr + 3)) << 24;
-}
-
-bool BitSet(uint32_t bitmap, int n) { return (ImageAt(bitmap + uint32_t(n / 8)) >> (n % 8)) & 1; }
+uint32_t Le32(uint32_t addr) { return pack::ImageRecord(addr, 4).Le32(0); }
 
 // Blocks [first, last] clipped to the map; false when nothing is left.
 bool BlockRange(int64_t addr, int64_t len, int64_t& first, int64_t& last) {
@@ -114,7 +108,7 @@ void PlanPass3(long jobType) {
 void PlanPass2(long jobType) {
     if (jobType == 1 && CommScope[1] != 0) {
         for (int n = 0; n < kContactCount; ++n)
-            if (!BitSet(imap::kContactBitmap, n)) MarkCommBlocks(imap::kContactSlots + 4 * n, 4, 2);
+            if (!pack::BitOf(imap::kContactBitmap, n)) MarkCommBlocks(imap::kContactSlots + 4 * n, 4, 2);
         for (const Area& a : kPass2Areas) MarkCommBlocks(a.addr, a.len, 2);
     } else if (jobType == 3) {
         MarkCommBlocks(imap::kRadioInfo, imap::kRadioInfoBytes, 1);
@@ -136,14 +130,14 @@ void PlanPass1() {
     // Every used contact whose slot names a record 0..9999 (the radio may hold
     // gaps, so the walk does not stop at the first free contact).
     for (int n = 0; n < kContactCount; ++n) {
-        if (BitSet(imap::kContactBitmap, n)) continue;
+        if (pack::BitOf(imap::kContactBitmap, n)) continue;
         const uint32_t v = Le32(imap::kContactSlots + 4 * uint32_t(n));
         if (v >= uint32_t(kContactCount)) continue;
         MarkCommBlocks(imap::ContactAddr(v), 100, 1);
     }
     for (const UsedList& l : kPass1Lists)
         for (int i = 0; i < l.count; ++i)
-            if (BitSet(l.bitmap, i)) MarkCommBlocks(l.addrOf(i), l.len, 1);
+            if (pack::BitOf(l.bitmap, i)) MarkCommBlocks(l.addrOf(i), l.len, 1);
 }
 
 int32_t NextMarkedBlock(int32_t addr, int pass) {

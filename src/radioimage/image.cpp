@@ -1,9 +1,5 @@
 #include "radioimage/image.h"
 
-#include <cstdlib>
-#include <cstring>
-#include <memory>
-
 #include "radioimage/blockmap.h"
 #include "radioimage/imagebuild.h"
 #include "radioimage/zeroarea.h"
@@ -20,8 +16,6 @@ std::function<void()> g_unpacker;
 }  // namespace
 
 uint8_t* ImageBuffer() { return g_image.Data(); }
-
-std::span<uint8_t> ImageSpan() { return {ImageBuffer(), kImageSize}; }
 
 void ClearImageBuffer() {
     g_image.Clear();

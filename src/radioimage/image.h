@@ -5,13 +5,11 @@
 // address reads 0.
 #include <cstdint>
 #include <functional>
-#include <span>
 
 constexpr uint32_t kImageSize = 0x8000000u;
 
 // The image as one array (allocates it on first use).
 uint8_t* ImageBuffer();
-std::span<uint8_t> ImageSpan();
 // Zeroes the image; while the export marks blocks it clears the export map too.
 void ClearImageBuffer();
 

@@ -54,7 +54,7 @@ struct RingRule {
     long write(long v) const { return read(v); }
 };
 
-// Contact record, 100 bytes at GetContactAddr(r); slot n (4 bytes LE at
+// Contact record, 100 bytes at imap::ContactAddr(r); slot n (4 bytes LE at
 // 0x2600000 + 4n) names the record of contact n, FF FF FF FF when unused;
 // bitmap of 10000 bits at 0x2640000 with a clear bit for a used contact.
 struct ContactRecord {
@@ -124,8 +124,6 @@ void GetZoneFromCommData() {
 
 // --- contacts ---
 
-uint32_t GetContactAddr(uint32_t r) { return imap::ContactAddr(r); }
-
 void SetCommDataByContact() {
     if (!pack::ConfigInScope()) return;
     pack::RunPacker("SetCommDataByContact", [] {
@@ -148,8 +146,9 @@ void SetCommDataByContact() {
             }
             slot.Long(0, uint32_t(n));  // contact n always lives in record n
             pack::ClearBit(imap::kContactBitmap, n);
-            pack::PackRecord<ContactRecord>(GetContactAddr(uint32_t(n)), c, vibration);
-            if (ShouldMarkArea(EpmAreaFlags[5])) MarkTouchedBlocks(GetContactAddr(uint32_t(n)), ContactRecord::kSize);
+            const uint32_t record = imap::ContactAddr(uint32_t(n));
+            pack::PackRecord<ContactRecord>(record, c, vibration);
+            if (ShouldMarkArea(EpmAreaFlags[5])) MarkTouchedBlocks(record, ContactRecord::kSize);
         }
     });
 }
@@ -169,7 +168,7 @@ void GetContactFromCommData() {
         c.Used = pack::BitOf(imap::kContactBitmap, n) ? 0 : 1;
         if (c.Used == 0) continue;
         // The slot names the record that the read fetched.
-        if (!pack::UnpackRecord<ContactRecord>(GetContactAddr(v), c, vibration)) {
+        if (!pack::UnpackRecord<ContactRecord>(imap::ContactAddr(v), c, vibration)) {
             c.Used = 0;
             continue;
         }

@@ -81,7 +81,6 @@ void SetCommDataByZone();
 void GetZoneFromCommData();
 void SetCommDataByContact();
 void GetContactFromCommData();
-uint32_t GetContactAddr(uint32_t r);
 
 // Alarm settings and group lists.
 void SetCommDataByAlarm();

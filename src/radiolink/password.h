@@ -5,8 +5,7 @@
 #include <QByteArray>
 #include <QString>
 
-#include "radioimage/image.h"
-#include "radioimage/pack_records.h"
+#include "radioimage/pack_records.h"  // CheckByPCTime
 
 extern int PasswordOK;  // set once the prompt has loaded
 

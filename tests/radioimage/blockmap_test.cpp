@@ -12,13 +12,7 @@ namespace {
 
 using testenv::BlocksMarked;
 
-struct BlockMapTest : ::testing::Test {
-    void SetUp() override { testenv::ResetImageState(); }
-    void TearDown() override { testenv::ResetImageState(); }
-    void Put(uint32_t addr, std::initializer_list<uint8_t> bytes) {
-        for (uint8_t b : bytes) ImageBuffer()[addr++] = b;
-    }
-};
+using BlockMapTest = testenv::ImageStateTest;
 
 }  // namespace
 

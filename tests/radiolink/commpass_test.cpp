@@ -15,17 +15,14 @@ namespace {
 
 using testenv::BlocksMarked;
 
-struct CommPassTest : ::testing::Test {
+struct CommPassTest : testenv::ImageStateTest {
     void SetUp() override {
-        testenv::ResetImageState();
+        ImageStateTest::SetUp();
         ResetCommJobHooks();
     }
     void TearDown() override {
         ResetCommJobHooks();
-        testenv::ResetImageState();
-    }
-    void Put(uint32_t addr, std::initializer_list<uint8_t> bytes) {
-        for (uint8_t b : bytes) ImageBuffer()[addr++] = b;
+        ImageStateTest::TearDown();
     }
 };
 

@@ -3,7 +3,10 @@
 // block map, the write marking of a write job, every export area chosen, the
 // configuration (not the radio's contact list) in the transfer scope; and the
 // blocks of a map that hold a given mark.
+#include <gtest/gtest.h>
+
 #include <cstdint>
+#include <initializer_list>
 #include <vector>
 
 #include "radioimage/blockmap.h"
@@ -30,5 +33,15 @@ inline std::vector<int32_t> BlocksMarked(const uint8_t* map, int value) {
         if (map[b] == value) blocks.push_back(b);
     return blocks;
 }
+
+// A test that starts and ends with that state; Put writes bytes into the
+// image from addr on.
+struct ImageStateTest : ::testing::Test {
+    void SetUp() override { ResetImageState(); }
+    void TearDown() override { ResetImageState(); }
+    static void Put(uint32_t addr, std::initializer_list<uint8_t> bytes) {
+        for (uint8_t b : bytes) ImageBuffer()[addr++] = b;
+    }
+};
 
 }  // namespace testenv

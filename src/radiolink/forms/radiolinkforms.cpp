@@ -43,13 +43,14 @@ const FormEntry kForms[] = {
     {"Frm_Opt_Record", Make<Frm_Opt_Record>}, {"Frm_AutoTest", Make<Frm_AutoTest>},
 };
 
-}  // namespace
-
+// The named form built unshown, owned by `owner`; nullptr for another name.
 QDialog* CreateRadioLinkForm(const QString& name, QWidget* owner) {
     for (const FormEntry& e : kForms)
         if (name == QLatin1String(e.name)) return e.create(owner);
     return nullptr;
 }
+
+}  // namespace
 
 int ShowRadioLinkForm(const QString& name) {
     return platform::RunForm(CreateRadioLinkForm(name, platform::TheQtUi().DialogOwner()));

@@ -4,15 +4,10 @@
 // "Frm_ShowLog", "Frm_X_Record", "Frm_Opt_Record", "Frm_AutoTest".
 #include <QString>
 
-class QDialog;
-class QWidget;
-
 namespace platform {
 class QtUi;
 }
 
-// The named form built unshown, owned by `owner`; nullptr for another name.
-QDialog* CreateRadioLinkForm(const QString& name, QWidget* owner);
 // Shows the named form modally, owned by the window on top: 1 when it was
 // accepted, 0 otherwise, -1 for a name it does not know.
 int ShowRadioLinkForm(const QString& name);
