@@ -256,7 +256,7 @@ PickItems OneKeySettings::ShowCBL_QCall() const {
     PickItems out = NoneFirst();
     for (int i = 0; i < 4; ++i)
         if (OneKeyEdit.QuickCalls[static_cast<size_t>(i)].SignalType > 0)
-            out.push_back({QStringLiteral("QuickCall ") + QString::number(i + 1), i + 1});
+            out.push_back({QuickCallText(OneKeyEdit, i), i + 1});
     return out;
 }
 

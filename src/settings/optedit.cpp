@@ -75,9 +75,7 @@ void OptionsEdit::ShowOptionForm() {
         if (combo1[k].index >= 0) SaveOptionCombo(k);
     }
 
-    text1[0] = QString::number(OptionEdit.GpsReportId);
-    text1[1] = QString::number(OptionEdit.RecordReportId);
-    text1[2] = QString::number(OptionEdit.StatusReportId);
+    for (int i = 0; i < kIdBoxCount; ++i) text1[i] = QString::number(ReportId(OptionEdit, i));
     for (int l = 0; l < 3; ++l) {
         for (int m = 0; m < 5; ++m) {
             const PromptToneStep& s = PromptTonesEdit.Seq[l][m];

@@ -14,6 +14,7 @@
 #include "platform/tone.h"
 #include "recordbuilders.h"
 #include "settings/optedit.h"
+#include "settings_fixture.h"
 #include "testenv.h"
 
 // Readable failures of list comparisons.
@@ -28,22 +29,14 @@ using namespace testdata;
 // Every text the dialog looks up, as "T" + its number, except the changed ones
 // (an empty text leaves the key out).
 inline QString FixtureLanguage(const std::map<long, QString>& changed = {}) {
-    QString ini = QStringLiteral("[OTHER]\n");
-    auto add = [&](long first, long last) {
-        for (long id = first; id <= last; ++id) {
-            const auto it = changed.find(id);
-            const QString text = it == changed.end() ? QStringLiteral("T%1").arg(id) : it->second;
-            if (!text.isEmpty()) ini += QStringLiteral("%1=%2\n").arg(id).arg(text);
-        }
-    };
-    add(20550, 20552);
-    add(30050, 30229);
-    add(301000, 301000);
-    add(39005, 39082);
-    add(39204, 39208);
-    add(39300, 39316);
-    add(90000, 90001);
-    return ini;
+    return setfix::NumberedLanguage({{20550, 20552},
+                                     {30050, 30229},
+                                     {301000, 301000},
+                                     {39005, 39082},
+                                     {39204, 39208},
+                                     {39300, 39316},
+                                     {90000, 90001}},
+                                    changed);
 }
 
 class OptTest : public ::testing::Test {

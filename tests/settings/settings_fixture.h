@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <map>
 #include <optional>
 #include <utility>
 
@@ -21,16 +22,28 @@ namespace setfix {
 
 using namespace testdata;
 
+// A language file holding the texts of the ranges (first, last), each "T"
+// followed by its number, except the changed ones (an empty text leaves the
+// key out).
+inline QString NumberedLanguage(std::initializer_list<std::pair<long, long>> ranges,
+                                const std::map<long, QString>& changed = {}) {
+    QString ini = QStringLiteral("[OTHER]\n");
+    for (auto [first, last] : ranges) {
+        for (long id = first; id <= last; ++id) {
+            const auto it = changed.find(id);
+            const QString text = it == changed.end() ? QStringLiteral("T%1").arg(id) : it->second;
+            if (!text.isEmpty()) ini += QStringLiteral("%1=%2\n").arg(id).arg(text);
+        }
+    }
+    return ini;
+}
+
 inline QString FixtureLanguage() {
-    const std::initializer_list<std::pair<long, long>> ranges = {
+    return NumberedLanguage({
         {2001, 2001},     {2436, 2436},     {2600, 2636},     {20057, 20060},   {20510, 20556},
         {29900, 29998},   {30062, 30067},   {30146, 30146},   {30163, 30163},   {30207, 30213},
         {30260, 30386},   {39022, 39022},   {40000, 40000},   {330200, 330250},
-    };
-    QString ini = QStringLiteral("[OTHER]\n");
-    for (auto [from, to] : ranges)
-        for (long id = from; id <= to; ++id) ini += QStringLiteral("%1=T%1\n").arg(id);
-    return ini;
+    });
 }
 
 class SettingsTest : public ::testing::Test {

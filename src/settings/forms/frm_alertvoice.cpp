@@ -98,8 +98,7 @@ void Frm_AlertVoice::BuildTab(int k) {
     // The 14 steps in two columns of seven, under their headings.
     QGroupBox* steps = Frame2[ks] = new QGroupBox(frame);
     steps->setObjectName(QStringLiteral("Frame2_%1").arg(k));
-    auto* grid = new QGridLayout(steps);
-    grid->setHorizontalSpacing(7);
+    QGridLayout* grid = NewRowGrid(steps);
     for (int half = 0; half < 2; ++half) {
         const size_t h = static_cast<size_t>(2 * k + half);
         Label3[h] = NewLabel(steps, QStringLiteral("Label3_%1").arg(h), 30264);

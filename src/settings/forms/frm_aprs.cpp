@@ -14,7 +14,6 @@
 #include "common/forms/boxes.h"
 #include "common/forms/formlang.h"
 #include "common/forms/listctl.h"
-#include "editors/forms/editorbase.h"
 #include "settings/forms/settingsboxes.h"
 
 Frm_APRS::Frm_APRS(QWidget* parent) : QDialog(parent) {
@@ -133,8 +132,7 @@ void Frm_APRS::BuildForm() {
     Frame4->setObjectName(QStringLiteral("Frame4"));
     SetLangTag(Frame4, 29902);
     columns->addWidget(Frame4);
-    auto* reports = new QGridLayout(Frame4);
-    reports->setHorizontalSpacing(7);
+    QGridLayout* reports = NewRowGrid(Frame4);
     for (int c = 0; c < 3; ++c) {
         Label3[static_cast<size_t>(c)] = NewLabel(Frame4, QStringLiteral("Label3_%1").arg(c), 29925);
         reports->addWidget(Label3[static_cast<size_t>(c)], 0, c);

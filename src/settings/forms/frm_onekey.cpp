@@ -14,7 +14,6 @@
 #include "common/forms/formlang.h"
 #include "common/forms/gridedit.h"
 #include "common/forms/listctl.h"
-#include "editors/forms/editorbase.h"
 #include "settings/forms/settingsboxes.h"
 
 namespace {

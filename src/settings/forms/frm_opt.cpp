@@ -11,7 +11,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTimer>
@@ -23,6 +22,7 @@
 #include "common/forms/dialogbuttons.h"
 #include "common/forms/formlang.h"
 #include "common/forms/listctl.h"
+#include "settings/forms/settingsboxes.h"
 
 namespace {
 
@@ -60,12 +60,6 @@ const std::array<std::vector<Column>, kOptPageCount>& PageColumns() {
 void SizeBox(QLineEdit* e, int chars) {
     const QFontMetrics fm(e->font());
     e->setFixedWidth(fm.horizontalAdvance(QString(chars + 2, QLatin1Char('W'))));
-}
-
-QLabel* MakeLabel(QWidget* parent, long textId) {
-    auto* l = new QLabel(parent);
-    SetLangTag(l, textId);
-    return l;
 }
 
 }  // namespace
@@ -134,8 +128,7 @@ void Frm_Opt::BuildPages() {
         Combo1[k] = new QComboBox(page);
         Combo1[k]->setObjectName(QStringLiteral("Combo1_%1").arg(k));
         Combo1[k]->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-        Label1[k] = MakeLabel(page, OptLabelTextId(k));
-        Label1[k]->setObjectName(QStringLiteral("Label1_%1").arg(k));
+        Label1[k] = NewLabel(page, QStringLiteral("Label1_%1").arg(k), OptLabelTextId(k));
         connect(Combo1[k], &QComboBox::activated, this, [this, k](int i) {
             logic_.PickCombo(k, i);
             Refresh();
@@ -153,7 +146,7 @@ void Frm_Opt::BuildPages() {
         QWidget* page = Frame3[kReportBoxPage[i]];
         Text1[i] = new QLineEdit(page);
         Text1[i]->setObjectName(QStringLiteral("Text1_%1").arg(i));
-        Label2[i] = MakeLabel(page, 30101 + i);
+        Label2[i] = NewLabel(page, QStringLiteral("Label2_%1").arg(i), 30101 + i);
         MakeFilteredBox(Text1[i], DigitsFilter(8), {nullptr, [this, i] {
                                                        logic_.Text1LostFocus(i);
                                                        Refresh();
@@ -163,14 +156,14 @@ void Frm_Opt::BuildPages() {
     }
     Text2 = new QLineEdit(Frame3[kPageOther]);
     Text2->setObjectName(QStringLiteral("Text2"));
-    Label3 = MakeLabel(Frame3[kPageOther], 30108);
+    Label3 = NewLabel(Frame3[kPageOther], QStringLiteral("Label3"), 30108);
     MakeFilteredBox(Text2, BoxFilter{QString(), false, 4});
     connect(Text2, &QLineEdit::textChanged, this, [this] { logic_.SetText2(Text2->text()); });
     SizeBox(Text2, 4);
 
     txtText3 = new QLineEdit(Frame3[kPageBluetooth]);
     txtText3->setObjectName(QStringLiteral("txtText3"));
-    lblLabel4 = MakeLabel(Frame3[kPageBluetooth], 301000);
+    lblLabel4 = NewLabel(Frame3[kPageBluetooth], QStringLiteral("lblLabel4"), 301000);
     MakeFilteredBox(txtText3, BoxFilter{QString(), false, 6});
     txtText3->installEventFilter(this);
     connect(txtText3, &QLineEdit::textChanged, this, [this] { logic_.SetText3(txtText3->text()); });
@@ -194,8 +187,7 @@ void Frm_Opt::BuildPages() {
         }
     };
     for (int j = 0; j < kOptPageCount; ++j) {
-        auto* grid = new QGridLayout;
-        grid->setHorizontalSpacing(7);
+        QGridLayout* grid = NewRowGrid(nullptr);
         const auto& columns = PageColumns()[j];
         for (size_t c = 0; c < columns.size(); ++c) {
             const int col = static_cast<int>(c) * 3;
@@ -220,13 +212,13 @@ void Frm_Opt::BuildPages() {
                 Frame1[l]->setObjectName(QStringLiteral("Frame1_%1").arg(l));
                 SetLangTag(Frame1[l], 39300 + l);
                 auto* g = new QGridLayout(Frame1[l]);
-                Label6[2 * l] = MakeLabel(Frame1[l], 39310);
-                Label6[2 * l + 1] = MakeLabel(Frame1[l], 39311);
+                Label6[2 * l] = NewLabel(Frame1[l], QStringLiteral("Label6_%1").arg(2 * l), 39310);
+                Label6[2 * l + 1] = NewLabel(Frame1[l], QStringLiteral("Label6_%1").arg(2 * l + 1), 39311);
                 g->addWidget(Label6[2 * l], 0, 1);
                 g->addWidget(Label6[2 * l + 1], 0, 2);
                 for (int m = 0; m < 5; ++m) {
                     const int i = 5 * l + m;
-                    Label7[i] = MakeLabel(Frame1[l], 39312 + m);
+                    Label7[i] = NewLabel(Frame1[l], QStringLiteral("Label7_%1").arg(i), 39312 + m);
                     Text5[i] = new QLineEdit(Frame1[l]);
                     Text5[i]->setObjectName(QStringLiteral("Text5_%1").arg(i));
                     Text6[i] = new QLineEdit(Frame1[l]);

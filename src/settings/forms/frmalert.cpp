@@ -13,7 +13,6 @@
 #include "common/forms/boxes.h"
 #include "common/forms/formlang.h"
 #include "common/forms/listctl.h"
-#include "editors/forms/editorbase.h"
 #include "settings/forms/settingsboxes.h"
 
 FrmAlert::FrmAlert(QWidget* parent) : QDialog(parent) {
