@@ -163,6 +163,12 @@ QMenu* frmMain::Menu(const QString& name) const {
     return it == menus_.end() ? nullptr : it->second;
 }
 
+QTreeWidgetItem* frmMain::TreeNode(const QString& key) const {
+    for (QTreeWidgetItemIterator it(tvTreeView); *it; ++it)
+        if ((*it)->data(0, Qt::UserRole).toString() == key) return *it;
+    return nullptr;
+}
+
 void frmMain::BuildMenus() {
     auto menu = [this](const char* name, long textId) {
         QMenu* m = menuBar()->addMenu(QString());

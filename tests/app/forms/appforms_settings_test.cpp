@@ -65,12 +65,6 @@ protected:
         return seen;
     }
 
-    static QTreeWidgetItem* Leaf(frmMain& w, const QString& key) {
-        for (QTreeWidgetItemIterator it(w.Tree()); *it; ++it)
-            if ((*it)->data(0, Qt::UserRole).toString() == key) return *it;
-        return nullptr;
-    }
-
     QTemporaryDir settingsDir;
     testenv::TempHome home{true};
     platform::QtUi qt;
@@ -81,7 +75,7 @@ TEST_F(SettingsDialogsOpen, TreeLeavesAndTheAlarmMenuEntryOpenTheirDialogs) {
     w.show();
     const std::pair<const char*, const char*> leaves[] = {{"N26", "FrmAlert"}, {"N28", "Frm_OneKey"}, {"N29", "Frm_APRS"}};
     for (auto [key, form] : leaves) {
-        QTreeWidgetItem* leaf = Leaf(w, key);
+        QTreeWidgetItem* leaf = w.TreeNode(key);
         ASSERT_NE(leaf, nullptr) << key;
         EXPECT_EQ(ModalsOpenedBy([&] { w.Tree()->itemClicked(leaf, 0); }), QStringList{form}) << key;
     }
@@ -101,7 +95,7 @@ TEST_F(SettingsDialogsOpen, TreeLeavesAndTheAlarmMenuEntryOpenTheirDialogs) {
 TEST_F(SettingsDialogsOpen, OptionalSettingsOpenFromTreeAndHiddenMenuEntry) {
     frmMain w;
     w.show();
-    QTreeWidgetItem* leaf = Leaf(w, "N21");
+    QTreeWidgetItem* leaf = w.TreeNode("N21");
     ASSERT_NE(leaf, nullptr);
     EXPECT_EQ(ModalsOpenedBy([&] { w.Tree()->itemClicked(leaf, 0); }), QStringList{"Frm_Opt"});
     QAction* entry = w.Action("MnuViewSetMode");

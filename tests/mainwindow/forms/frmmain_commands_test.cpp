@@ -17,8 +17,6 @@
 #include <QTreeWidget>
 #include <set>
 
-#include "app/forms/appforms.h"
-
 #include "common/featureflags.h"
 #include "common/language.h"
 #include "data/band.h"
@@ -296,7 +294,7 @@ TEST_F(CommandsWindow, CommandsWithATargetAreEnabled) {
 TEST_F(CommandsWindow, SignallingLeavesAndActionsOpenTheirDialogs) {
     home.writeLanguage("english.ini", "[OTHER]\n13002=Signalling\n12023=2-Tone\n12024=DTMF\n");
     platform::QtUi qui;
-    RegisterFoundationForms(qui);
+    RegisterSignallingForms(qui);
     platform::SetUi(&qui);
     frmMain w;
     EXPECT_FALSE(w.Menu("mnuEdit")->menuAction()->isVisible());
@@ -309,16 +307,10 @@ TEST_F(CommandsWindow, SignallingLeavesAndActionsOpenTheirDialogs) {
         });
         open();
     };
-    auto leaf = [&w](const QString& key) -> QTreeWidgetItem* {
-        QTreeWidgetItemIterator it(w.Tree());
-        for (; *it; ++it)
-            if ((*it)->data(0, Qt::UserRole).toString() == key) return *it;
-        return nullptr;
-    };
-    ASSERT_NE(leaf("N23"), nullptr);
-    ASSERT_NE(leaf("N24"), nullptr);
-    openAndClose([&] { w.Tree()->itemClicked(leaf("N23"), 0); });
-    openAndClose([&] { w.Tree()->itemClicked(leaf("N24"), 0); });
+    ASSERT_NE(w.TreeNode("N23"), nullptr);
+    ASSERT_NE(w.TreeNode("N24"), nullptr);
+    openAndClose([&] { w.Tree()->itemClicked(w.TreeNode("N23"), 0); });
+    openAndClose([&] { w.Tree()->itemClicked(w.TreeNode("N24"), 0); });
     openAndClose([&] { w.Action("MnuView2Tone")->trigger(); });
     openAndClose([&] { w.Action("MnuViewDTMF")->trigger(); });
     platform::SetUi(&ui);
@@ -362,9 +354,7 @@ TEST_F(CommandsWindow, FiveToneLeafAndMenuEntryOpenTheDialog) {
     platform::QtUi qt;
     RegisterSignallingForms(qt);
     platform::SetUi(&qt);
-    QTreeWidgetItem* leaf = nullptr;
-    for (QTreeWidgetItemIterator it(w.Tree()); *it; ++it)
-        if ((*it)->data(0, Qt::UserRole).toString() == "N22") leaf = *it;
+    QTreeWidgetItem* leaf = w.TreeNode("N22");
     ASSERT_NE(leaf, nullptr);
     bool opened = false;
     QTimer::singleShot(0, [&opened] {
