@@ -19,9 +19,12 @@
 #include "common/language.h"
 #include "mainwindow/forms/frmmain.h"
 #include "platform/forms/qtui.h"
+#include "modals.h"
 #include "testenv.h"
 
 namespace {
+
+using testenv::ModalsOpenedBy;
 
 class SettingsDialogsOpen : public ::testing::Test {
 protected:
@@ -38,31 +41,6 @@ protected:
     void TearDown() override {
         platform::SetUi(nullptr);
         InitExtFlags.fill(0);
-    }
-
-    // Runs open(), which shows modal dialogs. Each dialog that comes up is
-    // named once, handed to keepOpen and closed unless that returns true.
-    // Returns the object names in the order the dialogs came up.
-    static QStringList ModalsOpenedBy(const std::function<void()>& open,
-                                      const std::function<bool(QDialog*)>& keepOpen = nullptr) {
-        QStringList seen;
-        QList<QDialog*> kept;
-        QTimer poll;
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            if (!d) return;
-            if (!kept.contains(d)) {
-                seen << d->objectName();
-                if (keepOpen && keepOpen(d)) {
-                    kept << d;
-                    return;
-                }
-            }
-            d->reject();
-        });
-        poll.start(10);
-        open();
-        return seen;
     }
 
     QTemporaryDir settingsDir;

@@ -34,6 +34,7 @@
 #include "radiolink/commstate.h"
 #include "signalling/forms/frm5tone.h"
 #include "signalling/forms/signallingforms.h"
+#include "modals.h"
 #include "testenv.h"
 
 namespace {
@@ -298,21 +299,13 @@ TEST_F(CommandsWindow, SignallingLeavesAndActionsOpenTheirDialogs) {
     platform::SetUi(&qui);
     frmMain w;
     EXPECT_FALSE(w.Menu("mnuEdit")->menuAction()->isVisible());
-    QStringList opened;
-    auto openAndClose = [&opened](const std::function<void()>& open) {
-        QTimer::singleShot(0, [&opened] {
-            QWidget* dialog = QApplication::activeModalWidget();
-            opened << (dialog ? dialog->objectName() : QStringLiteral("none"));
-            if (auto* d = qobject_cast<QDialog*>(dialog)) d->reject();
-        });
-        open();
-    };
     ASSERT_NE(w.TreeNode("N23"), nullptr);
     ASSERT_NE(w.TreeNode("N24"), nullptr);
-    openAndClose([&] { w.Tree()->itemClicked(w.TreeNode("N23"), 0); });
-    openAndClose([&] { w.Tree()->itemClicked(w.TreeNode("N24"), 0); });
-    openAndClose([&] { w.Action("MnuView2Tone")->trigger(); });
-    openAndClose([&] { w.Action("MnuViewDTMF")->trigger(); });
+    QStringList opened;
+    opened << testenv::ModalsOpenedBy([&] { w.Tree()->itemClicked(w.TreeNode("N23"), 0); });
+    opened << testenv::ModalsOpenedBy([&] { w.Tree()->itemClicked(w.TreeNode("N24"), 0); });
+    opened << testenv::ModalsOpenedBy([&] { w.Action("MnuView2Tone")->trigger(); });
+    opened << testenv::ModalsOpenedBy([&] { w.Action("MnuViewDTMF")->trigger(); });
     platform::SetUi(&ui);
     EXPECT_EQ(opened, QStringList({"Frm2Tone", "FrmDTMF", "Frm2Tone", "FrmDTMF"}));
     EXPECT_FALSE(w.Menu("mnuEdit")->menuAction()->isVisible());
