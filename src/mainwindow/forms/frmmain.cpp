@@ -300,8 +300,7 @@ void frmMain::ConnectCommands() {
     on("MnuToolExtended", [this] { MnuToolExtended_Click(); });
     on("MnuToolRec", [] { MnuToolRec_Click(); });
     on("MnuToolOut", [] { MnuToolOut_Click(); });
-    ImportWindowShower = [this] { Frm_Import::ShowModeless(this); };
-    on("MnuToolIn", [] { MnuToolIn_Click(); });
+    on("MnuToolIn", [this] { MnuToolIn_Click([this] { Frm_Import::ShowModeless(this); }); });
     on("MnuToolUpdate", [] { MnuToolUpdate_Click(); });
     on("MnuHelpContent", [] { MnuHelpContent_Click(); });
     on("MnuToolBootImage", form("Frm_Pic"));
