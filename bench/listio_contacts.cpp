@@ -7,14 +7,10 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
-#include <functional>
 #include <unistd.h>
 #include <vector>
 
-#include "benchtime.h"
 #include "common/textnum.h"
 #include "data/dataset.h"
 #include "listio/conflicts.h"
@@ -23,6 +19,7 @@
 #include "listio/valuetexts.h"
 #include "listio/listimport.h"
 #include "platform/ui.h"
+#include "rounds.h"
 
 namespace {
 
@@ -43,8 +40,9 @@ public:
     int asked = 0;
 };
 
-using benchtime::Median;
-using benchtime::Ms;
+using bench::Ms;
+
+double Median(const std::vector<double>& v) { return bench::SpreadOf(v).median; }
 
 QString WriteFile(const QString& path, int n, bool equalNames) {
     QString text = "\"No.\",\"Radio ID\",\"Name\",\"Call Type\",\"Ring\"\r\n";
@@ -89,6 +87,7 @@ int main(int argc, char** argv) {
         ImportAndApply(unique, ui, true, n, false);
         const QString out = dir.filePath("out.CSV");
         const QString plain = dir.filePath("plain.CSV");
+        const std::string plainPath = plain.toStdString();
         ExportToFile(5, out);
         QFile rf(out);
         rf.open(QIODevice::ReadOnly);
@@ -102,9 +101,8 @@ int main(int argc, char** argv) {
             ImportAndApply(unique, ui, true, n, false);
             te.push_back(Ms([&] { ExportToFile(5, out); }));
             tp.push_back(Ms([&] {
-                QFile f(plain);
-                f.open(QIODevice::WriteOnly | QIODevice::Truncate);
-                f.write(bytes);
+                bench::PlainWrite(plainPath, bytes.constData(), size_t(bytes.size()), size_t(bytes.size()),
+                                  false);
             }));
             ts.push_back(Ms([&] {
                 QFile f(plain);

@@ -8,14 +8,10 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
-#include <functional>
 #include <vector>
 
 #include "../tests/listio/listdata.h"
-#include "benchtime.h"
 #include "common/featureflags.h"
 #include "common/langtext.h"
 #include "data/dataset.h"
@@ -24,6 +20,7 @@
 #include "listio/listimport.h"
 #include "listio/listindex.h"
 #include "platform/ui.h"
+#include "rounds.h"
 
 namespace {
 
@@ -40,8 +37,9 @@ public:
     int ShowForm(const QString&) override { return 0; }
 };
 
-using benchtime::Median;
-using benchtime::Ms;
+using bench::Ms;
+
+double Median(const std::vector<double>& v) { return bench::SpreadOf(v).median; }
 
 // Reads the files of the index (all lists, or the contacts alone) into the
 // working copies.

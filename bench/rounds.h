@@ -33,6 +33,13 @@ struct Spread {
     double median = 0, min = 0, max = 0;
 };
 
+// The milliseconds one call of f takes.
+inline double Ms(const std::function<void()>& f) {
+    const auto t0 = std::chrono::steady_clock::now();
+    f();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+}
+
 inline Spread SpreadOf(std::vector<double> v) {
     if (v.empty()) return {};
     std::sort(v.begin(), v.end());
@@ -85,10 +92,10 @@ private:
     double Once(Side& s) {
         if (s.prepare) s.prepare();
         ::sync();
-        const auto t0 = std::chrono::steady_clock::now();
-        for (int k = 0; k < repeat_; ++k) s.run();
-        const auto t1 = std::chrono::steady_clock::now();
-        return std::chrono::duration<double, std::milli>(t1 - t0).count() / repeat_;
+        const auto runs = [&] {
+            for (int k = 0; k < repeat_; ++k) s.run();
+        };
+        return Ms(runs) / repeat_;
     }
 
     std::vector<Side> sides_;

@@ -32,7 +32,6 @@ using platform::MsgButtons;
 using platform::MsgIcon;
 
 std::function<bool(int)> RadioJobStarter;
-std::function<void()> ImportWindowShower;
 
 namespace {
 
@@ -218,10 +217,10 @@ void MnuToolOut_Click() {
     platform::Ui().ShowForm(QStringLiteral("Frm_Export"));
 }
 
-void MnuToolIn_Click() {
+void MnuToolIn_Click(const std::function<void()>& showImportWindow) {
     // An import changes the data: the other commands wait while it runs.
     ListImportRunningHook = [](bool running) { g_busyDepth += running ? 1 : -1; };
-    if (ImportWindowShower) ImportWindowShower();
+    showImportWindow();
     if (ImportDone != 0) platform::Views().ShowListByData();
 }
 

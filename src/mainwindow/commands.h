@@ -80,12 +80,11 @@ bool MnuToolRec_Click();     // "\Record\ZIZezuvo.exe"
 bool MnuToolUpdate_Click();  // "\Update\Firmware_Update.exe"
 // List export: the export dialog, modal ("Frm_Export"). Waits while busy.
 void MnuToolOut_Click();
-// List import: the import window, shown without waiting (ImportWindowShower);
-// right after, when an import of that window was applied (ImportDone), every
-// grid is redrawn. While an import runs the file, radio and row commands wait.
-void MnuToolIn_Click();
-// Shows the import window without waiting; installed by the main window.
-extern std::function<void()> ImportWindowShower;
+// List import: the import window, shown without waiting by showImportWindow
+// (the main window's); right after, when an import of that window was applied
+// (ImportDone), every grid is redrawn. While an import runs the file, radio
+// and row commands wait.
+void MnuToolIn_Click(const std::function<void()>& showImportWindow);
 // The help file for the current language: "M391C.chm" for LanguageNo 2, else
 // "M391E.chm", in the program folder.
 QString HelpFilePath();

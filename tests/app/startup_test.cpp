@@ -13,7 +13,6 @@
 #include "common/langtext.h"
 #include "common/language.h"
 #include "data/datafile.h"
-#include "data/defaults.h"
 #include "mainwindow/mwstate.h"
 #include "platform/locale.h"
 #include "platform/profile.h"

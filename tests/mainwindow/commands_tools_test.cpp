@@ -8,14 +8,14 @@ TEST_F(CommandsTest, ExportIsShownModallyAndImportWithoutWaiting) {
     EXPECT_EQ(ui.formsShown, QStringList{"Frm_Export"});
 
     int shown = 0;
-    ImportWindowShower = [&shown] { ++shown; };
+    const auto show = [&shown] { ++shown; };
     ImportDone = 0;
-    MnuToolIn_Click();
+    MnuToolIn_Click(show);
     EXPECT_EQ(shown, 1);
     EXPECT_EQ(views.fullRedraws, 0);
     // The window was open and had applied an import: every grid is redrawn.
     ImportDone = -1;
-    MnuToolIn_Click();
+    MnuToolIn_Click(show);
     EXPECT_EQ(shown, 2);
     EXPECT_EQ(views.fullRedraws, 1);
     ImportDone = 0;
@@ -29,7 +29,6 @@ TEST_F(CommandsTest, ExportIsShownModallyAndImportWithoutWaiting) {
     }
     EXPECT_FALSE(MainCommandsBusy());
     EXPECT_EQ(ui.formsShown, QStringList{"Frm_Export"});
-    ImportWindowShower = nullptr;
 }
 
 }  // namespace

@@ -22,7 +22,6 @@ void RegisterFoundationForms(platform::QtUi& ui) {
     RegisterSignallingForms(ui);
     RegisterListFileForms(ui);
     RegisterSettingsForms(ui);
-    RegisterSignallingForms(ui);
 }
 
 void InstallToneOutput() { platform::InstallQtToneOutput(); }

@@ -1,7 +1,8 @@
 #pragma once
 // Makes the start-up and tool dialogs known to the window services by name
 // ("Frm_ToolMode", "Frm_Annex", "Frm_Extended", "FrmLanguage"), and through
-// the modules' registrations the editors and the signalling dialogs.
+// the modules' registrations the editors, the signalling, list-file and
+// settings dialogs.
 namespace platform {
 class QtUi;
 }

@@ -163,6 +163,12 @@ QMenu* frmMain::Menu(const QString& name) const {
     return it == menus_.end() ? nullptr : it->second;
 }
 
+QTreeWidgetItem* frmMain::TreeNode(const QString& key) const {
+    for (QTreeWidgetItemIterator it(tvTreeView); *it; ++it)
+        if ((*it)->data(0, Qt::UserRole).toString() == key) return *it;
+    return nullptr;
+}
+
 void frmMain::BuildMenus() {
     auto menu = [this](const char* name, long textId) {
         QMenu* m = menuBar()->addMenu(QString());
@@ -294,8 +300,7 @@ void frmMain::ConnectCommands() {
     on("MnuToolExtended", [this] { MnuToolExtended_Click(); });
     on("MnuToolRec", [] { MnuToolRec_Click(); });
     on("MnuToolOut", [] { MnuToolOut_Click(); });
-    ImportWindowShower = [this] { Frm_Import::ShowModeless(this); };
-    on("MnuToolIn", [] { MnuToolIn_Click(); });
+    on("MnuToolIn", [this] { MnuToolIn_Click([this] { Frm_Import::ShowModeless(this); }); });
     on("MnuToolUpdate", [] { MnuToolUpdate_Click(); });
     on("MnuHelpContent", [] { MnuHelpContent_Click(); });
     on("MnuToolBootImage", form("Frm_Pic"));

@@ -44,6 +44,8 @@ public:
     QAction* Action(const QString& name) const;
     QMenu* Menu(const QString& name) const;
     QTreeWidget* Tree() const { return tvTreeView; }
+    // The tree node with the key ("N22" ...), null when the tree has none.
+    QTreeWidgetItem* TreeNode(const QString& key) const;
     QTableView* Grid(int g) const { return MSFlexGrid1[g]; }
     GridModel* Model(int g) const { return models_[g]; }
     QToolBar* ToolBar() const { return tbToolBar; }

@@ -19,9 +19,12 @@
 #include "common/language.h"
 #include "mainwindow/forms/frmmain.h"
 #include "platform/forms/qtui.h"
+#include "modals.h"
 #include "testenv.h"
 
 namespace {
+
+using testenv::ModalsOpenedBy;
 
 class SettingsDialogsOpen : public ::testing::Test {
 protected:
@@ -40,37 +43,6 @@ protected:
         InitExtFlags.fill(0);
     }
 
-    // Runs open(), which shows modal dialogs. Each dialog that comes up is
-    // named once, handed to keepOpen and closed unless that returns true.
-    // Returns the object names in the order the dialogs came up.
-    static QStringList ModalsOpenedBy(const std::function<void()>& open,
-                                      const std::function<bool(QDialog*)>& keepOpen = nullptr) {
-        QStringList seen;
-        QList<QDialog*> kept;
-        QTimer poll;
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            if (!d) return;
-            if (!kept.contains(d)) {
-                seen << d->objectName();
-                if (keepOpen && keepOpen(d)) {
-                    kept << d;
-                    return;
-                }
-            }
-            d->reject();
-        });
-        poll.start(10);
-        open();
-        return seen;
-    }
-
-    static QTreeWidgetItem* Leaf(frmMain& w, const QString& key) {
-        for (QTreeWidgetItemIterator it(w.Tree()); *it; ++it)
-            if ((*it)->data(0, Qt::UserRole).toString() == key) return *it;
-        return nullptr;
-    }
-
     QTemporaryDir settingsDir;
     testenv::TempHome home{true};
     platform::QtUi qt;
@@ -81,7 +53,7 @@ TEST_F(SettingsDialogsOpen, TreeLeavesAndTheAlarmMenuEntryOpenTheirDialogs) {
     w.show();
     const std::pair<const char*, const char*> leaves[] = {{"N26", "FrmAlert"}, {"N28", "Frm_OneKey"}, {"N29", "Frm_APRS"}};
     for (auto [key, form] : leaves) {
-        QTreeWidgetItem* leaf = Leaf(w, key);
+        QTreeWidgetItem* leaf = w.TreeNode(key);
         ASSERT_NE(leaf, nullptr) << key;
         EXPECT_EQ(ModalsOpenedBy([&] { w.Tree()->itemClicked(leaf, 0); }), QStringList{form}) << key;
     }
@@ -101,7 +73,7 @@ TEST_F(SettingsDialogsOpen, TreeLeavesAndTheAlarmMenuEntryOpenTheirDialogs) {
 TEST_F(SettingsDialogsOpen, OptionalSettingsOpenFromTreeAndHiddenMenuEntry) {
     frmMain w;
     w.show();
-    QTreeWidgetItem* leaf = Leaf(w, "N21");
+    QTreeWidgetItem* leaf = w.TreeNode("N21");
     ASSERT_NE(leaf, nullptr);
     EXPECT_EQ(ModalsOpenedBy([&] { w.Tree()->itemClicked(leaf, 0); }), QStringList{"Frm_Opt"});
     QAction* entry = w.Action("MnuViewSetMode");

@@ -318,17 +318,18 @@ void NameTheFirstRadioId() {
     Data.CHTable[0].RadioId = 0;
 }
 
+// A list editor opened on record 1 of a grid's list.
+void EditFirstRecord(int grid) {
+    EditListIndex = static_cast<int16_t>(grid);
+    EditRecordNo[size_t(grid)] = 1;
+}
+
 // The forms whose fullest face needs data or state. A registered form not
 // named here is shown once, as built on a fresh start.
 const std::map<QString, std::vector<Variant>>& FormSetups() {
     static const std::map<QString, std::vector<Variant>> setups = [] {
         std::map<QString, std::vector<Variant>> s;
-        auto editor = [](int grid) {
-            return [grid] {
-                EditListIndex = static_cast<int16_t>(grid);
-                EditRecordNo[size_t(grid)] = 1;
-            };
-        };
+        auto editor = [](int grid) { return [grid] { EditFirstRecord(grid); }; };
         auto featuresOn = [](std::function<void()> open) {
             return [open] {
                 AllFeaturesOn();
@@ -422,13 +423,9 @@ std::vector<OtherWindow> OtherWindows() {
     // The editors that no grid opens: the analog address book, a preset
     // message (an inbox message shows the read-only face) and a repeater
     // offset, each on its first record.
-    auto open = [](int grid) {
-        EditListIndex = static_cast<int16_t>(grid);
-        EditRecordNo[size_t(grid)] = 1;
-    };
     w.push_back({"Frm_X_CB",
-                 [open](QWidget* owner) {
-                     open(4);
+                 [](QWidget* owner) {
+                     EditFirstRecord(4);
                      auto* f = new Frm_X_CB(owner);
                      f->FormLoad();
                      return f;
@@ -436,16 +433,16 @@ std::vector<OtherWindow> OtherWindows() {
                  {}});
     for (int grid : {10, 12})
         w.push_back({QStringLiteral("Frm_X_SMS grid %1").arg(grid),
-                     [open, grid](QWidget* owner) {
-                         open(grid);
+                     [grid](QWidget* owner) {
+                         EditFirstRecord(grid);
                          auto* f = new Frm_X_SMS(grid, owner);
                          f->FormLoad();
                          return f;
                      },
                      {}});
     w.push_back({"Frm_X_AutoRepFreq",
-                 [open](QWidget* owner) {
-                     open(18);
+                 [](QWidget* owner) {
+                     EditFirstRecord(18);
                      auto* f = new Frm_X_AutoRepFreq(owner);
                      f->FormLoad();
                      return f;
@@ -571,7 +568,6 @@ TEST_P(WindowGeometry, EveryWindowShowsEveryCaptionAndNoControlOnAnother) {
     }
 
     // Message boxes, looked at while they are up.
-    platform::SetUi(&qt_);
     for (const MessageCase& m : MessageCases()) {
         Fresh();
         platform::SetUi(&qt_);

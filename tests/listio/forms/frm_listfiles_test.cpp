@@ -103,8 +103,7 @@ TEST_F(ListDialogs, ClicksDuringAnImportDoNothing) {
     for (int i = 1; i <= 400; ++i) text += QString::number(i) + ",N" + QString::number(i) + "\r\n";
     const QString path = File("c.CSV", text);
     Contact(0, 1, "Old");
-    ImportWindowShower = [] { Frm_Import::ShowModeless(); };
-    MnuToolIn_Click();
+    MnuToolIn_Click([] { Frm_Import::ShowModeless(); });
     Frm_Import* im = Frm_Import::Instance();
     ASSERT_NE(im, nullptr);
     im->Text_File[5]->setText(path);
@@ -129,7 +128,6 @@ TEST_F(ListDialogs, ClicksDuringAnImportDoNothing) {
     EXPECT_FALSE(MainCommandsBusy());
     EXPECT_EQ(ContactNames().size(), 400);
     EXPECT_EQ(ui.texts(), QStringList{"Import Complete!"});
-    ImportWindowShower = nullptr;
 }
 
 TEST_F(ListDialogs, ConflictListShowsEveryText) {

@@ -17,8 +17,6 @@
 #include <QTreeWidget>
 #include <set>
 
-#include "app/forms/appforms.h"
-
 #include "common/featureflags.h"
 #include "common/language.h"
 #include "data/band.h"
@@ -36,6 +34,7 @@
 #include "radiolink/commstate.h"
 #include "signalling/forms/frm5tone.h"
 #include "signalling/forms/signallingforms.h"
+#include "modals.h"
 #include "testenv.h"
 
 namespace {
@@ -296,31 +295,17 @@ TEST_F(CommandsWindow, CommandsWithATargetAreEnabled) {
 TEST_F(CommandsWindow, SignallingLeavesAndActionsOpenTheirDialogs) {
     home.writeLanguage("english.ini", "[OTHER]\n13002=Signalling\n12023=2-Tone\n12024=DTMF\n");
     platform::QtUi qui;
-    RegisterFoundationForms(qui);
+    RegisterSignallingForms(qui);
     platform::SetUi(&qui);
     frmMain w;
     EXPECT_FALSE(w.Menu("mnuEdit")->menuAction()->isVisible());
+    ASSERT_NE(w.TreeNode("N23"), nullptr);
+    ASSERT_NE(w.TreeNode("N24"), nullptr);
     QStringList opened;
-    auto openAndClose = [&opened](const std::function<void()>& open) {
-        QTimer::singleShot(0, [&opened] {
-            QWidget* dialog = QApplication::activeModalWidget();
-            opened << (dialog ? dialog->objectName() : QStringLiteral("none"));
-            if (auto* d = qobject_cast<QDialog*>(dialog)) d->reject();
-        });
-        open();
-    };
-    auto leaf = [&w](const QString& key) -> QTreeWidgetItem* {
-        QTreeWidgetItemIterator it(w.Tree());
-        for (; *it; ++it)
-            if ((*it)->data(0, Qt::UserRole).toString() == key) return *it;
-        return nullptr;
-    };
-    ASSERT_NE(leaf("N23"), nullptr);
-    ASSERT_NE(leaf("N24"), nullptr);
-    openAndClose([&] { w.Tree()->itemClicked(leaf("N23"), 0); });
-    openAndClose([&] { w.Tree()->itemClicked(leaf("N24"), 0); });
-    openAndClose([&] { w.Action("MnuView2Tone")->trigger(); });
-    openAndClose([&] { w.Action("MnuViewDTMF")->trigger(); });
+    opened << testenv::ModalsOpenedBy([&] { w.Tree()->itemClicked(w.TreeNode("N23"), 0); });
+    opened << testenv::ModalsOpenedBy([&] { w.Tree()->itemClicked(w.TreeNode("N24"), 0); });
+    opened << testenv::ModalsOpenedBy([&] { w.Action("MnuView2Tone")->trigger(); });
+    opened << testenv::ModalsOpenedBy([&] { w.Action("MnuViewDTMF")->trigger(); });
     platform::SetUi(&ui);
     EXPECT_EQ(opened, QStringList({"Frm2Tone", "FrmDTMF", "Frm2Tone", "FrmDTMF"}));
     EXPECT_FALSE(w.Menu("mnuEdit")->menuAction()->isVisible());
@@ -362,9 +347,7 @@ TEST_F(CommandsWindow, FiveToneLeafAndMenuEntryOpenTheDialog) {
     platform::QtUi qt;
     RegisterSignallingForms(qt);
     platform::SetUi(&qt);
-    QTreeWidgetItem* leaf = nullptr;
-    for (QTreeWidgetItemIterator it(w.Tree()); *it; ++it)
-        if ((*it)->data(0, Qt::UserRole).toString() == "N22") leaf = *it;
+    QTreeWidgetItem* leaf = w.TreeNode("N22");
     ASSERT_NE(leaf, nullptr);
     bool opened = false;
     QTimer::singleShot(0, [&opened] {

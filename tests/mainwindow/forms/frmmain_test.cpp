@@ -47,12 +47,6 @@ protected:
         for (int& f : ViewFlags) f = 1;
         SetLanguage(1);
     }
-    QTreeWidgetItem* Node(frmMain& w, const QString& key) {
-        QTreeWidgetItemIterator it(w.Tree());
-        for (; *it; ++it)
-            if ((*it)->data(0, Qt::UserRole).toString() == key) return *it;
-        return nullptr;
-    }
     QTemporaryDir settingsDir;
 };
 
@@ -113,10 +107,10 @@ TEST_F(MainWindowTest, StartsOnTheChannelGridWithCaptionAndTree) {
     EXPECT_TRUE(w.Grid(0)->isColumnHidden(8));  // the name column is 0 wide
     EXPECT_EQ(w.Tree()->topLevelItem(0)->text(0), "TQ-58");
     // Grid leaves stay without text; other leaves only with one.
-    ASSERT_NE(Node(w, "N5"), nullptr);
-    EXPECT_EQ(Node(w, "N5")->text(0), "");
-    EXPECT_NE(Node(w, "N26"), nullptr);
-    EXPECT_EQ(Node(w, "N21"), nullptr);
+    ASSERT_NE(w.TreeNode("N5"), nullptr);
+    EXPECT_EQ(w.TreeNode("N5")->text(0), "");
+    EXPECT_NE(w.TreeNode("N26"), nullptr);
+    EXPECT_EQ(w.TreeNode("N21"), nullptr);
     EXPECT_FALSE(w.Action("T_Up")->isVisible());
 }
 
@@ -128,7 +122,7 @@ TEST_F(MainWindowTest, TreeSwitchesGridsAndZoneButtons) {
     w.resize(900, 600);
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-    w.Tree()->itemClicked(Node(w, "N2"), 0);
+    w.Tree()->itemClicked(w.TreeNode("N2"), 0);
     EXPECT_EQ(EditListIndex, 2);
     EXPECT_TRUE(w.Grid(2)->isVisible());
     EXPECT_FALSE(w.Grid(0)->isVisible());
@@ -137,12 +131,12 @@ TEST_F(MainWindowTest, TreeSwitchesGridsAndZoneButtons) {
     EXPECT_TRUE(w.Action("TZoneSeparator")->isVisible());
     EXPECT_EQ(w.ZoneVisibleRows(), 0);  // all sixteen zones fit
 
-    w.Tree()->itemClicked(Node(w, "N30"), 0);
+    w.Tree()->itemClicked(w.TreeNode("N30"), 0);
     EXPECT_EQ(EditListIndex, 19);
     EXPECT_FALSE(w.Action("T_Up")->isVisible());
-    w.Tree()->itemClicked(Node(w, "NP"), 0);
+    w.Tree()->itemClicked(w.TreeNode("NP"), 0);
     EXPECT_EQ(EditListIndex, 19);
-    w.Tree()->itemClicked(Node(w, "N21"), 0);
+    w.Tree()->itemClicked(w.TreeNode("N21"), 0);
     EXPECT_EQ(ui.formsShown, QStringList({"Frm_Opt"}));
 }
 
