@@ -1,5 +1,6 @@
 #include "data/contactpack.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -10,10 +11,14 @@
 #include "platform/codepage.h"
 #include "platform/ui.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 QByteArray PackedContacts;
 int32_t PackedContactsLen = 0;
 
-void AppendPackedText(QByteArray& buf, const QString& text) {
+void AppendPackedText(QByteArray& buf, QStringView text) {
     platform::AppendEncodedCp(buf, FieldTextView(text), kPackedContactsCodePage);
     buf.append('\0');
 }
@@ -30,9 +35,9 @@ PackStatus PackOneContact(QByteArray& buf, const ContactInfo& c) {
                           static_cast<char>((entry >> 8) & 0xFF),
                           static_cast<char>(c.CallType * 16 + (entry >> 16) + c.Ring * 64)};
     buf.append(QByteArrayView(head, 6));
-    for (const QString* t : {&c.Name.raw(), &c.City.raw(), &c.Callsign.raw(), &c.State.raw(), &c.Country.raw(),
-                             &c.Remarks.raw()})
-        AppendPackedText(buf, *t);
+    for (QStringView t : {c.Name.view(), c.City.view(), c.Callsign.view(), c.State.view(), c.Country.view(),
+                          c.Remarks.view()})
+        AppendPackedText(buf, t);
     // The spare byte that ends the block must still fit.
     if (buf.size() + 1 > kPackedContactsSize) {
         buf.truncate(start);
@@ -61,44 +66,55 @@ bool BuildPackedContacts(const ContactTableType& table, bool tick) {
 
 namespace {
 
-// The bytes from pos up to the next 0 byte inside the block; false when no 0
-// byte follows. pos moves past the 0 byte.
-bool NextPackedBytes(const char* block, int32_t len, int32_t& pos, const char*& start, int32_t& n) {
-    if (pos < 0 || pos >= len) return false;
-    start = block + pos;
-    const char* const end = block + len;
-    const char* p = start;
-    // The texts are a few bytes long: looking at eight bytes at a time, with
-    // no call, finds their ends faster than memchr does.
-    if constexpr (std::endian::native == std::endian::little) {
-        constexpr uint64_t kOnes = 0x0101010101010101ull;
-        constexpr uint64_t kHighs = 0x8080808080808080ull;
-        for (; end - p >= 8; p += 8) {
-            uint64_t v;
-            std::memcpy(&v, p, 8);
-            // The lowest marked byte is the first 0 byte.
-            const uint64_t zeros = (v - kOnes) & ~v & kHighs;
-            if (zeros != 0) {
-                p += std::countr_zero(zeros) / 8;
-                n = static_cast<int32_t>(p - start);
-                pos += n + 1;
+// Bit k set where p[k] is 0, for the first min(n, 64) bytes from p.
+uint64_t ZeroBits(const char* p, int64_t n) {
+    uint64_t bits = 0;
+#if defined(__SSE2__)
+    if (n >= 64) {
+        const __m128i zero = _mm_setzero_si128();
+        for (int k = 0; k < 4; ++k) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * k));
+            bits |= uint64_t(uint32_t(_mm_movemask_epi8(_mm_cmpeq_epi8(v, zero)))) << (16 * k);
+        }
+        return bits;
+    }
+#endif
+    for (int64_t k = 0; k < n && k < 64; ++k)
+        if (p[k] == 0) bits |= uint64_t(1) << k;
+    return bits;
+}
+
+// Finds the 0 bytes that end the texts of a block, 64 bytes at a time: a
+// contact's six texts mostly lie within one or two such windows.
+class TextEnds {
+public:
+    TextEnds(const char* block, int32_t len) : block_(block), len_(len) {}
+
+    // The first 0 byte at or after from; false when none is left.
+    bool Next(int32_t from, int32_t& at) {
+        while (from >= 0 && from < len_) {
+            if (from < start_ || from >= start_ + 64) {
+                start_ = from;
+                bits_ = ZeroBits(block_ + from, len_ - from);
+            }
+            const uint64_t bits = bits_ & (~uint64_t(0) << (from - start_));
+            if (bits != 0) {
+                at = static_cast<int32_t>(start_ + std::countr_zero(bits));
                 return true;
             }
+            from = static_cast<int32_t>(std::min<int64_t>(start_ + 64, len_));
         }
+        return false;
     }
-    const void* nul = std::memchr(p, 0, static_cast<size_t>(end - p));
-    if (!nul) return false;
-    n = static_cast<int32_t>(static_cast<const char*>(nul) - start);
-    pos += n + 1;
-    return true;
-}
 
-QString DecodePacked(const char* start, int32_t n) {
-    return platform::DecodeCp(start, n, kPackedContactsCodePage);
-}
+private:
+    const char* block_;
+    int32_t len_;
+    int64_t start_ = -100;  // no window yet
+    uint64_t bits_ = 0;
+};
 
-// The record a contact starts from: unused, its texts blank. Its copies
-// share their padding texts, so assigning it allocates nothing.
+// The record a contact starts from: unused, its texts blank.
 const ContactInfo& BlankContact() {
     static const ContactInfo blank;
     return blank;
@@ -107,29 +123,26 @@ const ContactInfo& BlankContact() {
 // Decodes packed bytes straight into a fixed-length field.
 template <int N>
 void SetPackedField(FixedText<N>& field, const char* start, int32_t n) {
+    if (n <= N) {
+        // The padding first (a copy of known size), then the text over it.
+        char16_t* const o = field.overwrite();
+        std::memcpy(o, fixedtext_detail::kSpaces<N>.text, N * sizeof(char16_t));
+        if (platform::DecodeCpInto(start, n, kPackedContactsCodePage, o) >= 0) return;
+    }
     recordio::DecodeInto(field, start, n, kPackedContactsCodePage);
 }
 
-}  // namespace
-
-bool ReadPackedString(const char* block, int32_t len, int32_t& pos, QString& out) {
-    const char* start = nullptr;
-    int32_t n = 0;
-    if (!NextPackedBytes(block, len, pos, start, n)) return false;
-    out = DecodePacked(start, n);
-    return true;
-}
-
-bool UnpackContact(const char* block, int32_t len, int32_t& pos, ContactInfo& out) {
+bool ReadContact(const char* block, int32_t len, TextEnds& ends, int32_t& pos, ContactInfo& out) {
     if (pos < 0 || len - pos < 6) return false;
-    const auto* b = reinterpret_cast<const unsigned char*>(block + pos);
+    int32_t at[6];
     int32_t p = pos + 6;
-    std::array<const char*, 6> starts{};
-    std::array<int32_t, 6> lens{};
-    for (int k = 0; k < 6; ++k)
-        if (!NextPackedBytes(block, len, p, starts[k], lens[k])) return false;
-    // Every field is set, the texts straight into the record's own storage:
-    // a table read over an old one neither frees nor allocates them.
+    for (int32_t& end : at) {
+        if (!ends.Next(p, end)) return false;
+        p = end + 1;
+    }
+    const auto* b = reinterpret_cast<const unsigned char*>(block + pos);
+    // Every field is set in place, the texts decoded straight into their
+    // fields, so nothing of an older record read over survives.
     const ContactInfo& blank = BlankContact();
     out.Reserved5 = blank.Reserved5;
     out.Reserved7 = blank.Reserved7;
@@ -143,26 +156,36 @@ bool UnpackContact(const char* block, int32_t len, int32_t& pos, ContactInfo& ou
     out.CallType = static_cast<int16_t>((b[5] / 16) & 3);
     out.Ring = static_cast<int16_t>((b[5] / 64) & 3);
     out.Used = 1;
-    SetPackedField(out.Name, starts[0], lens[0]);
-    SetPackedField(out.City, starts[1], lens[1]);
-    SetPackedField(out.Callsign, starts[2], lens[2]);
-    SetPackedField(out.State, starts[3], lens[3]);
-    SetPackedField(out.Country, starts[4], lens[4]);
-    SetPackedField(out.Remarks, starts[5], lens[5]);
+    SetPackedField(out.Name, block + pos + 6, at[0] - (pos + 6));
+    SetPackedField(out.City, block + at[0] + 1, at[1] - at[0] - 1);
+    SetPackedField(out.Callsign, block + at[1] + 1, at[2] - at[1] - 1);
+    SetPackedField(out.State, block + at[2] + 1, at[3] - at[2] - 1);
+    SetPackedField(out.Country, block + at[3] + 1, at[4] - at[3] - 1);
+    SetPackedField(out.Remarks, block + at[4] + 1, at[5] - at[4] - 1);
     pos = p;
     return true;
+}
+
+}  // namespace
+
+bool UnpackContact(const char* block, int32_t len, int32_t& pos, ContactInfo& out) {
+    TextEnds ends(block, len);
+    return ReadContact(block, len, ends, pos, out);
 }
 
 UnpackResult LoadPackedContacts(const char* block, int32_t len, int32_t count, ContactTableType& table,
                                 bool tick) {
     int32_t pos = 0;
+    TextEnds ends(block, len);
+    // The table's own records: looked up once, not per contact.
+    ContactInfo* const rows = &*table.begin();
     for (int32_t i = 0; i < count; ++i) {
         // Only the spare byte (or nothing) left: the block ended early.
         if (len - pos <= 1) {
-            for (int32_t k = i; k < count; ++k) table[k] = BlankContact();
+            for (int32_t k = i; k < count; ++k) rows[k] = BlankContact();
             return UnpackResult::ShortBlock;
         }
-        if (!UnpackContact(block, len, pos, table[i])) return UnpackResult::Error;
+        if (!ReadContact(block, len, ends, pos, rows[i])) return UnpackResult::Error;
         if (tick) ProgressTick();
     }
     // More than the declared contacts and the spare byte: the count is wrong.

@@ -35,7 +35,7 @@ enum class PackStatus {
 // as it was.
 PackStatus PackOneContact(QByteArray& buf, const ContactInfo& contact);
 // Appends text (through the field-text trim) in code page 936 and its 0 byte.
-void AppendPackedText(QByteArray& buf, const QString& text);
+void AppendPackedText(QByteArray& buf, QStringView text);
 
 // Packs every used contact of table, in ascending index, into PackedContacts
 // and sets PackedContactsLen. With tick, advances the file progress once per
@@ -54,9 +54,6 @@ enum class UnpackResult {
 // Reads one contact at pos inside block[0, len); false when the six number
 // bytes or a text's 0 byte are not inside the block (pos and out unchanged).
 bool UnpackContact(const char* block, int32_t len, int32_t& pos, ContactInfo& out);
-// Reads the bytes from pos up to the next 0 byte, decoded from code page 936;
-// false when no 0 byte follows inside the block.
-bool ReadPackedString(const char* block, int32_t len, int32_t& pos, QString& out);
 
 // Unpacks count contacts from block[0, len) into entries 0..count-1 of table
 // (each with its used flag set). When the block ends before count contacts,

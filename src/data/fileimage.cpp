@@ -9,7 +9,7 @@
 #include "data/defaults.h"
 #include "platform/ui.h"
 
-QStringView FieldTextView(const QString& text) {
+QStringView FieldTextView(QStringView text) {
     qsizetype end = text.size();
     while (end > 0 && text.at(end - 1) == QLatin1Char(' ')) --end;
     const QChar* p = text.constData();
@@ -36,7 +36,7 @@ void DataToFileImage() {
 void FileImageToData() {
     ShareDataSet(Data, FileImage);
     OptionEdit = Data.SettingsData.OptionSet;
-    RadioModel = FieldTextView(Data.SettingsData.ModelId.raw()).toString();
+    RadioModel = FieldTextView(Data.SettingsData.ModelId).toString();
     BandCode = Data.SettingsData.BandCode;
     BandText = GetBandText(BandCode);
     if (!ParseBandText()) platform::MsgBox(kBandErrorText);
@@ -159,8 +159,8 @@ bool SameValue(double a, double b, bool) { return a == b || std::memcmp(&a, &b, 
 bool SameValue(const QByteArray& a, const QByteArray& b, bool) { return a == b; }
 template <int N>
 bool SameValue(const FixedText<N>& a, const FixedText<N>& b, bool exact) {
-    if (a.raw() == b.raw()) return true;
-    return !exact && FieldTextView(a.raw()) == FieldTextView(b.raw());
+    if (a == b) return true;
+    return !exact && FieldTextView(a) == FieldTextView(b);
 }
 template <int N>
 bool SameValue(const MemberList<N>& a, const MemberList<N>& b, bool) {

@@ -4,9 +4,15 @@
 #include <QString>
 #include <QStringView>
 
+#include "common/fixedtext.h"
+
 // The text of a fixed-length field: trailing spaces removed, then cut before
 // the first NUL.
-QStringView FieldTextView(const QString& text);
+QStringView FieldTextView(QStringView text);
+template <int N>
+QStringView FieldTextView(const FixedText<N>& field) {
+    return FieldTextView(field.view());
+}
 
 // Stamps the working settings with the model identifier "R204KV", the data
 // version "V110" and the current BandCode, then copies the working data to

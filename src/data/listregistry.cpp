@@ -8,6 +8,7 @@
 #include "common/textnum.h"
 #include "data/clipboard.h"
 #include "data/dataset.h"
+#include "data/fileimage.h"
 #include "data/refs.h"
 
 namespace {
@@ -32,8 +33,13 @@ class ListTableOf final : public ListTable {
         else return true;
     }
     static QString NameOf(const Record& r) {
-        if constexpr (kHas<NameM>) return RTrimNul((r.*NameM).raw());
+        if constexpr (kHas<NameM>) return FieldTextView(r.*NameM).toString();
         else return QString();
+    }
+    // The name in place, for comparing without a copy.
+    static QStringView NameView(const Record& r) {
+        if constexpr (kHas<NameM>) return FieldTextView(r.*NameM);
+        else return {};
     }
 
 public:
@@ -72,7 +78,7 @@ public:
             const QString want = RTrimNul(name);
             for (int i = 0; i < N; ++i) {
                 const Record& r = At(d, i);
-                if (Present(r) && NameOf(r) == want) return i;
+                if (Present(r) && NameView(r) == want) return i;
             }
         }
         return -1;
@@ -83,7 +89,7 @@ public:
             for (int i = 0; i < N; ++i) {
                 if (i == exceptIndex) continue;
                 const Record& r = At(d, i);
-                if (Present(r) && NameOf(r) == want) return false;
+                if (Present(r) && NameView(r) == want) return false;
             }
         }
         return true;

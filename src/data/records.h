@@ -77,8 +77,6 @@ public:
     static constexpr int kCapacity = N;
     using value_type = T;
 
-    // Copies of one default record share their texts' storage, so that a
-    // large table is cheap to create.
     Table() : rows_(std::make_shared<std::vector<T>>(N, T())) {}
     // Declared, so that there is no move: a moved-from table keeps its records.
     Table(const Table&) = default;

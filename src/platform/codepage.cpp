@@ -362,20 +362,22 @@ bool TableEncode(QStringView text, int codePage, QByteArray& out) {
     const auto* p = reinterpret_cast<const unsigned char*>(data);
     const auto* const end = p + size;
     while (p < end) {
-        // The plain single bytes and pairs straight from the tables ...
-        const uint32_t s = t.single[*p].load(std::memory_order_relaxed);
-        if (s & kChar) {
-            *o++ = char16_t(s & 0xFFFF);
-            ++p;
-            continue;
-        }
-        if ((s & kLead) && p + 1 < end) {
+        // The pairs and plain single bytes straight from the tables. A pair
+        // is in pairUnit only once its first byte has been found to be a lead
+        // byte, so a unit found there needs no look at that byte first ...
+        if (*p >= 0x80 && p + 1 < end) {
             const uint16_t u = t.pairUnit[unsigned(p[0]) << 8 | p[1]].load(std::memory_order_relaxed);
             if (u != 0) {
                 *o++ = u;
                 p += 2;
                 continue;
             }
+        }
+        const uint32_t s = t.single[*p].load(std::memory_order_relaxed);
+        if (s & kChar) {
+            *o++ = char16_t(s & 0xFFFF);
+            ++p;
+            continue;
         }
         // ... everything else (first sight, invalid bytes) the long way.
         char16_t unit = 0;

@@ -10,8 +10,8 @@ TEST(FixedTextField, PadsAndCuts) {
     EXPECT_EQ(t.raw(), "ABCD");
 }
 
-// Blank fields share one buffer of spaces: editing one field's text must
-// leave every other blank field (and the shared spaces) as they were.
+// Editing a copy's text leaves the field it was copied from, and every new
+// blank field, as they were.
 TEST(FixedTextField, BlankFieldsStayBlankWhenAnotherChanges) {
     FixedText<3> a;
     FixedText<3> b = a;
@@ -23,4 +23,8 @@ TEST(FixedTextField, BlankFieldsStayBlankWhenAnotherChanges) {
     EXPECT_EQ(FixedText<3>().raw(), "   ");
     EXPECT_EQ(a.raw().utf16()[3], 0);  // still a terminated string for C callers
     EXPECT_EQ(FixedText<5>().raw(), "     ");
+    EXPECT_EQ(b.view(), u"x  ");
+    EXPECT_TRUE(a != b);
+    b = a;
+    EXPECT_TRUE(a == b);
 }

@@ -253,18 +253,15 @@ TEST(RecordLayout, ReaderChainsRecordsAndStopsAtTheEnd) {
     EXPECT_EQ(d.EntryNo, 2);
 }
 
-TEST(RecordLayout, TextsAreReadIntoStorageOfTheirOwn) {
+TEST(RecordLayout, TextsAreReadOverTheWholeField) {
     const QByteArray bytes = QByteArray("Name") + QByteArray(12, ' ');
     FixedText<16> a, b;
     recordio::DecodeInto(a, bytes.constData(), bytes.size(), 1252);
-    const QChar* own = a.raw().constData();
-    b = a;  // shared: reading into b must not change a
+    b = a;  // a copy: reading into b must not change a
     recordio::DecodeInto(b, "Other", 5, 1252);
     EXPECT_EQ(a.raw(), QStringLiteral("Name            "));
     EXPECT_EQ(b.raw(), QStringLiteral("Other           "));
-    b = FixedText<16>();
-    recordio::DecodeInto(a, "New", 3, 1252);  // a alone holds it: overwritten in place
-    EXPECT_EQ(a.raw().constData(), own);
+    recordio::DecodeInto(a, "New", 3, 1252);  // a shorter text: the old one's end becomes padding
     EXPECT_EQ(a.raw(), QStringLiteral("New             "));
     // Longer than the field: cut; undecodable: the general path.
     recordio::DecodeInto(a, "ABCDEFGHIJKLMNOPQRS", 19, 1252);
