@@ -1,5 +1,7 @@
 #include "data/progress.h"
 
+#include <algorithm>
+
 namespace {
 ProgressView* g_view = nullptr;
 
@@ -33,6 +35,7 @@ int32_t ItemPercent(int64_t item, int64_t whole) {
 }
 }
 
+int32_t ProgressQuietUntil = 0;
 int32_t ProgressSteps = 0;
 std::array<int32_t, kProgressMaxSteps> ProgressItems{};
 int32_t ProgressStep = 0;
@@ -65,6 +68,7 @@ int32_t ProgressPercent(int64_t part, int64_t whole) {
 }
 
 void ProgressReset() {
+    ProgressQuietUntil = 0;
     ProgressStep = 0;
     ProgressSteps = 0;
     ProgressItem = 0;
@@ -72,17 +76,19 @@ void ProgressReset() {
 
 void ProgressAddStep(int32_t items) {
     if (items <= 0 || ProgressSteps >= kProgressMaxSteps) return;
+    ProgressQuietUntil = 0;
     ProgressItems[ProgressSteps] = items;
     ++ProgressSteps;
 }
 
 void ProgressShow(const QString& caption) {
+    ProgressQuietUntil = 0;
     ProgressBarValue = {0, 0};
     if (g_view) g_view->Open(caption);
     ProgressShown = true;
 }
 
-void ProgressTick() {
+void ProgressTickShown() {
     ++ProgressItem;
     if (ProgressStep >= 0 && ProgressStep < ProgressSteps && ProgressItem < ProgressItems[ProgressStep])
         ProgressUpdate(1);
@@ -91,6 +97,7 @@ void ProgressTick() {
 }
 
 void ProgressNextStep() {
+    ProgressQuietUntil = 0;
     ++ProgressStep;
     if (ProgressStep < ProgressSteps)
         ProgressUpdate(0);
@@ -109,6 +116,11 @@ void ProgressUpdate(int32_t bar) {
         const int32_t whole =
             (ProgressStep >= 0 && ProgressStep < ProgressSteps) ? ProgressItems[ProgressStep] : 0;
         const int32_t percent = ItemPercent(ProgressItem, whole);
+        // The items still in this percent's run, and in this step, show the
+        // same: ticking them needs no redraw.
+        const bool inRun = whole > 0 && g_run.whole == whole && ProgressItem >= g_run.from &&
+                           ProgressItem < g_run.until && g_run.value == percent;
+        ProgressQuietUntil = inRun ? static_cast<int32_t>(std::min<int64_t>(g_run.until, whole)) : 0;
         if (ProgressBarValue[1] == percent) return;
         ProgressBarValue[1] = percent;
         if (g_view && ProgressShown) {

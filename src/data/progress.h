@@ -42,8 +42,20 @@ void ProgressReset();
 // Declares a step of items items; items <= 0 declares nothing.
 void ProgressAddStep(int32_t items);
 void ProgressShow(const QString& caption);
+// Items of the current step below this one change nothing shown (the bar
+// keeps its percent and the step goes on), so ticking them only counts them;
+// 0 while that is not known.
+extern int32_t ProgressQuietUntil;
+// The tick of an item that may change what is shown.
+void ProgressTickShown();
 // One item of the current step is done.
-void ProgressTick();
+inline void ProgressTick() {
+    if (ProgressItem + 1 < ProgressQuietUntil) {
+        ++ProgressItem;
+        return;
+    }
+    ProgressTickShown();
+}
 // The current step is done (also when not all its items were ticked).
 void ProgressNextStep();
 // Closes the window when ProgressShow opened it; otherwise nothing.

@@ -102,3 +102,28 @@ TEST_F(Progress, BarShowsTheRoundedPercentOfEveryItem) {
         ProgressClose();
     }
 }
+
+// Ticks that change nothing shown are only counted; a new operation, a new
+// step or a reopened window must never inherit that from the one before.
+TEST_F(Progress, TicksAfterANewStartAreShownAgain) {
+    ProgressAddStep(1000);
+    ProgressShow("first");
+    for (int i = 0; i < 3; ++i) ProgressTick();  // 0.3 %: nothing to redraw
+    EXPECT_EQ(ProgressItem, 3);
+    ProgressReset();
+    ProgressAddStep(2);
+    ProgressShow("second");
+    view.log.clear();
+    ProgressTick();
+    EXPECT_EQ(view.log, QStringList({"bar1=50"}));
+
+    ProgressReset();
+    ProgressAddStep(1000);
+    ProgressAddStep(4);
+    ProgressShow("third");
+    for (int i = 0; i < 3; ++i) ProgressTick();
+    ProgressNextStep();
+    view.log.clear();
+    ProgressTick();
+    EXPECT_EQ(view.log, QStringList({"bar1=25"}));
+}
