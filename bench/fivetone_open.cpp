@@ -1,14 +1,19 @@
-// Timing of opening the 5-tone dialog offscreen: about 2500 list entries and
-// the 100 grid rows of a code list in full use, shown and painted once.
+// Times opening the 5-tone dialog offscreen: about 2500 list entries and the
+// 100 grid rows of a code list in full use, built, shown and painted once.
+// The first opening of the process is timed on its own; then the opening is
+// timed through rounds.h (a warm-up, then rounds, each with the previous
+// dialog closed and freed beforehand, untimed).
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
+#include "common/forms/flexgrid.h"
 #include "data/dataset.h"
 #include "data/defaults.h"
 #include "platform/progfolder.h"
+#include "rounds.h"
 #include "signalling/forms/frm5tone.h"
 
 int main(int argc, char** argv) {
@@ -27,19 +32,35 @@ int main(int argc, char** argv) {
         c.CodeName = QStringLiteral("C%1").arg(k);
     }
 
-    const int rounds = 10;
-    double first = 0, total = 0;
-    for (int r = 0; r < rounds; ++r) {
-        QElapsedTimer t;
-        t.start();
-        Frm5Tone d;
-        d.show();
-        d.repaint();
+    std::unique_ptr<Frm5Tone> dialog;
+    bool ok = true;
+    const auto open = [&] {
+        dialog = std::make_unique<Frm5Tone>();
+        dialog->show();
+        dialog->repaint();
         app.processEvents();
-        const double ms = t.nsecsElapsed() / 1e6;
-        if (r == 0) first = ms;
-        total += ms;
+    };
+    const auto close = [&] {
+        dialog.reset();
+        app.processEvents();
+    };
+    // Shown, with a grid row for every code and the last code's name in it.
+    const auto check = [&] {
+        const FlexGrid* g = dialog->MSHFlexGrid1;
+        bool named = false;
+        for (int col = 0; g && col < g->Cols(); ++col) named = named || g->TextMatrix(g->Rows() - 1, col) == "C99";
+        ok = dialog->isVisible() && g && g->Rows() - g->FixedRows() == 100 && named && ok;
+    };
+
+    const double first = bench::Ms(open);
+    check();
+    close();
+    std::printf("open the 5-tone dialog (100 used codes)\n  first opening in the process: %.3f ms\n", first);
+    bench::Rounds({{"open the 5-tone dialog", open, close, check}}, 15).Run().Print();
+    close();
+    if (!ok) {
+        std::printf("unexpected: the dialog was not shown with its 100 codes\n");
+        return 1;
     }
-    std::printf("open the 5-tone dialog (100 used codes): first %.1f ms, mean %.1f ms\n", first, total / rounds);
     return 0;
 }

@@ -3,21 +3,20 @@
 // members looked up, both lists put in name order) at 10000 contacts and at
 // 5000, whose ratio shows how the fill grows (2 for linear growth, 4 for
 // quadratic), and the dialog's load with its list views, plus one ">>" click
-// in the open dialog. Sides take turns round by round; medians are printed.
+// in the open dialog that moves a contact into a list of 63 members. Timed through rounds.h: a warm-up, then the four take
+// turns round by round, each from contacts built afresh (untimed); the growth
+// is the 10000 / 5000 ratio taken round by round.
 #include <QApplication>
 #include <QPushButton>
 #include <QTreeWidget>
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
-#include <functional>
-#include <string>
-#include <vector>
+#include <memory>
 
 #include "data/dataset.h"
 #include "data/gridstate.h"
 #include "editors/forms/frm_x_gcall.h"
 #include "editors/gcalleditor.h"
+#include "rounds.h"
 
 namespace {
 
@@ -48,69 +47,63 @@ void BuildContacts(int count) {
     EditRecordNo[15] = 1;
 }
 
-struct Side {
-    std::string name;
-    std::function<void()> prepare;
-    std::function<void()> run;
-    std::vector<double> ms;
-};
-
-double Median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    const size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
-
-double TimeOnce(Side& s) {
-    s.prepare();
-    const auto t0 = std::chrono::steady_clock::now();
-    s.run();
-    const auto t1 = std::chrono::steady_clock::now();
-    return std::chrono::duration<double, std::milli>(t1 - t0).count();
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
-    constexpr int kRounds = 9;
 
     GCallEditor editor;
     std::unique_ptr<Frm_X_GCall> dialog;
-    size_t shown = 0;
-    std::vector<Side> sides;
-    sides.push_back({"fill, 10000 group contacts", [] { BuildContacts(kContactCount); }, [&] { editor.Load(); }, {}});
-    sides.push_back({"fill, 5000 group contacts", [] { BuildContacts(kContactCount / 2); }, [&] { editor.Load(); }, {}});
-    sides.push_back({"dialog load, 10000 contacts",
-                     [&] {
-                         BuildContacts(kContactCount);
-                         dialog = std::make_unique<Frm_X_GCall>();
-                     },
-                     [&] {
-                         dialog->FormLoad();
-                         shown = static_cast<size_t>(dialog->ListView1[0]->topLevelItemCount());
-                     },
-                     {}});
-    sides.push_back({"\">>\" in the dialog, 10000 contacts",
-                     [&] {
-                         BuildContacts(kContactCount);
-                         dialog = std::make_unique<Frm_X_GCall>();
-                         dialog->FormLoad();
-                         dialog->ListView1[0]->setCurrentItem(dialog->ListView1[0]->topLevelItem(0));
-                     },
-                     [&] { dialog->CommandIn->click(); },
-                     {}});
-
-    for (Side& s : sides) TimeOnce(s);  // warm-up
-    for (int r = 0; r < kRounds; ++r)
-        for (Side& s : sides) s.ms.push_back(TimeOnce(s));
-
-    std::printf("Group-call list editor, %d rounds (median ms):\n", kRounds);
-    for (const Side& s : sides) std::printf("  %-40s %9.3f ms\n", s.name.c_str(), Median(s.ms));
-    std::vector<double> ratio;
-    for (int r = 0; r < kRounds; ++r) ratio.push_back(sides[0].ms[static_cast<size_t>(r)] / sides[1].ms[static_cast<size_t>(r)]);
-    std::printf("  growth 10000 / 5000 contacts: %.2f (linear 2, quadratic 4)\n", Median(ratio));
-    std::printf("  available contacts shown by the dialog: %zu\n", shown);
+    size_t shown = 0, moved = 0;
+    // Each run starts from the contacts built afresh (and a new dialog), untimed.
+    const auto fresh = [&](int count) {
+        dialog.reset();
+        BuildContacts(count);
+    };
+    const auto openDialog = [&] {
+        fresh(kContactCount);
+        dialog = std::make_unique<Frm_X_GCall>();
+    };
+    // Both lists filled: every group contact either available or a member.
+    bool filled = true;
+    const auto fill = [&](int count) -> bench::Side {
+        return {count == kContactCount ? "fill, 10000 group contacts" : "fill, 5000 group contacts",
+                [&] { editor.Load(); }, [&fresh, count] { fresh(count); },
+                [&filled, &editor, count] {
+                    filled = filled && editor.Lists.Members.size() == size_t(kGCallMemberCount) &&
+                             editor.Lists.Avail.size() == size_t(count - kGCallMemberCount);
+                }};
+    };
+    bench::Rounds rounds({fill(kContactCount),
+                          fill(kContactCount / 2),
+                          {"dialog load, 10000 contacts",
+                           [&] {
+                               dialog->FormLoad();
+                               shown = static_cast<size_t>(dialog->ListView1[0]->topLevelItemCount());
+                           },
+                           openDialog},
+                          {"\">>\" in the dialog, 10000 contacts",
+                           [&] {
+                               dialog->CommandIn->click();
+                               moved = static_cast<size_t>(dialog->ListView1[1]->topLevelItemCount());
+                           },
+                           [&] {
+                               // One member fewer, so that ">>" has room to move the contact.
+                               openDialog();
+                               Data.GCallTable[0].Count = kGCallMemberCount - 1;
+                               dialog->FormLoad();
+                               dialog->ListView1[0]->setCurrentItem(dialog->ListView1[0]->topLevelItem(0));
+                           }}},
+                         15);
+    std::printf("Group-call list editor (median, min, max of the rounds):\n");
+    rounds.Run().Print().PrintRatio(0, 1);
+    std::printf("  growth 10000 / 5000 contacts: linear 2, quadratic 4\n");
+    std::printf("  available contacts shown by the dialog: %zu; members after \">>\": %zu\n", shown, moved);
+    dialog.reset();
+    if (!filled || shown != size_t(kContactCount - kGCallMemberCount) || moved != size_t(kGCallMemberCount)) {
+        std::printf("unexpected: the dialog's lists were not filled as they should be\n");
+        return 1;
+    }
     return 0;
 }

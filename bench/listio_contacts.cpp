@@ -2,14 +2,14 @@
 // contacts and applying it, with unique names, with every name equal and
 // numbered (Test, Test1 ... ), and with every name equal and kept; and the
 // export beside a plain write of the same bytes, once into the page cache only
-// and once synced to the disk as the export's safe write is. The sides take turns round
-// by round; each figure is the median of the rounds.
+// and once as the export writes it: into a temporary file, synced (fdatasync)
+// and renamed over the target. Timed through rounds.h: a warm-up, then the
+// sides take turns round by round; the export's ratios to the two plain
+// writes are taken round by round.
 #include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
 #include <cstdio>
-#include <unistd.h>
-#include <vector>
 
 #include "common/textnum.h"
 #include "data/dataset.h"
@@ -40,10 +40,6 @@ public:
     int asked = 0;
 };
 
-using bench::Ms;
-
-double Median(const std::vector<double>& v) { return bench::SpreadOf(v).median; }
-
 QString WriteFile(const QString& path, int n, bool equalNames) {
     QString text = "\"No.\",\"Radio ID\",\"Name\",\"Call Type\",\"Ring\"\r\n";
     for (int i = 1; i <= n; ++i)
@@ -57,16 +53,16 @@ QString WriteFile(const QString& path, int n, bool equalNames) {
     return path;
 }
 
-// Reads and applies one file; checks what the round made.
-void ImportAndApply(const QString& path, Answers& ui, bool number, int n, bool equalNames) {
+// Reads and applies one file; checks what it made.
+bool ImportAndApply(const QString& path, Answers& ui, bool number, int n, bool equalNames) {
     ui.asked = 0;
     ui.number = number;
     ResetConflictState();
     ClearImportFlags();
-    if (ImportFromFile(5, path) != FileImport::Read) std::abort();
+    if (ImportFromFile(5, path) != FileImport::Read) return false;
     ApplyImportedLists();
-    if (equalNames && number && n > 1 && RTrimNul(Data.ContactTable[n - 1].Name.raw()) != QStringLiteral("Test%1").arg(n - 1))
-        std::abort();
+    return !(equalNames && number && n > 1 &&
+             RTrimNul(Data.ContactTable[n - 1].Name.raw()) != QStringLiteral("Test%1").arg(n - 1));
 }
 
 }  // namespace
@@ -77,57 +73,59 @@ int main(int argc, char** argv) {
     qputenv("TQ58_HOME", dir.path().toLocal8Bit());
     Answers ui;
     platform::SetUi(&ui);
-    const int rounds = 7;
-    std::printf("contact list file (median of %d rounds, ms)\n", rounds);
-    std::printf("%6s %9s %9s %9s | %8s %8s %8s %8s %7s %7s\n", "rows", "unique", "numbered", "kept", "lines",
-                "export", "plain", "synced", "ratio", "synced");
+    bool ok = true;
     for (const int n : {2500, 5000, 10000}) {
         const QString unique = WriteFile(dir.filePath("u.CSV"), n, false);
         const QString equal = WriteFile(dir.filePath("e.CSV"), n, true);
-        ImportAndApply(unique, ui, true, n, false);
+        const auto import = [&](const QString& path, bool number, bool equalNames) {
+            ok = ImportAndApply(path, ui, number, n, equalNames) && ok;
+        };
+        import(unique, true, false);
         const QString out = dir.filePath("out.CSV");
         const QString plain = dir.filePath("plain.CSV");
         const std::string plainPath = plain.toStdString();
-        ExportToFile(5, out);
+        ok = ExportToFile(5, out) && ok;
         QFile rf(out);
         rf.open(QIODevice::ReadOnly);
         const QByteArray bytes = rf.readAll();
         rf.close();
-        std::vector<double> tu, tn, tk, te, tp, ts, tl;
-        for (int r = 0; r < rounds; ++r) {
-            tu.push_back(Ms([&] { ImportAndApply(unique, ui, true, n, false); }));
-            tn.push_back(Ms([&] { ImportAndApply(equal, ui, true, n, true); }));
-            tk.push_back(Ms([&] { ImportAndApply(equal, ui, false, n, true); }));
-            ImportAndApply(unique, ui, true, n, false);
-            te.push_back(Ms([&] { ExportToFile(5, out); }));
-            tp.push_back(Ms([&] {
-                bench::PlainWrite(plainPath, bytes.constData(), size_t(bytes.size()), size_t(bytes.size()),
-                                  false);
-            }));
-            ts.push_back(Ms([&] {
-                QFile f(plain);
-                f.open(QIODevice::WriteOnly | QIODevice::Truncate);
-                f.write(bytes);
-                f.flush();
-                ::fsync(f.handle());
-            }));
-            // Building the lines alone.
-            tl.push_back(Ms([&] {
-                ListTextScope texts;
-                const ListUnit* unit = FindListUnit(5);
-                qsizetype size = unit->HeaderLine().size();
-                for (int i = 1; i <= kContactCount; ++i) size += unit->ItemLine(Data, i).size();
-                if (size == 0) std::abort();
-            }));
-        }
-        std::vector<double> ratio, ratioSynced;
-        for (int r = 0; r < rounds; ++r) {
-            ratio.push_back(te[r] / tp[r]);
-            ratioSynced.push_back(te[r] / ts[r]);
-        }
-        std::printf("%6d %9.1f %9.1f %9.1f | %8.2f %8.2f %8.2f %8.2f %7.2f %7.2f\n", n, Median(tu), Median(tn),
-                    Median(tk), Median(tl), Median(te), Median(tp), Median(ts), Median(ratio), Median(ratioSynced));
+        const auto write = [&](bool durable) {
+            ok = bench::PlainWrite(plainPath, bytes.constData(), size_t(bytes.size()), size_t(bytes.size()), durable) &&
+                 ok;
+        };
+        // The export and the plain writes each make a new file where their
+        // last one was removed; the export writes the contacts of the unique file.
+        const auto removeOut = [&] { QFile::remove(out); };
+        const auto removePlain = [&] { QFile::remove(plain); };
+        std::printf("%d contacts (export file %lld bytes)\n", n, static_cast<long long>(bytes.size()));
+        bench::Rounds({{"import, unique names", [&] { import(unique, true, false); }},
+                       {"import, equal names numbered", [&] { import(equal, true, true); }},
+                       {"import, equal names kept", [&] { import(equal, false, true); }},
+                       {"export", [&] { ok = ExportToFile(5, out) && ok; },
+                        [&] {
+                            import(unique, true, false);
+                            removeOut();
+                        }},
+                       {"plain write, synced and renamed", [&] { write(true); }, removePlain},
+                       {"plain write, to the page cache", [&] { write(false); }, removePlain},
+                       // Building the export's lines alone, without the file, from the
+                       // contacts the export wrote.
+                       {"export lines alone", [&] {
+                            ListTextScope texts;
+                            const ListUnit* unit = FindListUnit(5);
+                            qsizetype size = unit->HeaderLine().size();
+                            for (int i = 1; i <= kContactCount; ++i) size += unit->ItemLine(Data, i).size();
+                            ok = size > 0 && ok;
+                        }}})
+            .Run()
+            .Print()
+            .PrintRatio(3, 4)
+            .PrintRatio(3, 5);
     }
     platform::SetUi(nullptr);
+    if (!ok) {
+        std::printf("an import or a write FAILED\n");
+        return 1;
+    }
     return 0;
 }

@@ -2,13 +2,17 @@
 // 10000 contacts: the apply of an import that read all 12 lists (250 group
 // lists of 64 members, 256 channels, 18 keys and the rest found again by
 // name), the apply of a contact import alone (every other list re-resolved),
-// and the export of all 12 lists through an index file. Reading the files is
-// timed apart from the apply. Each figure is the median of the rounds.
+// and the export of all 12 lists through an index file (each file written to
+// a temporary file, synced and renamed). Reading the files is timed apart
+// from the apply. Timed through rounds.h: a warm-up, then every operation at
+// every size takes its turn round by round; the growth from 5000 to 10000
+// contacts is the ratio taken round by round.
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <utility>
 #include <vector>
 
 #include "../tests/listio/listdata.h"
@@ -24,33 +28,42 @@
 
 namespace {
 
-// No question is asked of these files; any message would be a fault.
+// No question is asked of these files; any message is a fault.
 class NoUi : public platform::UiServices {
 public:
     platform::MsgAnswer Message(const QString& text, platform::MsgButtons, platform::MsgIcon,
                                 const QString&) override {
         std::fprintf(stderr, "unexpected message: %s\n", qPrintable(text));
-        std::abort();
+        asked = true;
+        return platform::MsgAnswer::Ok;
     }
     QString OpenFileName(const QString&, const QString&, const QString&) override { return {}; }
     QString SaveFileName(const QString&, const QString&, const QString&) override { return {}; }
     int ShowForm(const QString&) override { return 0; }
+    bool asked = false;
 };
-
-using bench::Ms;
-
-double Median(const std::vector<double>& v) { return bench::SpreadOf(v).median; }
 
 // Reads the files of the index (all lists, or the contacts alone) into the
 // working copies.
-void ReadLists(const QString& folder, bool contactsOnly) {
+bool ReadLists(const QString& folder, bool contactsOnly) {
     ResetConflictState();
     ClearImportFlags();
+    bool ok = true;
     for (const ListFileEntry& e : SetDefaultListFiles()) {
         if (!IsListOffered(e.ListType) || (contactsOnly && e.ListType != 5)) continue;
-        if (ImportFromFile(e.ListType, folder + "/" + e.FileName) != FileImport::Read) std::abort();
+        ok = ImportFromFile(e.ListType, folder + "/" + e.FileName) == FileImport::Read && ok;
     }
+    return ok;
 }
+
+// Every list at capacity against one number of contacts, with the fields the
+// list files carry, and the folder its files are written to.
+struct Case {
+    int contacts;
+    DataSet full;
+    QStringList expected;
+    QString folder;
+};
 
 }  // namespace
 
@@ -61,40 +74,56 @@ int main(int argc, char** argv) {
     // The shipped English texts name the columns and the files.
     QDir().mkpath(dir.filePath("language"));
     if (!QFile::copy(QCoreApplication::applicationDirPath() + "/language/english.ini",
-                     dir.filePath("language/english.ini")))
-        std::abort();
+                     dir.filePath("language/english.ini"))) {
+        std::printf("the English language file is missing beside the program\n");
+        return 1;
+    }
     LanguageFile = QStringLiteral("\\language\\english.ini");
     NoUi ui;
     platform::SetUi(&ui);
-    const int rounds = 7;
-    std::printf("list files of every list at capacity (median of %d rounds, ms)\n", rounds);
-    std::printf("%8s %9s %9s %11s %11s %9s\n", "contacts", "read all", "apply all", "read cont.", "apply cont.",
-                "export");
+    bool ok = true;
+
+    std::vector<Case> cases;
     for (const int n : {2500, 5000, 10000}) {
         Data = DataSet();
         listdata::FillEveryList(n, false);
-        const DataSet full = Data;
-        const QStringList expected = listdata::CarriedFields(full);
-        const QString folder = dir.filePath(QString::number(n));
-        QDir().mkpath(folder);
-        std::vector<double> readAll, applyAll, readContacts, applyContacts, exported;
-        for (int r = 0; r < rounds; ++r) {
-            Data = full;
-            ExportTally tally;
-            exported.push_back(Ms([&] { ExportToFileList(folder + "/all.LST", tally); }));
-            if (!tally.Complete()) std::abort();
-
-            readAll.push_back(Ms([&] { ReadLists(folder, false); }));
-            applyAll.push_back(Ms([] { ApplyImportedLists(); }));
-            if (listdata::CarriedFields(Data) != expected) std::abort();
-
-            readContacts.push_back(Ms([&] { ReadLists(folder, true); }));
-            applyContacts.push_back(Ms([] { ApplyImportedLists(); }));
-            if (listdata::CarriedFields(Data) != expected) std::abort();
-        }
-        std::printf("%8d %9.1f %9.1f %11.1f %11.1f %9.1f\n", n, Median(readAll), Median(applyAll),
-                    Median(readContacts), Median(applyContacts), Median(exported));
+        cases.push_back({n, Data, listdata::CarriedFields(Data), dir.filePath(QString::number(n))});
+        QDir().mkpath(cases.back().folder);
     }
+    // Per number of contacts, in this order within a round: the export from
+    // the full data, reading all 12 files, applying them (to the full data,
+    // which shares its tables with the copy it came from, as after a load),
+    // reading the contact file alone and applying it (every other list
+    // re-resolved). Each apply reads its files again beforehand, untimed, and
+    // its result is checked afterwards.
+    std::vector<bench::Side> sides;
+    for (const Case& c : cases) {
+        const QString n = QString::number(c.contacts);
+        sides.push_back({("export, " + n).toStdString(),
+                         [&] {
+                             ExportTally tally;
+                             ExportToFileList(c.folder + "/all.LST", tally);
+                             ok = tally.Complete() && ok;
+                         },
+                         [&] { Data = c.full; }});
+        for (const bool contactsOnly : {false, true}) {
+            const QString what = contactsOnly ? QStringLiteral("contacts") : QStringLiteral("all");
+            sides.push_back({("read " + what + ", " + n).toStdString(),
+                             [&c, &ok, contactsOnly] { ok = ReadLists(c.folder, contactsOnly) && ok; }});
+            sides.push_back({("apply " + what + ", " + n).toStdString(), [] { ApplyImportedLists(); },
+                             [&c, &ok, contactsOnly] { ok = ReadLists(c.folder, contactsOnly) && ok; },
+                             [&c, &ok] { ok = listdata::CarriedFields(Data) == c.expected && ok; }});
+        }
+    }
+    std::printf("list files of every list at capacity against 2500, 5000 and 10000 contacts\n");
+    bench::Rounds rounds(std::move(sides));
+    rounds.Run().Print();
+    // Growth from 5000 to 10000 contacts (linear 2), round by round.
+    for (size_t k = 0; k < 5; ++k) rounds.PrintRatio(10 + k, 5 + k);
     platform::SetUi(nullptr);
+    if (!ok || ui.asked) {
+        std::printf("an export, a read or an apply FAILED\n");
+        return 1;
+    }
     return 0;
 }

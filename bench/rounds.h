@@ -5,7 +5,8 @@
 // busy moment of the machine falls on both. Before every run the dirty pages
 // of the previous one are flushed (`sync`), so that each side starts from the
 // same disk state; an untimed `prepare` puts the side's own state in place
-// (a fresh simulated radio, the tables to be changed again ...).
+// (a fresh simulated radio, the tables to be changed again ...), and an
+// untimed `after` may check what the run made.
 //
 // Figures: the median time of each side, and the ratio of two sides taken
 // round by round, with its median, minimum and maximum: one slow round of a
@@ -27,6 +28,7 @@ struct Side {
     std::string name;
     std::function<void()> run;            // the timed work
     std::function<void()> prepare = {};   // untimed, before each round's runs
+    std::function<void()> after = {};     // untimed, after them (checks of the result)
 };
 
 struct Spread {
@@ -95,7 +97,9 @@ private:
         const auto runs = [&] {
             for (int k = 0; k < repeat_; ++k) s.run();
         };
-        return Ms(runs) / repeat_;
+        const double ms = Ms(runs) / repeat_;
+        if (s.after) s.after();
+        return ms;
     }
 
     std::vector<Side> sides_;
