@@ -190,6 +190,8 @@ struct FastTables {
     // The decoder's fast path: the unit of each pair learnt to be a plain
     // character, 0 for every other pair. Half the size of pair, so more of
     // it stays in the cache.
+    // Indexed by the two bytes as one little-endian word (trail byte * 256
+    // + lead byte), which is how the decoder loads them.
     std::atomic<uint16_t> pairUnit[0x10000];
 };
 
@@ -324,6 +326,9 @@ bool TableEncode(QStringView text, int codePage, QByteArray& out) {
     return true;
 }
 
+// The two bytes at p as pairUnit's index.
+inline unsigned PairWord(const unsigned char* p) { return unsigned(p[1]) << 8 | p[0]; }
+
 // One character decoded through the tables in full, learning what they do
 // not know yet: the bytes it took, or -1 when it needs iconv's own handling.
 [[gnu::noinline]] qsizetype DecodeStep(FastTables& t, const unsigned char* p, const unsigned char* end,
@@ -336,7 +341,7 @@ bool TableEncode(QStringView text, int codePage, QByteArray& out) {
     if (s & kLead) {
         const uint32_t e = p + 1 < end ? PairEntry(t, p[0], p[1], codePage) : kBadByte;
         if (e & kChar) {
-            t.pairUnit[unsigned(p[0]) << 8 | p[1]].store(uint16_t(e & 0xFFFF), std::memory_order_relaxed);
+            t.pairUnit[PairWord(p)].store(uint16_t(e & 0xFFFF), std::memory_order_relaxed);
             unit = char16_t(e & 0xFFFF);
             return 2;
         }
@@ -361,19 +366,24 @@ bool TableEncode(QStringView text, int codePage, QByteArray& out) {
     char16_t* o = out;
     const auto* p = reinterpret_cast<const unsigned char*>(data);
     const auto* const end = p + size;
+    // A pair starts before the last byte.
+    const auto* const last = end - 1;
+    const std::atomic<uint16_t>* const pairUnit = t.pairUnit;
+    const std::atomic<uint32_t>* const single = t.single;
     while (p < end) {
         // The pairs and plain single bytes straight from the tables. A pair
         // is in pairUnit only once its first byte has been found to be a lead
         // byte, so a unit found there needs no look at that byte first ...
-        if (*p >= 0x80 && p + 1 < end) {
-            const uint16_t u = t.pairUnit[unsigned(p[0]) << 8 | p[1]].load(std::memory_order_relaxed);
+        const unsigned b = *p;
+        if (b >= 0x80 && p < last) {
+            const uint16_t u = pairUnit[PairWord(p)].load(std::memory_order_relaxed);
             if (u != 0) {
                 *o++ = u;
                 p += 2;
                 continue;
             }
         }
-        const uint32_t s = t.single[*p].load(std::memory_order_relaxed);
+        const uint32_t s = single[b].load(std::memory_order_relaxed);
         if (s & kChar) {
             *o++ = char16_t(s & 0xFFFF);
             ++p;
