@@ -7,7 +7,12 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "data/band.h"
 #include "data/datafile.h"
@@ -97,16 +102,28 @@ int main(int argc, char** argv) {
     std::printf("load\n");
     bool loaded = true;
     qsizetype read = 0;
+    // Two plain reads of the file: into a new array each time, and into
+    // storage kept from read to read, as the load itself reads (no fresh
+    // pages to fault in, so the harder baseline).
+    const std::string path = DataFilePath.toStdString();
+    std::vector<char> kept(size_t(bytes.size()) + 1);
     bench::Rounds({{"LoadDataFile", [&] { loaded = LoadDataFile() && loaded; }},
-                   {"plain read", [&] {
+                   {"plain read, new array", [&] {
                         QFile p(DataFilePath);
                         p.open(QIODevice::ReadOnly);
                         read += p.readAll().size();
+                    }},
+                   {"plain read, kept storage", [&] {
+                        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+                        if (fd < 0) return;
+                        for (ssize_t n; (n = ::read(fd, kept.data(), kept.size())) > 0;) read += n;
+                        ::close(fd);
                     }}},
                   15, 5)
         .Run()
         .Print()
-        .PrintRatio(0, 1);
+        .PrintRatio(0, 1)
+        .PrintRatio(0, 2);
 
     // The modified test on the working data as it is after a load: every
     // table copied (as after a change), the texts still shared with the file
