@@ -133,6 +133,14 @@ public:
     void operator()(std::array<T, N>& a) {
         for (T& e : a) (*this)(e);
     }
+    // Bytes (reserved blocks above all) in one copy.
+    template <size_t N>
+    void operator()(std::array<uint8_t, N>& a) {
+        if (Need(N)) {
+            std::memcpy(a.data(), data_ + pos_, N);
+            pos_ += N;
+        }
+    }
     void operator()(QByteArray& a);
     template <class R>
         requires HasFields<R, ByteReader>
