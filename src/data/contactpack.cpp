@@ -120,19 +120,8 @@ const ContactInfo& BlankContact() {
     return blank;
 }
 
-// Decodes packed bytes straight into a fixed-length field.
-template <int N>
-void SetPackedField(FixedText<N>& field, const char* start, int32_t n) {
-    if (n <= N) {
-        // The padding first (a copy of known size), then the text over it.
-        char16_t* const o = field.overwrite();
-        std::memcpy(o, fixedtext_detail::kSpaces<N>.text, N * sizeof(char16_t));
-        if (platform::DecodeCpInto(start, n, kPackedContactsCodePage, o) >= 0) return;
-    }
-    recordio::DecodeInto(field, start, n, kPackedContactsCodePage);
-}
-
-bool ReadContact(const char* block, int32_t len, TextEnds& ends, int32_t& pos, ContactInfo& out) {
+bool ReadContact(const char* block, int32_t len, TextEnds& ends, const platform::CpDecoder& decoder, int32_t& pos,
+                 ContactInfo& out) {
     if (pos < 0 || len - pos < 6) return false;
     int32_t at[6];
     int32_t p = pos + 6;
@@ -156,12 +145,12 @@ bool ReadContact(const char* block, int32_t len, TextEnds& ends, int32_t& pos, C
     out.CallType = static_cast<int16_t>((b[5] / 16) & 3);
     out.Ring = static_cast<int16_t>((b[5] / 64) & 3);
     out.Used = 1;
-    SetPackedField(out.Name, block + pos + 6, at[0] - (pos + 6));
-    SetPackedField(out.City, block + at[0] + 1, at[1] - at[0] - 1);
-    SetPackedField(out.Callsign, block + at[1] + 1, at[2] - at[1] - 1);
-    SetPackedField(out.State, block + at[2] + 1, at[3] - at[2] - 1);
-    SetPackedField(out.Country, block + at[3] + 1, at[4] - at[3] - 1);
-    SetPackedField(out.Remarks, block + at[4] + 1, at[5] - at[4] - 1);
+    recordio::DecodeInto(out.Name, block + pos + 6, at[0] - (pos + 6), decoder);
+    recordio::DecodeInto(out.City, block + at[0] + 1, at[1] - at[0] - 1, decoder);
+    recordio::DecodeInto(out.Callsign, block + at[1] + 1, at[2] - at[1] - 1, decoder);
+    recordio::DecodeInto(out.State, block + at[2] + 1, at[3] - at[2] - 1, decoder);
+    recordio::DecodeInto(out.Country, block + at[3] + 1, at[4] - at[3] - 1, decoder);
+    recordio::DecodeInto(out.Remarks, block + at[4] + 1, at[5] - at[4] - 1, decoder);
     pos = p;
     return true;
 }
@@ -170,13 +159,14 @@ bool ReadContact(const char* block, int32_t len, TextEnds& ends, int32_t& pos, C
 
 bool UnpackContact(const char* block, int32_t len, int32_t& pos, ContactInfo& out) {
     TextEnds ends(block, len);
-    return ReadContact(block, len, ends, pos, out);
+    return ReadContact(block, len, ends, platform::CpDecoder(kPackedContactsCodePage), pos, out);
 }
 
 UnpackResult LoadPackedContacts(const char* block, int32_t len, int32_t count, ContactTableType& table,
                                 bool tick) {
     int32_t pos = 0;
     TextEnds ends(block, len);
+    const platform::CpDecoder decoder(kPackedContactsCodePage);
     // The table's own records: looked up once, not per contact.
     ContactInfo* const rows = &*table.begin();
     for (int32_t i = 0; i < count; ++i) {
@@ -185,7 +175,7 @@ UnpackResult LoadPackedContacts(const char* block, int32_t len, int32_t count, C
             for (int32_t k = i; k < count; ++k) rows[k] = BlankContact();
             return UnpackResult::ShortBlock;
         }
-        if (!ReadContact(block, len, ends, pos, rows[i])) return UnpackResult::Error;
+        if (!ReadContact(block, len, ends, decoder, pos, rows[i])) return UnpackResult::Error;
         if (tick) ProgressTick();
     }
     // More than the declared contacts and the spare byte: the count is wrong.

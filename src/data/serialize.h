@@ -29,20 +29,24 @@ namespace recordio {
 // the field's own cut and padding would, decoding straight into the field's
 // storage where it can.
 template <int N>
-void DecodeInto(FixedText<N>& field, const char* data, qsizetype n, int codePage) {
+void DecodeInto(FixedText<N>& field, const char* data, qsizetype n, const platform::CpDecoder& decoder) {
     // A byte never gives more than one unit: up to N bytes decode in place,
     // longer texts through a buffer, cut to the field.
     char16_t buf[256];
     if (n <= qsizetype(std::size(buf))) {
         char16_t* o = field.overwrite();
         std::memcpy(o, fixedtext_detail::kSpaces<N>.text, N * sizeof(char16_t));  // the padding
-        const qsizetype got = platform::DecodeCpInto(data, n, codePage, n <= N ? o : buf);
+        const qsizetype got = decoder.Into(data, n, n <= N ? o : buf);
         if (got >= 0) {
             if (n > N) std::copy(buf, buf + std::min<qsizetype>(got, N), o);
             return;
         }
     }
-    field = platform::DecodeCpPadded(data, n, codePage, N);
+    field = platform::DecodeCpPadded(data, n, decoder.codePage(), N);
+}
+template <int N>
+void DecodeInto(FixedText<N>& field, const char* data, qsizetype n, int codePage) {
+    DecodeInto(field, data, n, platform::CpDecoder(codePage));
 }
 
 template <class R, class V>
@@ -98,7 +102,7 @@ private:
 class ByteReader {
 public:
     ByteReader(const char* data, qsizetype size, int codePage = platform::SystemAnsiCodePage())
-        : data_(data), size_(size < 0 ? 0 : size), cp_(codePage) {}
+        : data_(data), size_(size < 0 ? 0 : size), decoder_(codePage) {}
     explicit ByteReader(const QByteArray& bytes, int codePage = platform::SystemAnsiCodePage())
         : ByteReader(bytes.constData(), bytes.size(), codePage) {}
     // The reader keeps a pointer into the bytes: a temporary would dangle.
@@ -125,7 +129,7 @@ public:
     template <int N>
     void operator()(FixedText<N>& t) {
         if (Need(N)) {
-            DecodeInto(t, data_ + pos_, N, cp_);
+            DecodeInto(t, data_ + pos_, N, decoder_);
             pos_ += N;
         }
     }
@@ -181,7 +185,7 @@ private:
     const char* data_;
     qsizetype size_;
     qsizetype pos_ = 0;
-    int cp_;
+    platform::CpDecoder decoder_;
     bool ok_ = true;
 };
 

@@ -179,7 +179,7 @@ constexpr uint32_t kUnknown = 0;
 constexpr uint32_t kSlow = 1;
 constexpr uint32_t kOne = 0x10000;      // encodes to one byte (low 8 bits)
 constexpr uint32_t kTwo = 0x20000;      // encodes to two bytes (lead in bits 8-15)
-constexpr uint32_t kChar = 0x40000;     // decodes to one UTF-16 unit (low 16 bits)
+constexpr uint32_t kChar = CpDecoder::kDecodedChar;  // decodes to one UTF-16 unit (low 16 bits)
 constexpr uint32_t kLead = 0x80000;     // a byte that needs a second byte
 constexpr uint32_t kBadByte = 0x100000; // one byte kept as it is (UndecodedByte)
 
@@ -360,36 +360,17 @@ inline unsigned PairWord(const unsigned char* p) { return unsigned(p[1]) << 8 | 
 
 // Decodes through the tables into out (room for size units); the count of
 // units, or -1 when a sequence needs iconv's own handling.
-[[gnu::always_inline]] inline qsizetype TableDecode(const char* data, qsizetype size, int codePage,
-                                                    char16_t* out) {
+// Decodes through the tables into out (room for size units), learning what
+// they do not know yet; the count of units, or -1 when a sequence needs
+// iconv's own handling.
+qsizetype TableDecode(const char* data, qsizetype size, int codePage, char16_t* out) {
+    const CpDecoder known(codePage);
     FastTables& t = Tables(Slot(codePage));
     char16_t* o = out;
     const auto* p = reinterpret_cast<const unsigned char*>(data);
     const auto* const end = p + size;
-    // A pair starts before the last byte.
-    const auto* const last = end - 1;
-    const std::atomic<uint16_t>* const pairUnit = t.pairUnit;
-    const std::atomic<uint32_t>* const single = t.single;
-    while (p < end) {
-        // The pairs and plain single bytes straight from the tables. A pair
-        // is in pairUnit only once its first byte has been found to be a lead
-        // byte, so a unit found there needs no look at that byte first ...
-        const unsigned b = *p;
-        if (b >= 0x80 && p < last) {
-            const uint16_t u = pairUnit[PairWord(p)].load(std::memory_order_relaxed);
-            if (u != 0) {
-                *o++ = u;
-                p += 2;
-                continue;
-            }
-        }
-        const uint32_t s = single[b].load(std::memory_order_relaxed);
-        if (s & kChar) {
-            *o++ = char16_t(s & 0xFFFF);
-            ++p;
-            continue;
-        }
-        // ... everything else (first sight, invalid bytes) the long way.
+    // What the tables know, then each first sight and invalid byte the long way.
+    while ((p = known.Known(p, end, o)) < end) {
         char16_t unit = 0;
         const qsizetype step = DecodeStep(t, p, end, codePage, unit);
         if (step < 0) return -1;
@@ -429,6 +410,13 @@ void AppendEncodedCp(QByteArray& out, QStringView text, int codePage) {
         if (TableEncode(text, codePage, out)) return;
     }
     out.append(EncodeCp(text.toString(), codePage));
+}
+
+CpDecoder::CpDecoder(int codePage) : codePage_(codePage) {
+    if (codePage == 65001) return;
+    FastTables& t = Tables(Slot(codePage));
+    single_ = t.single;
+    pairUnit_ = t.pairUnit;
 }
 
 qsizetype DecodeCpInto(const char* data, qsizetype size, int codePage, char16_t* out) {

@@ -12,6 +12,8 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringView>
+#include <atomic>
+#include <cstdint>
 
 namespace platform {
 
@@ -29,6 +31,63 @@ QString DecodeCpPadded(const char* data, qsizetype size, int codePage, qsizetype
 // the general conversion (DecodeCp). Where it decodes, it gives exactly the
 // units DecodeCp gives.
 qsizetype DecodeCpInto(const char* data, qsizetype size, int codePage, char16_t* out);
+// DecodeCpInto for many short texts of one code page (the texts of a table
+// of records): the code page's tables are looked up once, and the bytes they
+// already know decode inline, with no call.
+class CpDecoder {
+public:
+    explicit CpDecoder(int codePage);
+    int codePage() const { return codePage_; }
+
+    // Exactly what DecodeCpInto(data, size, codePage(), out) gives.
+    [[gnu::always_inline]] qsizetype Into(const char* data, qsizetype size, char16_t* out) const {
+        if (size <= 0) return 0;
+        const auto* const begin = reinterpret_cast<const unsigned char*>(data);
+        char16_t* o = out;
+        if (single_ && Known(begin, begin + size, o) == begin + size) return o - out;
+        return DecodeCpInto(data, size, codePage_, out);
+    }
+
+    // Decodes from p while the tables know every character; returns where
+    // that stopped (end when the text is done) and moves o past the units.
+    // Needs a code page with tables (not UTF-8).
+    [[gnu::always_inline]] const unsigned char* Known(const unsigned char* p, const unsigned char* end,
+                                                     char16_t*& o) const {
+        // A pair starts before the last byte. A pair is in pairUnit only once
+        // its first byte has been found to be a lead byte, so a unit found
+        // there needs no look at that byte first.
+        const unsigned char* const last = end - 1;
+        while (p < end) {
+            const unsigned b = *p;
+            if (b >= 0x80 && p < last) {
+                const uint16_t u = pairUnit_[unsigned(p[1]) << 8 | b].load(std::memory_order_relaxed);
+                if (u != 0) {
+                    *o++ = u;
+                    p += 2;
+                    continue;
+                }
+            }
+            const uint32_t s = single_[b].load(std::memory_order_relaxed);
+            if (!(s & kDecodedChar)) break;
+            *o++ = char16_t(s & 0xFFFF);
+            ++p;
+        }
+        return p;
+    }
+
+    // Marks a single byte's table entry that decodes to the unit in its low
+    // 16 bits.
+    static constexpr uint32_t kDecodedChar = 0x40000;
+
+private:
+    int codePage_;
+    // One entry per single byte; one unit per pair, indexed by the pair as a
+    // little-endian word (trail byte * 256 + lead byte), 0 where none is
+    // known. Both null for UTF-8.
+    const std::atomic<uint32_t>* single_ = nullptr;
+    const std::atomic<uint16_t>* pairUnit_ = nullptr;
+};
+
 // Appends the encoding of text to out (the same bytes EncodeCp gives).
 void AppendEncodedCp(QByteArray& out, QStringView text, int codePage);
 

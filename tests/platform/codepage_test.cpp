@@ -148,6 +148,17 @@ TEST_P(CodePageTables, MixedTextsMatchIconvBothWays) {
         const int m = int(rng() % 12);
         for (int i = 0; i < m; ++i) bytes.append(char(rng() % 4 == 0 ? rng() % 0x80 : 0x80 + rng() % 0x80));
         const QString dec = RefDecode(bytes, cp);
+        // The inline decoder for many texts gives the same, on first sight
+        // of the bytes and once the tables have learnt them.
+        const platform::CpDecoder decoder(cp);
+        std::vector<char16_t> units(size_t(bytes.size()) + 1), plain(units.size());
+        for (int pass = 0; pass < 2; ++pass) {
+            const qsizetype got = decoder.Into(bytes.constData(), bytes.size(), units.data());
+            if (got >= 0) {
+                ASSERT_EQ(QStringView(units.data(), got), dec);
+            }
+            ASSERT_EQ(got, platform::DecodeCpInto(bytes.constData(), bytes.size(), cp, plain.data()));
+        }
         ASSERT_EQ(platform::DecodeCp(bytes, cp), dec);
         QString padded = dec;
         if (padded.size() < 16) padded.resize(16, QLatin1Char(' '));
