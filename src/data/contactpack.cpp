@@ -90,24 +90,31 @@ class TextEnds {
 public:
     TextEnds(const char* block, int32_t len) : block_(block), len_(len) {}
 
-    // The first 0 byte at or after from; false when none is left.
-    bool Next(int32_t from, int32_t& at) {
-        while (from >= 0 && from < len_) {
-            if (from < start_ || from >= start_ + 64) {
-                start_ = from;
-                bits_ = ZeroBits(block_ + from, len_ - from);
+    // The first count 0 bytes at or after from, in order; false when the
+    // block holds fewer.
+    template <size_t N>
+    bool Next(int32_t from, int32_t (&at)[N]) {
+        if (from < 0 || from > len_) return false;
+        if (from < start_ || from >= start_ + 64) Load(from);
+        uint64_t bits = bits_ & (~uint64_t(0) << (from - start_));
+        for (int32_t& end : at) {
+            while (bits == 0) {
+                if (start_ + 64 >= len_) return false;
+                Load(start_ + 64);
+                bits = bits_;
             }
-            const uint64_t bits = bits_ & (~uint64_t(0) << (from - start_));
-            if (bits != 0) {
-                at = static_cast<int32_t>(start_ + std::countr_zero(bits));
-                return true;
-            }
-            from = static_cast<int32_t>(std::min<int64_t>(start_ + 64, len_));
+            end = static_cast<int32_t>(start_ + std::countr_zero(bits));
+            bits &= bits - 1;
         }
-        return false;
+        return true;
     }
 
 private:
+    void Load(int64_t from) {
+        start_ = from;
+        bits_ = ZeroBits(block_ + from, len_ - from);
+    }
+
     const char* block_;
     int32_t len_;
     int64_t start_ = -100;  // no window yet
@@ -124,11 +131,8 @@ bool ReadContact(const char* block, int32_t len, TextEnds& ends, const platform:
                  ContactInfo& out) {
     if (pos < 0 || len - pos < 6) return false;
     int32_t at[6];
-    int32_t p = pos + 6;
-    for (int32_t& end : at) {
-        if (!ends.Next(p, end)) return false;
-        p = end + 1;
-    }
+    if (!ends.Next(pos + 6, at)) return false;
+    const int32_t p = at[5] + 1;
     const auto* b = reinterpret_cast<const unsigned char*>(block + pos);
     // Every field is set in place, the texts decoded straight into their
     // fields, so nothing of an older record read over survives.
