@@ -126,9 +126,10 @@ int main(int argc, char** argv) {
         .PrintRatio(0, 2);
 
     // The modified test on the working data as it is after a load: every
-    // table copied (as after a change), the texts still shared with the file
-    // image; then read on its own, so that every text is compared character
-    // by character; then right after a load, where the tables are shared.
+    // table copied (as after a change); then a data set read on its own,
+    // sharing nothing with the file image; then right after a load, where
+    // the tables are shared. Texts live in their records, so the first two
+    // compare every record byte for byte.
     std::printf("modified test\n");
     bool modified = false;
     DataSet own;
