@@ -3,6 +3,7 @@
 #include "common/featureflags.h"
 #include "common/textnum.h"
 #include "data/dataset.h"
+#include "data/fileimage.h"
 #include "listio/csvline.h"
 #include "listio/tablelist.h"
 #include "listio/valuetexts.h"
@@ -53,8 +54,10 @@ auto WithText(C& c, int16_t field, Fn fn) {
     }
 }
 
-QString TextOf(const ContactInfo& c, int16_t field) {
-    return WithText(c, field, [](const auto& t) { return RTrimNul(t.raw()); });
+// The text as written to a list file: trailing spaces removed, then cut
+// before the first NUL; a view into the record.
+QStringView TextOf(const ContactInfo& c, int16_t field) {
+    return WithText(c, field, [](const auto& t) { return FieldTextView(t); });
 }
 
 // The columns are matched by their own rules: language texts, then the

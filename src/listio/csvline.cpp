@@ -1,6 +1,9 @@
 #include "listio/csvline.h"
 
+#include <charconv>
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "common/formatters.h"
 #include "common/textnum.h"
@@ -10,13 +13,13 @@
 #include "platform/locale.h"
 #include "platform/ui.h"
 
-ListLineBuilder& ListLineBuilder::Add(const QString& text) {
+ListLineBuilder& ListLineBuilder::Add(QStringView text) {
     if (first_) line_.reserve(160);
     if (!first_) line_ += QLatin1Char(',');
     first_ = false;
     line_ += QLatin1Char('"');
     if (text.contains(QLatin1Char('"'))) {
-        QString doubled = text;
+        QString doubled = text.toString();
         doubled.replace(QLatin1String("\""), QLatin1String("\"\""));
         line_ += doubled;
     } else {
@@ -24,6 +27,14 @@ ListLineBuilder& ListLineBuilder::Add(const QString& text) {
     }
     line_ += QLatin1Char('"');
     return *this;
+}
+
+ListLineBuilder& ListLineBuilder::Add(long number) {
+    char digits[24];
+    const char* const end = std::to_chars(std::begin(digits), std::end(digits), number).ptr;
+    char16_t units[24];
+    std::copy(static_cast<const char*>(digits), end, units);
+    return Add(QStringView(units, end - digits));
 }
 
 ListLineBuilder& ListLineBuilder::AddTrailingComma() {

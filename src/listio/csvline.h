@@ -4,6 +4,7 @@
 // (ColumnMap), item numbers, and the number and text rules of the fields.
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -14,8 +15,10 @@
 // every inner double quote doubled, and a double quote.
 class ListLineBuilder {
 public:
-    ListLineBuilder& Add(const QString& text);
-    ListLineBuilder& Add(long number) { return Add(QString::number(number)); }
+    ListLineBuilder& Add(QStringView text);
+    ListLineBuilder& Add(const QString& text) { return Add(QStringView(text)); }
+    // The number in decimal, as QString::number writes it.
+    ListLineBuilder& Add(long number);
     // Appends a comma with nothing after it (an empty last field that some
     // lists write).
     ListLineBuilder& AddTrailingComma();
