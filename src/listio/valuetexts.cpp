@@ -3,6 +3,7 @@
 #include <QHash>
 #include <array>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "common/featureflags.h"
@@ -18,10 +19,12 @@ QHash<qint64, QString> g_texts;
 // The cache key of a text: its section's number in the order first asked,
 // then its id.
 qint64 TextKey(long id, const char* section) {
-    static std::vector<QByteArray> sections;
+    // Sections are mostly named by the same few literals: their addresses
+    // are compared before their texts.
+    static std::vector<std::pair<const char*, QByteArray>> sections;
     size_t i = 0;
-    while (i < sections.size() && sections[i] != section) ++i;
-    if (i == sections.size()) sections.emplace_back(section);
+    while (i < sections.size() && sections[i].first != section && sections[i].second != section) ++i;
+    if (i == sections.size()) sections.emplace_back(section, QByteArray(section));
     return (static_cast<qint64>(i) << 40) | (static_cast<qint64>(id) & ((qint64{1} << 40) - 1));
 }
 

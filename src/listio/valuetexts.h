@@ -9,7 +9,8 @@
 
 // Language text `id` of a section ("OTHER" unless said) as the list files use
 // it. While a ListTextScope lives (one export or import), each text is looked
-// up once.
+// up once. A section is named by a string that lives for the whole run (a
+// literal).
 QString ListText(long id);
 QString ListText(long id, const char* section);
 class ListTextScope {
