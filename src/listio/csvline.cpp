@@ -14,18 +14,20 @@
 #include "platform/ui.h"
 
 ListLineBuilder& ListLineBuilder::Add(QStringView text) {
-    if (first_) line_.reserve(160);
-    if (!first_) line_ += QLatin1Char(',');
+    if (!first_) line_.append(u',');
     first_ = false;
-    line_ += QLatin1Char('"');
-    if (text.contains(QLatin1Char('"'))) {
-        QString doubled = text.toString();
-        doubled.replace(QLatin1String("\""), QLatin1String("\"\""));
-        line_ += doubled;
+    line_.append(u'"');
+    const char16_t* const begin = text.utf16();
+    const char16_t* const end = begin + text.size();
+    if (std::find(begin, end, u'"') == end) {
+        line_.append(begin, text.size());
     } else {
-        line_ += text;
+        for (const char16_t* c = begin; c != end; ++c) {
+            line_.append(*c);
+            if (*c == u'"') line_.append(u'"');
+        }
     }
-    line_ += QLatin1Char('"');
+    line_.append(u'"');
     return *this;
 }
 
@@ -38,7 +40,7 @@ ListLineBuilder& ListLineBuilder::Add(long number) {
 }
 
 ListLineBuilder& ListLineBuilder::AddTrailingComma() {
-    line_ += QLatin1Char(',');
+    line_.append(u',');
     return *this;
 }
 

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <QStringView>
+#include <QVarLengthArray>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -22,10 +23,12 @@ public:
     // Appends a comma with nothing after it (an empty last field that some
     // lists write).
     ListLineBuilder& AddTrailingComma();
-    const QString& Line() const { return line_; }
+    QString Line() const { return QString(reinterpret_cast<const QChar*>(line_.data()), line_.size()); }
 
 private:
-    QString line_;
+    // The line so far; a line of a list file mostly fits without an
+    // allocation.
+    QVarLengthArray<char16_t, 256> line_;
     bool first_ = true;
 };
 
