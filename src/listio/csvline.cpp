@@ -1,6 +1,5 @@
 #include "listio/csvline.h"
 
-#include <charconv>
 #include <algorithm>
 #include <cmath>
 #include <iterator>
@@ -32,11 +31,16 @@ ListLineBuilder& ListLineBuilder::Add(QStringView text) {
 }
 
 ListLineBuilder& ListLineBuilder::Add(long number) {
-    char digits[24];
-    const char* const end = std::to_chars(std::begin(digits), std::end(digits), number).ptr;
     char16_t units[24];
-    std::copy(static_cast<const char*>(digits), end, units);
-    return Add(QStringView(units, end - digits));
+    char16_t* const end = std::end(units);
+    char16_t* p = end;
+    unsigned long rest = number < 0 ? 0UL - static_cast<unsigned long>(number) : static_cast<unsigned long>(number);
+    do {
+        *--p = char16_t(u'0' + rest % 10);
+        rest /= 10;
+    } while (rest != 0);
+    if (number < 0) *--p = u'-';
+    return Add(QStringView(p, end - p));
 }
 
 ListLineBuilder& ListLineBuilder::AddTrailingComma() {

@@ -184,6 +184,19 @@ constexpr ValueKind kKinds[] = {
 };
 
 const ValueKind* FindKind(int listType, int kind) {
+    // The kinds by list type and kind number, indexed once: every line of a
+    // list file asks for some of them.
+    constexpr int kTypes = 16, kNumbers = 64;
+    static const auto index = [] {
+        std::array<std::array<const ValueKind*, kNumbers>, kTypes> t{};
+        for (const ValueKind& k : kKinds)
+            if (k.listType >= 0 && k.listType < kTypes && k.kind >= 0 && k.kind < kNumbers)
+                t[size_t(k.listType)][size_t(k.kind)] = &k;
+        return t;
+    }();
+    if (listType >= 0 && listType < kTypes && kind >= 0 && kind < kNumbers) {
+        if (const ValueKind* k = index[size_t(listType)][size_t(kind)]) return k;
+    }
     for (const ValueKind& k : kKinds)
         if (k.listType == listType && k.kind == kind) return &k;
     return nullptr;

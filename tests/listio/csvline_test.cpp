@@ -54,6 +54,12 @@ TEST_F(CsvLine, WrittenTextsReadBackWhole) {
     for (const QString& t : texts) line.Add(t);
     EXPECT_EQ(SplitListLine(line.Line()), texts);
     EXPECT_EQ(ListLineBuilder().Add(7).Add("a\"b").Line(), R"("7","a""b")");
+    // Numbers as QString::number writes them, the extremes included; a line
+    // longer than the builder's own room.
+    for (const long n : {0L, -1L, 9L, 10L, -100000L, std::numeric_limits<long>::max(), std::numeric_limits<long>::min()})
+        EXPECT_EQ(ListLineBuilder().Add(n).Line(), '"' + QString::number(n) + '"') << n;
+    const QString longText(600, QLatin1Char('x'));
+    EXPECT_EQ(ListLineBuilder().Add(longText).AddTrailingComma().Line(), '"' + longText + "\",");
 }
 
 TEST_F(CsvLine, ItemNumbers) {
