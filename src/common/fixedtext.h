@@ -71,7 +71,8 @@ public:
 private:
     void assign(QStringView s) {
         const qsizetype n = std::min<qsizetype>(s.size(), N);
-        if (n > 0) std::memcpy(text_, s.utf16(), size_t(n) * sizeof(char16_t));
+        // Moved, not copied: the text may be a view of this very field.
+        if (n > 0) std::memmove(text_, s.utf16(), size_t(n) * sizeof(char16_t));
         std::memcpy(text_ + n, fixedtext_detail::kSpaces<N>.text, size_t(N - n) * sizeof(char16_t));
     }
 

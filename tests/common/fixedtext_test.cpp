@@ -28,3 +28,12 @@ TEST(FixedTextField, BlankFieldsStayBlankWhenAnotherChanges) {
     b = a;
     EXPECT_TRUE(a == b);
 }
+
+// A field set from a view of its own text (a part of it, or the whole).
+TEST(FixedTextField, SetFromAViewOfItself) {
+    FixedText<6> t("abcdef");
+    t = t.view().mid(2);
+    EXPECT_EQ(t.raw(), "cdef  ");
+    t = t.view();
+    EXPECT_EQ(t.raw(), "cdef  ");
+}
