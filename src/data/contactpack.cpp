@@ -1,6 +1,5 @@
 #include "data/contactpack.h"
 
-#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -90,8 +89,8 @@ class TextEnds {
 public:
     TextEnds(const char* block, int32_t len) : block_(block), len_(len) {}
 
-    // The first count 0 bytes at or after from, in order; false when the
-    // block holds fewer.
+    // The first N 0 bytes at or after from, in order, into at; false when
+    // the block holds fewer.
     template <size_t N>
     bool Next(int32_t from, int32_t (&at)[N]) {
         if (from < 0 || from > len_) return false;

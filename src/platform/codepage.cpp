@@ -358,8 +358,6 @@ inline unsigned PairWord(const unsigned char* p) { return unsigned(p[1]) << 8 | 
     return -1;
 }
 
-// Decodes through the tables into out (room for size units); the count of
-// units, or -1 when a sequence needs iconv's own handling.
 // Decodes through the tables into out (room for size units), learning what
 // they do not know yet; the count of units, or -1 when a sequence needs
 // iconv's own handling.
