@@ -19,7 +19,7 @@ ListLineBuilder& ListLineBuilder::Add(QStringView text) {
     const char16_t* const begin = text.utf16();
     const char16_t* const end = begin + text.size();
     if (std::find(begin, end, u'"') == end) {
-        line_.append(begin, text.size());
+        if (begin != end) line_.append(begin, text.size());
     } else {
         for (const char16_t* c = begin; c != end; ++c) {
             line_.append(*c);

@@ -58,6 +58,7 @@ TEST_F(CsvLine, WrittenTextsReadBackWhole) {
     // longer than the builder's own room.
     for (const long n : {0L, -1L, 9L, 10L, -100000L, std::numeric_limits<long>::max(), std::numeric_limits<long>::min()})
         EXPECT_EQ(ListLineBuilder().Add(n).Line(), '"' + QString::number(n) + '"') << n;
+    EXPECT_EQ(ListLineBuilder().Add(QString()).Add(QStringView()).Line(), R"("","")");
     const QString longText(600, QLatin1Char('x'));
     EXPECT_EQ(ListLineBuilder().Add(longText).AddTrailingComma().Line(), '"' + longText + "\",");
 }
