@@ -96,34 +96,33 @@ FileImport ReadDownload(ListUnit& unit, QFile& file, const QString& path) {
     bool header = false;
     int32_t counter = 0;
     ImportFields fields;
-    auto fail = [&](bool readFailure) { return NotApplied(listType, path, readFailure); };
     while (counter <= capacity) {
         const std::optional<QString> field = in.Next();
         if (!field) break;
         if (!field->contains(QLatin1String("<br/>"))) {
             fields.push_back(*field);
-            if (fields.size() >= kMaxImportFields) return fail(false);
+            if (fields.size() >= kMaxImportFields) return NotApplied(listType, path, false);
             continue;
         }
         const QStringList pieces = field->split(kEnd);
         fields.push_back(pieces[0]);
         if (!header) {
             map = HeaderColumnMap(unit, fields.join(QLatin1Char(',')));
-            if (!ReadListHeader(unit, fields, map)) return fail(false);
+            if (!ReadListHeader(unit, fields, map)) return NotApplied(listType, path, false);
             ImportedListFlags[listType] = true;
             StartList(unit);
             header = true;
         } else {
             const RecordImport r = ImportListRecord(unit, counter, fields, map);
             if (r == RecordImport::Stopped) return FileImport::Stopped;
-            if (r == RecordImport::ReadFailure) return fail(true);
+            if (r == RecordImport::ReadFailure) return NotApplied(listType, path, true);
             ProgressTick();
         }
         fields = QStringList{pieces.value(1)};
         ++counter;
     }
-    if (in.Failed()) return fail(true);
-    if (!header) return fail(false);
+    if (in.Failed()) return NotApplied(listType, path, true);
+    if (!header) return NotApplied(listType, path, false);
     return FileImport::Read;
 }
 

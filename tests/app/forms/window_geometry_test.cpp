@@ -423,31 +423,21 @@ std::vector<OtherWindow> OtherWindows() {
     // The editors that no grid opens: the analog address book, a preset
     // message (an inbox message shows the read-only face) and a repeater
     // offset, each on its first record.
-    w.push_back({"Frm_X_CB",
-                 [](QWidget* owner) {
-                     EditFirstRecord(4);
-                     auto* f = new Frm_X_CB(owner);
-                     f->FormLoad();
-                     return f;
-                 },
-                 {}});
+    // An editor loaded on record 1 of the list of `grid`, made by make(owner).
+    const auto onFirstRecord = [](int grid, auto make) {
+        return [grid, make](QWidget* owner) -> QWidget* {
+            EditFirstRecord(grid);
+            auto* f = make(owner);
+            f->FormLoad();
+            return f;
+        };
+    };
+    w.push_back({"Frm_X_CB", onFirstRecord(4, [](QWidget* owner) { return new Frm_X_CB(owner); }), {}});
     for (int grid : {10, 12})
         w.push_back({QStringLiteral("Frm_X_SMS grid %1").arg(grid),
-                     [grid](QWidget* owner) {
-                         EditFirstRecord(grid);
-                         auto* f = new Frm_X_SMS(grid, owner);
-                         f->FormLoad();
-                         return f;
-                     },
-                     {}});
-    w.push_back({"Frm_X_AutoRepFreq",
-                 [](QWidget* owner) {
-                     EditFirstRecord(18);
-                     auto* f = new Frm_X_AutoRepFreq(owner);
-                     f->FormLoad();
-                     return f;
-                 },
-                 {}});
+                     onFirstRecord(grid, [grid](QWidget* owner) { return new Frm_X_SMS(grid, owner); }), {}});
+    w.push_back(
+        {"Frm_X_AutoRepFreq", onFirstRecord(18, [](QWidget* owner) { return new Frm_X_AutoRepFreq(owner); }), {}});
     return w;
 }
 
