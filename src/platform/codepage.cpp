@@ -457,6 +457,16 @@ QString DecodeCp(const QByteArray& bytes, int codePage) {
     return DecodeCp(bytes.constData(), bytes.size(), codePage);
 }
 
+bool CanEncodeCp(QStringView text, int codePage) {
+    if (codePage == 65001 || IsAsciiView(text)) return true;
+    // Every character that has no place becomes one '?', and no character
+    // that has one is written with a '?' byte (no trail byte of 936 or 950 is
+    // 0x3F), so the text is held whole when the '?' count does not grow.
+    QByteArray bytes;
+    AppendEncodedCp(bytes, text, codePage);
+    return bytes.count('?') == text.count(QLatin1Char('?'));
+}
+
 int CpByteLength(const QString& text, int codePage) { return EncodeCp(text, codePage).size(); }
 
 QString CpLeftChars(const QString& text, int maxBytes, int codePage) {

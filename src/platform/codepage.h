@@ -91,6 +91,11 @@ private:
 // Appends the encoding of text to out (the same bytes EncodeCp gives).
 void AppendEncodedCp(QByteArray& out, QStringView text, int codePage);
 
+// True when every character of text has a place in the code page, so that
+// EncodeCp writes it as itself and not as '?': a '?' of the text itself and a
+// kept byte (see kRawByteBase) count as held.
+bool CanEncodeCp(QStringView text, int codePage);
+
 // Byte length of text in the code page (a double-byte character counts 2).
 int CpByteLength(const QString& text, int codePage);
 

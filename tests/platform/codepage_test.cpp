@@ -184,6 +184,25 @@ TEST(CodePage, RoundTripsAndReplacesBadInput) {
     EXPECT_EQ(platform::CpLeftChars(QString::fromUtf8("中文字"), 5, 936), QString::fromUtf8("中文"));
 }
 
+TEST(CodePage, TellsWhetherATextIsHeldWhole) {
+    struct Case {
+        const char16_t* text;
+        int cp;
+        bool held;
+    };
+    const Case cases[] = {
+        {u"Plain? text", 1252, true},      {u"caf\u00e9 \u20ac", 1252, true}, {u"\u8c03\u5ea6", 1252, false},
+        {u"a?\u4e2d", 1252, false},          {u"\u8c03\u5ea6?", 936, true},     {u"\u7e41\u9ad4", 950, true},
+        {u"\u0e01", 936, false},             {u"", 1252, true},               {u"\u4e2d\u6587", 65001, true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(platform::CanEncodeCp(QString::fromUtf16(c.text), c.cp), c.held) << QString::fromUtf16(c.text).toStdString() << ' ' << c.cp;
+    EXPECT_FALSE(platform::CanEncodeCp(QString(QChar(0xD800)), 936));  // half a surrogate pair
+    // Bytes read that the code page cannot decode go back as they came.
+    EXPECT_TRUE(platform::CanEncodeCp(platform::DecodeCp(QByteArray("A\x81\xff"), 936), 936));
+    EXPECT_TRUE(platform::CanEncodeCp(platform::DecodeCp(QByteArray("\x81\x8d"), 1252), 1252));
+}
+
 // Bytes a code page cannot decode where they stand (undefined in 1252, 0x80
 // and 0xFF in 936, a lead byte alone or before a byte that cannot follow it)
 // come back as the same bytes.
