@@ -335,7 +335,8 @@ TEST_F(Frm5ToneTest, StoredValuesNoBoxCouldTakeSurviveAnUntouchedOk) {
     for (int row : {1, 2, 3}) {
         Click(row, 5);
         ASSERT_EQ(d.CellEditor->Editor(), d.Text6);
-        EXPECT_EQ(d.Text6->text().toStdString(), RTrimNul(Stored().Codes[static_cast<size_t>(row - 1)].CodeName).toStdString());
+        const QString name = RTrimNul(Stored().Codes[static_cast<size_t>(row - 1)].CodeName);
+        EXPECT_EQ(d.Text6->text().toStdString(), name.toStdString());
     }
     Click(1, 4);
     WhenOpen<Frm5ToneDefTS>([](Frm5ToneDefTS* t) {
