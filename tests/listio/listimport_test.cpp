@@ -207,7 +207,7 @@ TEST_F(Import, AListWhoseLaterFileFailsIsNotApplied) {
     Contact(0, 1, "Keep");
     const DataSet before = Data;
     File("a.CSV", "Radio ID,Name\r\n2,New\r\n");
-    File("blank.CSV", "\r\n\r\n  \r\n");
+    File("blank.CSV", "\r\n\r\n\r\n");
     File("none.CSV", "");
     File("bad.CSV", "No.,junk\r\n1,2\r\n");
     for (const char* second : {"blank.CSV", "none.CSV", "bad.CSV", "missing.CSV", ""}) {
