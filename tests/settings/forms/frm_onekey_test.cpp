@@ -58,7 +58,9 @@ TEST_F(OneKeyDialog, EditorsOpenOverEditableCellsAndCommitOnFocus) {
     DoubleClick(f, kKeyGrid, 1, kKeyColTarget);
     ASSERT_EQ(f.CellEditor(kKeyGrid)->Editor(), f.Combo1[5]);
     EXPECT_TRUE(f.Combo1[5]->isVisible());
-    EXPECT_EQ(f.Combo1[5]->geometry().topLeft(), keys->CellRect(1, kKeyColTarget).topLeft());
+    QTest::qWait(50);  // a combo box sized to its items adjusts on a timer
+    const QRect cell = keys->CellRect(1, kKeyColTarget);
+    EXPECT_EQ(f.Combo1[5]->geometry(), QRect(cell.topLeft(), QSize(cell.width(), f.Combo1[5]->sizeHint().height())));
     ASSERT_EQ(f.Combo1[5]->count(), 2);
     EXPECT_EQ(f.Combo1[5]->itemText(1), "QuickCall 2");
     f.Combo1[5]->setCurrentIndex(1);
