@@ -93,6 +93,21 @@ TEST_F(OneKeyDialog, EditorsOpenOverEditableCellsAndCommitOnFocus) {
     EXPECT_EQ(RTrimNul(Rec().StatusMessages[2].StatusText), "Arrived");
 }
 
+// The status box keeps what is typed within 32 bytes: of 17 double-byte
+// characters 16 stay.
+TEST_F(OneKeyDialog, StatusBoxKeepsThirtyTwoBytes) {
+    platform::SetLocaleOverride(0x804);
+    Frm_OneKey f;
+    Show(f);
+    DoubleClick(f, kStatusGrid, 1, 1);
+    ASSERT_EQ(f.CellEditor(kStatusGrid)->Editor(), f.Text1);
+    for (int i = 0; i < 17; ++i)
+        QTest::sendKeyEvent(QTest::Click, f.Text1, Qt::Key_unknown, QString(QChar(0x4E2D)), Qt::NoModifier);
+    EXPECT_EQ(f.Text1->text(), QString(16, QChar(0x4E2D)));
+    f.CommandOK->click();
+    EXPECT_EQ(RTrimNul(Rec().StatusMessages[0].StatusText), QString(16, QChar(0x4E2D)));
+}
+
 TEST_F(OneKeyDialog, ContactButtonPicksAndCancelKeepsTheData) {
     Contact(5, "Zoe", 55, 1);
     Rec().OneKeys[0].CallType = 2;
