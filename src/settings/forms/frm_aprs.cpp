@@ -48,16 +48,16 @@ void Frm_APRS::MakeText1(int i, QWidget* parent) {
     Text1[static_cast<size_t>(i)] = box;
     // The box's text as it stands once every change handler has run.
     connect(box, &QLineEdit::textChanged, this, [this, i, box] { logic_.SetText(i, box->text()); });
-    MakeFilteredBox(box, APRSSettings::TextFilter(i), {nullptr, [this, i] {
-                                                          // Leaving the frequency box for OK or Cancel runs no
-                                                          // check: OK checks it itself, so its warning shows once
-                                                          // and OK is not lost under the message; Cancel discards.
-                                                          QWidget* next = QApplication::focusWidget();
-                                                          if (i == 0 && next && (next == CommandOK || next == CommandCancel))
-                                                              return;
-                                                          logic_.LeaveText(i);
-                                                          Refresh();
-                                                      }});
+    auto leave = [this, i] {
+        // Leaving the frequency box for OK or Cancel runs no check: OK checks
+        // it itself, so its warning shows once and the click on OK is not
+        // lost under the message; Cancel discards the text.
+        QWidget* next = QApplication::focusWidget();
+        if (i == 0 && next && (next == CommandOK || next == CommandCancel)) return;
+        logic_.LeaveText(i);
+        Refresh();
+    };
+    MakeFilteredBox(box, APRSSettings::TextFilter(i), {nullptr, leave});
 }
 
 void Frm_APRS::BuildForm() {
