@@ -119,21 +119,29 @@ TEST_F(ContactFile, NumbersTakeTheEditorsRangeAndSurviveSaveAndOpen) {
         {"16777216", 16776415}, {"0", 0},               {"12.5", 12},           {"-7", -1},
         {"2147483647", 16776415},
     };
-    for (const Case& c : cases) {
-        Data = DataSet();
-        ASSERT_EQ(ImportText(listtype::Contacts, QString("Radio ID,Name\r\n") + c.text + ",N\r\n"), FileImport::Read)
+    // Each number alone (several are equal once held to the range), then
+    // every contact imported in one data file, saved and opened.
+    DataSet imported;
+    for (int i = 0; i < int(std::size(cases)); ++i) {
+        const Case& c = cases[i];
+        ASSERT_EQ(ImportText(listtype::Contacts, QString("Radio ID,Name\r\n%1,N\r\n").arg(c.text)), FileImport::Read)
             << c.text;
         const ContactInfo& got = Data.ContactTable[0];
         EXPECT_EQ(got.Used, c.number < 0 ? 0 : 1) << c.text;
         if (c.number >= 0) EXPECT_EQ(got.Number, c.number) << c.text;
-        QByteArray bytes;
-        ASSERT_TRUE(BuildDataFileBytes(Data, "English", false, bytes));
-        DataSet opened;
-        DataFileReadOptions read;
-        read.checkModel = false;
-        ASSERT_EQ(ParseDataFile(bytes, opened, read).status, DataFileStatus::Ok);
-        EXPECT_EQ(opened.ContactTable[0].Used, got.Used) << c.text;
-        EXPECT_EQ(opened.ContactTable[0].Number, got.Number) << c.text;
+        imported.ContactTable[i] = got;
+        imported.ContactTable[i].EntryNo = i + 1;
+    }
+    QByteArray bytes;
+    ASSERT_TRUE(BuildDataFileBytes(imported, "English", false, bytes));
+    DataSet opened;
+    DataFileReadOptions read;
+    read.checkModel = false;
+    ASSERT_EQ(ParseDataFile(bytes, opened, read).status, DataFileStatus::Ok);
+    for (int i = 0; i < int(std::size(cases)); ++i) {
+        EXPECT_EQ(opened.ContactTable[i].Used, imported.ContactTable[i].Used) << cases[i].text;
+        if (imported.ContactTable[i].Used > 0)
+            EXPECT_EQ(opened.ContactTable[i].Number, imported.ContactTable[i].Number) << cases[i].text;
     }
     ui.shown.clear();
     const DataSet before = Data;
