@@ -6,7 +6,6 @@
 #include "common/langtext.h"
 #include "data/dataset.h"
 #include "listio/listindex.h"
-#include "listio/listreader.h"
 #include "listio/listunit.h"
 #include "listio/valuetexts.h"
 #include "platform/codepage.h"

@@ -40,7 +40,7 @@ QStringList MemberPieces(const QString& cell);
 std::optional<QStringList> MemberNamePieces(const QString& cell, int max);
 // The pieces of a frequency cell; nullopt when more than `max` are numbers.
 std::optional<QStringList> MemberFreqPieces(const QString& cell, int max);
-// Keeps the pieces of a cell; false (a read error) when there are none.
+// Keeps the pieces of a cell; false (a read error) when the cell was refused.
 inline bool KeepCell(QStringList& cell, std::optional<QStringList> pieces) {
     if (!pieces) return false;
     cell = std::move(*pieces);
