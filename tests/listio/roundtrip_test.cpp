@@ -60,7 +60,7 @@ TEST_F(RoundTrip, EveryListComesBackEqualThroughTheIndex) {
             const std::string pass = QStringLiteral("code page %1, equal names %2").arg(codePage).arg(sameName).toStdString();
             SameName = sameName;
             Data = DataSet();
-            listdata::FillEveryList(kContactCount, sameName > 0, {codePage, /*lineBreaks=*/true});
+            listdata::FillEveryList(kContactCount, sameName > 0, {codePage});
             const QStringList before = listdata::CarriedFields(Data);
             const QString index = QStringLiteral("out%1-%2/all.LST").arg(codePage).arg(sameName);
             const QStringList lines = ExportAll(index);
@@ -94,7 +94,7 @@ TEST_F(RoundTrip, EveryListComesBackEqualThroughTheIndex) {
 // other way: the channels' GPS flag, the scan lists' revert and timings.
 TEST_F(RoundTrip, AFileWrittenWithEqualNamesReadsWithout) {
     SameName = 1;
-    listdata::FillEveryList(1000, false, {1252, /*lineBreaks=*/true});
+    listdata::FillEveryList(1000, false, {1252});
     const QStringList before = listdata::CarriedFields(Data);
     const QString index = "same/all.LST";
     ExportAll(index);
