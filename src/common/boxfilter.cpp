@@ -95,7 +95,9 @@ KeptEdit KeepUserEdit(const InsertRule& rule, const QString& before, const QStri
 
     // As much of it as the limits leave room for.
     const QString head = after.left(p), tail = after.right(s);
-    const int maxChars = rule.filter && rule.filter->maxLength > 0 ? rule.filter->maxLength : 0;
+    int maxChars = rule.maxChars;
+    if (rule.filter && rule.filter->maxLength > 0)
+        maxChars = maxChars > 0 ? std::min(maxChars, rule.filter->maxLength) : rule.filter->maxLength;
     const qsizetype charCap = std::max<qsizetype>(maxChars, n0);
     const int byteCap = rule.maxBytes > 0 ? std::max(rule.maxBytes, LimitBytes(before, rule.crlfBreaks, codePage)) : 0;
     auto fits = [&](qsizetype k) {

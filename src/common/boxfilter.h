@@ -52,6 +52,8 @@ struct InsertRule {
     // The box's alphabet, case folding and length limit in characters; unset
     // where the box takes any character.
     std::optional<BoxFilter> filter;
+    // The most characters the box holds, beside the filter's limit; 0: none.
+    int maxChars = 0;
     // The byte limit of a name box, measured as ApplyByteLimit measures it;
     // 0: none.
     int maxBytes = 0;
@@ -75,8 +77,8 @@ struct KeptEdit {
 // kept, not inserted. Of the others the box takes only those the system code
 // page can store (never a stand-in for an undecodable byte), that are not
 // refused and that the filter takes (upper-cased when it asks), and of these
-// only as many as fit: the result holds no more characters than the filter's
-// length limit and no more bytes than maxBytes, or than `before` held where
+// only as many as fit: the result holds no more characters than maxChars and
+// the filter's length limit allow and no more bytes than maxBytes, or than `before` held where
 // that was more. Deleting is always kept. The cursor of the result stands
 // after the inserted characters kept.
 KeptEdit KeepUserEdit(const InsertRule& rule, const QString& before, const QString& after, int cursor = -1);

@@ -254,7 +254,7 @@ void MakeFilteredBox(QLineEdit* box, const BoxFilter& filter, BoxEvents events) 
     // applied, keeping fewer characters than fit; the rule applies the limit
     // after the alphabet instead (typing into a full box is refused by the
     // key filter).
-    RuleOf(box).filter = filter;
+    FilterInsertions(box, filter);
 }
 
 void MakeNumberBox(QLineEdit* box, BoxEvents events) { MakeFilteredBox(box, DigitsFilter(), std::move(events)); }
@@ -275,6 +275,10 @@ void MakeByteLimited(QPlainTextEdit* box, int maxBytes) {
 }
 
 void RefuseInBox(QLineEdit* box, const QString& characters) { RuleOf(box).refused += characters; }
+
+void LimitLength(QLineEdit* box, int maxLength) { RuleOf(box).maxChars = maxLength; }
+
+void FilterInsertions(QLineEdit* box, const BoxFilter& filter) { RuleOf(box).filter = filter; }
 
 bool FocusTracker::Leaves(Qt::FocusReason reason) {
     away_ = Away(reason);

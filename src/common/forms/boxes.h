@@ -49,6 +49,14 @@ void MakeEnterMovesOn(QWidget* w);
 // as. A box may be both filtered and byte-limited.
 void MakeByteLimited(QLineEdit* box, int maxBytes);
 void MakeByteLimited(QPlainTextEdit* box, int maxBytes);
+// The most characters the user can put into a box. Unlike
+// QLineEdit::setMaxLength, which cuts a longer text the program shows, a
+// longer text stays whole and only takes no more characters.
+void LimitLength(QLineEdit* box, int maxLength);
+// What MakeFilteredBox does with inserted text, for a box whose keys and
+// focus its form handles itself: what the user inserts is reduced to the
+// filter's alphabet and length limit.
+void FilterInsertions(QLineEdit* box, const BoxFilter& filter);
 // Characters a box never takes from the user, typed or inserted otherwise,
 // beside its other rules (and, like them, only what the user inserts).
 void RefuseInBox(QLineEdit* box, const QString& characters);

@@ -78,6 +78,11 @@ TEST(Boxes, StoredTextsSurviveTypingAndBackspaceAtTheEnd) {
         {"blanks and NUL kept", bytes(16), QString("  A") + QChar(0) + "  ", "b", QString("  A") + QChar(0) + "  b",
          QString("  A") + QChar(0) + "  "},
         {"over the byte limit", bytes(4), "ABCDEF", "G", "ABCDEF", "ABCDE"},
+        {"longer than the length limit", [](QLineEdit* b) { LimitLength(b, 8); }, "-16776415", "1", "-16776415",
+         "-1677641"},
+        {"inserted text filtered, keys left to the form",
+         [](QLineEdit* b) { FilterInsertions(b, DecimalFilter(9)); }, "-1234.50000", "x", "-1234.50000",
+         "-1234.5000"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
