@@ -39,10 +39,9 @@ BoxFilter NameTextFilter(int maxLength = 0);
 // only when the alphabet takes it; other control codes and 127 pass.
 KeyVerdict FilterKey(const BoxFilter& filter, int code);
 
-// What a box keeps of a text that arrived other than by typing (a paste from
-// the context menu, a drop) or that a program put in: only the characters the
-// key filter lets through as printable, upper-cased when the filter asks, cut
-// to maxLength characters.
+// The characters of text that the key filter lets through as printable,
+// upper-cased when the filter asks, cut to maxLength characters (a box applies
+// this only to what the user inserts: see KeepUserEdit).
 QString FilterText(const BoxFilter& filter, const QString& text);
 
 // What a box takes of the characters the user puts into it (typed, pasted,
