@@ -238,7 +238,8 @@ TEST_F(Frm5ToneTest, SpecialCallButtonStoresTheTypedCodeFirst) {
         emit s->Combo1[1]->activated(1);
         EXPECT_FALSE(s->Frame2->isVisible());
         EXPECT_TRUE(s->Frame4->isVisible());
-        s->Text1[1]->setText("a1a2a");
+        s->Text1[1]->selectAll();
+        s->Text1[1]->insert("a1a2a");  // typed or pasted: the box's filter applies
         EXPECT_EQ(s->Text1[1]->text(), "A1A2A");
         s->CommandOK->click();
     });
