@@ -161,6 +161,10 @@ void CentreOnOwner(QWidget* window, const QWidget* owner) {
     if (!owner) return;
     const QWidget* ownerWindow = owner->window();
     QRect frame = window->frameGeometry();
+    // Before the window system has framed the window, its frame is taken to
+    // be as much larger than the window as its owner's is.
+    if (frame.size() == window->size())
+        frame.setSize(window->size() + ownerWindow->frameGeometry().size() - ownerWindow->size());
     frame.moveCenter(ownerWindow->frameGeometry().center());
     if (const QScreen* screen = ownerWindow->screen()) {
         const QRect room = screen->availableGeometry();

@@ -68,8 +68,8 @@ private:
 // icon and its buttons.
 int WidthForTitle(const QString& title);
 
-// Moves a window that is not shown yet so that it opens centred on the
-// window of `owner`, inside the owner's screen; nothing without an owner.
+// Moves a window before it appears so that it opens centred on the window of
+// `owner`, inside the owner's screen; nothing without an owner.
 void CentreOnOwner(QWidget* window, const QWidget* owner);
 
 // Runs a built form modally and deletes it: 1 when it was accepted, 0
