@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 #include "data/dataset.h"
@@ -41,7 +42,10 @@ bool Run(const char* name, const QString& dir) {
     const auto removePlain = [&] { QFile::remove(QString::fromStdString(plain)); };
     std::printf("%s: %d channels listed, %.1f MB\n", name, EpmChannelCount, double(size) / 1e6);
     bench::Rounds rounds({{"image built and .EPM written", [&] { ok = BuildEpmImage() && WriteEpmFile(epm) && ok; },
-                           removeEpm, [&] { ok = QFileInfo(epm).size() == size && ok; }},
+                           removeEpm,
+                           // The image holds the PC's clock, whose decimal lines
+                           // vary in length by a byte or two.
+                           [&] { ok = std::abs(QFileInfo(epm).size() - size) < 64 && ok; }},
                           {"plain write, synced and renamed", [&] { write(true); }, removePlain},
                           {"plain write, to the page cache", [&] { write(false); }, removePlain},
                           {"image built alone", [&] { ok = BuildEpmImage() && ok; }}},
