@@ -30,6 +30,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
+#include <QStyleOption>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -91,6 +92,19 @@ QString PlainCaption(QString text) {
     return text;
 }
 
+// The width in which a line box shows its text without scrolling: its
+// contents less its own margin of 2 pixels each side and the cursor.
+int TextRoom(const QLineEdit* box) {
+    QStyleOptionFrame opt;
+    opt.initFrom(box);
+    opt.rect = box->rect();
+    opt.lineWidth = box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, box) : 0;
+    opt.midLineWidth = 0;
+    opt.state |= QStyle::State_Sunken;
+    const QRect r = box->style()->subElementRect(QStyle::SE_LineEditContents, &opt, box).marginsRemoved(box->textMargins());
+    return r.width() - 2 * 2 - 1;
+}
+
 class Inspector {
 public:
     explicit Inspector(QStringList& problems) : problems_(problems) {}
@@ -143,8 +157,44 @@ public:
         }
     }
 
+    // A box for a number or a code (one that refuses the letter x) shows its
+    // text at its typing limit: the box is emptied and "0" typed until it
+    // takes no more. Run last: it changes what the boxes hold.
+    void CheckTypingLimits(QWidget* window, const QString& where) {
+        where_ = where;
+        for (QLineEdit* box : window->findChildren<QLineEdit*>()) {
+            if (!box->isVisibleTo(window) || !box->isEnabled() || box->isReadOnly() || InsideControl(box, window))
+                continue;
+            box->setFocus(Qt::OtherFocusReason);
+            box->selectAll();
+            QTest::keyClick(box, Qt::Key_Delete);
+            QTest::keyClicks(box, QStringLiteral("x"));
+            if (box->text().contains(QLatin1Char('x'), Qt::CaseInsensitive) || !box->text().isEmpty()) continue;
+            // A box that takes 80 characters has no typing limit to show.
+            bool limited = false;
+            for (int i = 0; i < 80 && !limited; ++i) {
+                const qsizetype had = box->text().size();
+                QTest::keyClicks(box, QStringLiteral("0"));
+                limited = box->text().size() == had;
+            }
+            if (limited && !box->text().isEmpty())
+                CheckBoxText(box, box->displayText(), QStringLiteral("%1 characters").arg(box->text().size()));
+        }
+    }
+
 private:
     void Problem(const QString& what) { problems_ << where_ + ": " + what; }
+
+    void CheckBoxText(QLineEdit* box, const QString& text, const QString& what) {
+        if (text.isEmpty()) return;
+        const int need = box->fontMetrics().horizontalAdvance(text);
+        const int room = TextRoom(box);
+        if (need > room)
+            Problem(QStringLiteral("%1 cannot show %2 \"%3\" (needs %4 px, has %5)")
+                        .arg(NameOf(box), what, text)
+                        .arg(need)
+                        .arg(room));
+    }
 
     // Inside a control (a combo box's own line edit, a list's scroll bars).
     static bool InsideControl(const QWidget* w, const QWidget* window) {
@@ -191,6 +241,8 @@ private:
             if (l->wordWrap() ? l->heightForWidth(l->width()) > l->height()
                               : hint.width() > l->width() || hint.height() > l->height())
                 Cut(w, hint);
+        } else if (auto* box = qobject_cast<QLineEdit*>(w)) {
+            CheckBoxText(box, box->displayText(), QStringLiteral("its text"));
         } else if (auto* b = qobject_cast<QPushButton*>(w)) {
             if (b->text().isEmpty()) return;
             // The text and the button's frame; a style's least button width
@@ -393,6 +445,7 @@ TEST_P(WindowGeometry, EveryWindowShowsEveryCaptionAndNoControlOnAnother) {
         Show(w.get());
         inspect.Check(w.get(), c.where);
         Shoot(w.get(), c.where);
+        inspect.CheckTypingLimits(w.get(), c.where);
         w->hide();
     }
 
