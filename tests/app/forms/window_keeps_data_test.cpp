@@ -252,6 +252,8 @@ const std::vector<Allowance>& Allowances() {
          kSameText, "the texts are stored as shown, padded with blanks"},
         {"Frm_OneKey", R"(SettingsData\.OneKeySet\.OneKeys\[0\]\.CallAction)", kNoneForUnused,
          "a call to a contact that is not in use loses its call action"},
+        {"Frm_OneKey", R"(SettingsData\.OneKeySet\.QuickCalls\[0\]\.CodeNo)", kNoneForUnused,
+         "a quick call's code cell lists the codes that exist; leaving it on a code that does not stores none"},
 
         // The signalling dialogs (the 5-tone sub-dialogs end in the 5-tone OK).
         {"FrmDTMF", R"(SettingsData\.DTMFSet\.PauseTime)", kNoneForUnused,
