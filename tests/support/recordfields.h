@@ -33,19 +33,20 @@ struct FieldList;
 #define TQ58_RF_EXPAND2(...) TQ58_RF_EXPAND1(TQ58_RF_EXPAND1(TQ58_RF_EXPAND1(TQ58_RF_EXPAND1(__VA_ARGS__))))
 #define TQ58_RF_EXPAND1(...) __VA_ARGS__
 #define TQ58_RF_FOR_EACH(macro, ...) __VA_OPT__(TQ58_RF_EXPAND(TQ58_RF_FOR_EACH_STEP(macro, __VA_ARGS__)))
-#define TQ58_RF_FOR_EACH_STEP(macro, a, ...) macro(a) __VA_OPT__(TQ58_RF_FOR_EACH_AGAIN TQ58_RF_PARENS(macro, __VA_ARGS__))
+#define TQ58_RF_FOR_EACH_STEP(macro, a, ...) \
+    macro(a) __VA_OPT__(TQ58_RF_FOR_EACH_AGAIN TQ58_RF_PARENS(macro, __VA_ARGS__))
 #define TQ58_RF_FOR_EACH_AGAIN() TQ58_RF_FOR_EACH_STEP
 #define TQ58_RF_ADDRESS(f) static_cast<const void*>(&r.f),
 
 // The names of a record's fields in the order of its Fields(v), and where
 // each of them lies in a record.
-#define TQ58_NAMED_FIELDS(Type, ...)                                                 \
-    template <>                                                                      \
-    struct FieldList<Type> {                                                         \
-        static const char* Names() { return #__VA_ARGS__; }                          \
-        static std::vector<const void*> Addresses(const Type& r) {                   \
-            return {TQ58_RF_FOR_EACH(TQ58_RF_ADDRESS, __VA_ARGS__)};                 \
-        }                                                                            \
+#define TQ58_NAMED_FIELDS(Type, ...)                                 \
+    template <>                                                      \
+    struct FieldList<Type> {                                         \
+        static const char* Names() { return #__VA_ARGS__; }          \
+        static std::vector<const void*> Addresses(const Type& r) {   \
+            return {TQ58_RF_FOR_EACH(TQ58_RF_ADDRESS, __VA_ARGS__)}; \
+        }                                                            \
     };
 
 template <int N>
@@ -54,29 +55,26 @@ struct FieldList<MemberList<N>> {
     static std::vector<const void*> Addresses(const MemberList<N>& r) { return {&r.Count, &r.Members}; }
 };
 
-TQ58_NAMED_FIELDS(CHInfo, EntryNo, Used, RxFreq, OffsetDir, Offset, ChType, TxPower, Bandwidth, Reverse,
-                  TxProhibit, CallConfirm, Talkaround, RxToneType, RxCtcss, RxDcs, TxToneType, TxCtcss,
-                  TxDcs, UserCtcss, Contact, RadioId, PttId, BusyLock, SquelchMode, RxGroupList, OptSignal,
-                  TwoToneCode, FiveToneCode, DtmfCode, ColourCode, TimeSlot, Tdma, TdmaAdaptive, Repeater,
-                  EncryptKey, LoneWorker, Reserved37, EncryptType, Name, RelinkContact, Reserved41,
-                  TwoToneDecodeNo, GpsReport, AprsReportMode, AnalogAprsMode, DigitalAprsMode,
-                  AprsReportChannel, Tdma2, AutoRoamLimit, DigitalEncrypt, AutoScan, ScanLists, MultiKey,
-                  RandomKey, Reserved55)
+TQ58_NAMED_FIELDS(CHInfo, EntryNo, Used, RxFreq, OffsetDir, Offset, ChType, TxPower, Bandwidth, Reverse, TxProhibit,
+                  CallConfirm, Talkaround, RxToneType, RxCtcss, RxDcs, TxToneType, TxCtcss, TxDcs, UserCtcss, Contact,
+                  RadioId, PttId, BusyLock, SquelchMode, RxGroupList, OptSignal, TwoToneCode, FiveToneCode, DtmfCode,
+                  ColourCode, TimeSlot, Tdma, TdmaAdaptive, Repeater, EncryptKey, LoneWorker, Reserved37, EncryptType,
+                  Name, RelinkContact, Reserved41, TwoToneDecodeNo, GpsReport, AprsReportMode, AnalogAprsMode,
+                  DigitalAprsMode, AprsReportChannel, Tdma2, AutoRoamLimit, DigitalEncrypt, AutoScan, ScanLists,
+                  MultiKey, RandomKey, Reserved55)
 TQ58_NAMED_FIELDS(PersonInfo, EntryNo, Used, RadioId, ColourCode, Name, Reserved1, Reserved)
-TQ58_NAMED_FIELDS(ZoneInfo, EntryNo, Used, Members, ChannelA, ChannelB, Reserved7, Name, Reserved9,
-                  Reserved10)
+TQ58_NAMED_FIELDS(ZoneInfo, EntryNo, Used, Members, ChannelA, ChannelB, Reserved7, Name, Reserved9, Reserved10)
 TQ58_NAMED_FIELDS(ScanOptions, ScanMode, PriorityMode, Priority1, Priority2, Revert, Timing)
 TQ58_NAMED_FIELDS(ScanMembers, Count, Zones, Channels)
 TQ58_NAMED_FIELDS(ScanInfo, EntryNo, Used, Name, Reserved4, Options, Members, Reserved7)
 TQ58_NAMED_FIELDS(CBInfo, EntryNo, Used, Digits, DigitCount, Name, Reserved6, Reserved7)
-TQ58_NAMED_FIELDS(ContactInfo, EntryNo, Used, CallType, Name, Reserved5, City, Reserved7, Number, Ring,
-                  Callsign, Reserved11, State, Reserved13, Country, Reserved15, Remarks, Reserved17,
-                  Reserved18)
+TQ58_NAMED_FIELDS(ContactInfo, EntryNo, Used, CallType, Name, Reserved5, City, Reserved7, Number, Ring, Callsign,
+                  Reserved11, State, Reserved13, Country, Reserved15, Remarks, Reserved17, Reserved18)
 TQ58_NAMED_FIELDS(CallRecInfo, EntryNo, Used, CallId, Reserved4, DateTime, Duration, Reserved7)
 TQ58_NAMED_FIELDS(SMSInfo, EntryNo, Used, Reserved3, Code1, Reserved5, PresetIndex, Reserved7, Code2, Number,
                   Reserved10, Text, Reserved12)
-TQ58_NAMED_FIELDS(RecordInfo, EntryNo, Used, RecordNo, AudioSize, Duration, DateTime, Direction, CallType,
-                  FirstId, CallId, Reserved)
+TQ58_NAMED_FIELDS(RecordInfo, EntryNo, Used, RecordNo, AudioSize, Duration, DateTime, Direction, CallType, FirstId,
+                  CallId, Reserved)
 TQ58_NAMED_FIELDS(GCallInfo, EntryNo, Used, Name, Count, Members)
 TQ58_NAMED_FIELDS(EMGCode1Info, Code, Key)
 TQ58_NAMED_FIELDS(TwoToneDecodeInfo, EntryNo, Used, ToneA, ToneB, Response, EntryName, Reserved)
@@ -84,58 +82,54 @@ TQ58_NAMED_FIELDS(EMGCodeInfo, KeyId, Key, KeyLength, Reserved)
 TQ58_NAMED_FIELDS(WanderCHInfo, Used, RxFreq, TxFreq, ColourCode, TimeSlot, Name)
 TQ58_NAMED_FIELDS(RomaZoneInfo, EntryNo, Used, Name, Members, Reserved)
 TQ58_NAMED_FIELDS(FiveToneInfoCode, Function, Response, Length, Code, Name, Reserved)
-TQ58_NAMED_FIELDS(FiveToneCode, Number, Used, Reserved3, Standard, CodeLength, ToneTime, Code, CodeName,
-                  Reserved)
-TQ58_NAMED_FIELDS(FiveToneSet, Option1, DecodeResponse, EncodeStandard, OwnIdLength, ToneTime, OwnId,
-                  PreCarrierTime, PostSendDelay, PttIdPauseTime, AutoResetTime, FirstDigitDelay, SideTone,
-                  AniSeparatorDigit, PauseCodeDigit, PauseTime, DecodeTime, FirstCodeDelayAfterPause,
-                  Reserved, InfoCodes, PttIdBegin, PttIdEnd, Codes, FiveToneUserStd)
+TQ58_NAMED_FIELDS(FiveToneCode, Number, Used, Reserved3, Standard, CodeLength, ToneTime, Code, CodeName, Reserved)
+TQ58_NAMED_FIELDS(FiveToneSet, Option1, DecodeResponse, EncodeStandard, OwnIdLength, ToneTime, OwnId, PreCarrierTime,
+                  PostSendDelay, PttIdPauseTime, AutoResetTime, FirstDigitDelay, SideTone, AniSeparatorDigit,
+                  PauseCodeDigit, PauseTime, DecodeTime, FirstCodeDelayAfterPause, Reserved, InfoCodes, PttIdBegin,
+                  PttIdEnd, Codes, FiveToneUserStd)
 TQ58_NAMED_FIELDS(DTMFCode, Code, Length)
-TQ58_NAMED_FIELDS(DTMFSet, Codes, PttIdBeginCode, PttIdEndCode, RemoteKillCode, RemoteStunCode,
-                  SeparatorCode, GroupCode, DecodeResponse, PreSendDelay, FirstDigitDelay, AutoResetTime,
-                  OwnId, SideTone, PostSendDelay, PauseTime, SendTime, PttId, DCodePause, Reserved)
+TQ58_NAMED_FIELDS(DTMFSet, Codes, PttIdBeginCode, PttIdEndCode, RemoteKillCode, RemoteStunCode, SeparatorCode,
+                  GroupCode, DecodeResponse, PreSendDelay, FirstDigitDelay, AutoResetTime, OwnId, SideTone,
+                  PostSendDelay, PauseTime, SendTime, PttId, DCodePause, Reserved)
 TQ58_NAMED_FIELDS(TwoToneCode, CodeNo, Used, ToneA, ToneB, CodeName, Reserved)
-TQ58_NAMED_FIELDS(TwoToneSet, DecodeToneA, DecodeToneB, DecodeResponse, FirstToneTime, SecondToneTime,
-                  LongToneTime, ToneInterval, AutoResetTime, SideTone, SpareByte, SpareBytes, Codes)
-TQ58_NAMED_FIELDS(OptionSet, KeyBeep, AutoPowerOff, TotTime, RadioLanguage, SquelchLevel, PowerSave,
-                  VoxLevel, VoxDelay, MicGain, PfKeyFunction, TailEliminationMode, TailEliminationFreq,
-                  GroupCallHangTime, PrivateCallHangTime, PreCarrierTime, WakeHeaderTime, CurrentZone,
-                  RecordFunction, ManDownAlarm, MonKeyFunction, GpsEnable, TbstFreq, CallAlertMode, TimeZone,
-                  TalkToneMode, DigitalResetToneOn, VoxDetect, IdleChannelToneOn, MaxVolume, RemoteStunKill,
-                  RemoteMonitor, GpsPositionFetch, ManDownDelay, AudioEnhance, HeadsetMaxVolume,
-                  TalkToneDelay, GpsReport, GpsReportPeriod, GpsReportId, GpsReportType, GpsMode, SmsConfirm,
-                  RecordReport, RecordReportPeriod, RecordReportId, RecordReportType, RecordReportSelect,
-                  StatusReport, StatusReportPeriod, StatusReportId, StatusReportType, StatusReportSelect,
-                  RecordReportChannel, StatusReportChannel, ExtRecordTone, GpsReportChannel, SceneMode,
-                  SmsFormat, PowerOnAnnounce, ChannelAnnounce, PowerOnPassword, EncryptionScheme,
-                  OtherSwitch, OtherChoice, BtEnable, BtLocalMic, BtLocalSpeaker, BluetoothName, BtMicGain,
-                  BtSpeakerGain, BtHoldTime, BtLinkDelay, BtPttSleepTime, BtPttHold, RoamZone, RoamTimerOn,
-                  RepeaterCheck, RepeaterOutRangeCount, RepeaterCheckTime, RepeaterConfirmCount,
-                  RoamFixedTime, RoamTimer, RoamWaitTime, OutRepNote, AnnBtPairing, AnnBtPttPairing,
-                  AnnBtConnect, AnnBtPttConnect, AnnRoamKeyStart, AnnRoamTimerStart, AnnRoamFail,
-                  AnnRoamSuccess, AnnBtSwitch, AnnLoneWorker, AnnPowerSwitch, AnnOffNetwork, AnnReverse,
-                  AnnVox, AnnZoneSwitch, AnnMicSwitch, AnnRepeaterCheck, AnnRecordSwitch, AnnSceneMode,
-                  AnnMicQuality, AnnGpsReport, AnnSmsReport, AnnRecordReport, OptionReserved)
+TQ58_NAMED_FIELDS(TwoToneSet, DecodeToneA, DecodeToneB, DecodeResponse, FirstToneTime, SecondToneTime, LongToneTime,
+                  ToneInterval, AutoResetTime, SideTone, SpareByte, SpareBytes, Codes)
+TQ58_NAMED_FIELDS(OptionSet, KeyBeep, AutoPowerOff, TotTime, RadioLanguage, SquelchLevel, PowerSave, VoxLevel, VoxDelay,
+                  MicGain, PfKeyFunction, TailEliminationMode, TailEliminationFreq, GroupCallHangTime,
+                  PrivateCallHangTime, PreCarrierTime, WakeHeaderTime, CurrentZone, RecordFunction, ManDownAlarm,
+                  MonKeyFunction, GpsEnable, TbstFreq, CallAlertMode, TimeZone, TalkToneMode, DigitalResetToneOn,
+                  VoxDetect, IdleChannelToneOn, MaxVolume, RemoteStunKill, RemoteMonitor, GpsPositionFetch,
+                  ManDownDelay, AudioEnhance, HeadsetMaxVolume, TalkToneDelay, GpsReport, GpsReportPeriod, GpsReportId,
+                  GpsReportType, GpsMode, SmsConfirm, RecordReport, RecordReportPeriod, RecordReportId,
+                  RecordReportType, RecordReportSelect, StatusReport, StatusReportPeriod, StatusReportId,
+                  StatusReportType, StatusReportSelect, RecordReportChannel, StatusReportChannel, ExtRecordTone,
+                  GpsReportChannel, SceneMode, SmsFormat, PowerOnAnnounce, ChannelAnnounce, PowerOnPassword,
+                  EncryptionScheme, OtherSwitch, OtherChoice, BtEnable, BtLocalMic, BtLocalSpeaker, BluetoothName,
+                  BtMicGain, BtSpeakerGain, BtHoldTime, BtLinkDelay, BtPttSleepTime, BtPttHold, RoamZone, RoamTimerOn,
+                  RepeaterCheck, RepeaterOutRangeCount, RepeaterCheckTime, RepeaterConfirmCount, RoamFixedTime,
+                  RoamTimer, RoamWaitTime, OutRepNote, AnnBtPairing, AnnBtPttPairing, AnnBtConnect, AnnBtPttConnect,
+                  AnnRoamKeyStart, AnnRoamTimerStart, AnnRoamFail, AnnRoamSuccess, AnnBtSwitch, AnnLoneWorker,
+                  AnnPowerSwitch, AnnOffNetwork, AnnReverse, AnnVox, AnnZoneSwitch, AnnMicSwitch, AnnRepeaterCheck,
+                  AnnRecordSwitch, AnnSceneMode, AnnMicQuality, AnnGpsReport, AnnSmsReport, AnnRecordReport,
+                  OptionReserved)
 TQ58_NAMED_FIELDS(AlertToneInfo, Repeat, Interval, Freq, Duration)
-TQ58_NAMED_FIELDS(AlertSet, AnalogAlarmType, AnalogIdType, AnalogIdCode, AnalogAlarmTime, AnalogTxTime,
-                  AnalogRxTime, AnalogChannel, AnalogChannelSelect, AnalogCycles, DigitalAlarmType,
-                  DigitalChannel, DigitalAlarmTime, DigitalTxTime, DigitalRxTime, DigitalChannelSelect,
-                  DigitalCycles, LoneWorkerResponseTime, LoneWorkerPreAlarmTime, LoneWorkerResponse,
-                  ReceiveAlarm, AlarmContact, AlarmText, StunText, KillText, WakeUpText, AlertTones)
+TQ58_NAMED_FIELDS(AlertSet, AnalogAlarmType, AnalogIdType, AnalogIdCode, AnalogAlarmTime, AnalogTxTime, AnalogRxTime,
+                  AnalogChannel, AnalogChannelSelect, AnalogCycles, DigitalAlarmType, DigitalChannel, DigitalAlarmTime,
+                  DigitalTxTime, DigitalRxTime, DigitalChannelSelect, DigitalCycles, LoneWorkerResponseTime,
+                  LoneWorkerPreAlarmTime, LoneWorkerResponse, ReceiveAlarm, AlarmContact, AlarmText, StunText, KillText,
+                  WakeUpText, AlertTones)
 TQ58_NAMED_FIELDS(QuickCallInfo, SignalType, CodeNo)
 TQ58_NAMED_FIELDS(StatusInfo, StatusUsed, StatusNo, StatusText)
-TQ58_NAMED_FIELDS(OneKeyInfo, KeyMode, KeyFunction, CallType, CallTarget, CallAction, ContentNo, KeySpare1,
-                  KeySpare2)
+TQ58_NAMED_FIELDS(OneKeyInfo, KeyMode, KeyFunction, CallType, CallTarget, CallAction, ContentNo, KeySpare1, KeySpare2)
 TQ58_NAMED_FIELDS(OneKeySet, QuickCalls, StatusMessages, OneKeys)
 TQ58_NAMED_FIELDS(PromptToneStep, Freq, Duration)
 TQ58_NAMED_FIELDS(PromptToneInfo, Seq)
-TQ58_NAMED_FIELDS(APRSSet, WorkMode, BeaconFreq, SendDelay, ToneType, CtcssIndex, DcsIndex, SendInterval,
-                  TimedSend, BeaconSideTone, FixedBeacon, LatDeg, LatMin, LatMinFrac, LatHemisphere, LonDeg,
-                  LonMin, LonMinFrac, LonHemisphere, DestCall, DestSSID, OwnCall, OwnSSID, DigiPath,
-                  SymbolTable, SymbolCode, BeaconText, TxPower, BeaconPreCarrier, ReportChannels,
-                  UploadNumber, DigitalCallType, ReportSlots, Reserved)
-TQ58_NAMED_FIELDS(SettingsBlock, ModelId, BandCode, DataVersion, FiveToneSet, DTMFSet, TwoToneSet, OptionSet,
-                  AlertSet, OneKeySet)
+TQ58_NAMED_FIELDS(APRSSet, WorkMode, BeaconFreq, SendDelay, ToneType, CtcssIndex, DcsIndex, SendInterval, TimedSend,
+                  BeaconSideTone, FixedBeacon, LatDeg, LatMin, LatMinFrac, LatHemisphere, LonDeg, LonMin, LonMinFrac,
+                  LonHemisphere, DestCall, DestSSID, OwnCall, OwnSSID, DigiPath, SymbolTable, SymbolCode, BeaconText,
+                  TxPower, BeaconPreCarrier, ReportChannels, UploadNumber, DigitalCallType, ReportSlots, Reserved)
+TQ58_NAMED_FIELDS(SettingsBlock, ModelId, BandCode, DataVersion, FiveToneSet, DTMFSet, TwoToneSet, OptionSet, AlertSet,
+                  OneKeySet)
 TQ58_NAMED_FIELDS(RecordAudio, Reserved, Audio)
 
 #undef TQ58_NAMED_FIELDS
@@ -158,7 +152,8 @@ inline std::string Quoted(const QString& t) {
     for (const QChar c : t) {
         if (c.unicode() == 0)
             s += QStringLiteral("\\0");
-        else if (c.unicode() < 32 || (c.unicode() >= 0x7F && c.unicode() < 0xA0) || (c.unicode() >= 0xF880 && c.unicode() <= 0xF8FF))
+        else if (c.unicode() < 32 || (c.unicode() >= 0x7F && c.unicode() < 0xA0) ||
+                 (c.unicode() >= 0xF880 && c.unicode() <= 0xF8FF))
             s += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
         else if (c == QLatin1Char('"') || c == QLatin1Char('\\'))
             s += QLatin1Char('\\') + c;
@@ -272,7 +267,9 @@ public:
         out_.push_back({path,
                         a.isNull() ? std::string("(none)")
                                    : std::to_string(a.size()) + " bytes " + a.left(16).toHex().toStdString(),
-                        false, {}, double(a.size())});
+                        false,
+                        {},
+                        double(a.size())});
     }
 
 private:
@@ -323,10 +320,10 @@ void AddTableChanges(const Table<T, N>& a, const Table<T, N>& b, const std::stri
 inline std::vector<Change> DataSetChanges(const DataSet& before, const DataSet& after) {
     std::vector<Change> out;
 #define TQ58_RF_TABLE(t) AddTableChanges(before.t, after.t, #t, out);
-    TQ58_RF_FOR_EACH(TQ58_RF_TABLE, CHTable, PersonTable, ZoneTable, ScanTable, CBTable, ContactTable,
-                     CallRecTable6, CallRecTable7, CallRecTable, SMSBox1Table, SMSBox2Table, SMSBox3Table,
-                     SMSTable, RecordTable, RecordAudioTable, GCallTable, EMGCode1Table, AutoRepFreqTable,
-                     TwoToneDecode, EMGCodeTable, WanderCHTable, RomaZoneTable)
+    TQ58_RF_FOR_EACH(TQ58_RF_TABLE, CHTable, PersonTable, ZoneTable, ScanTable, CBTable, ContactTable, CallRecTable6,
+                     CallRecTable7, CallRecTable, SMSBox1Table, SMSBox2Table, SMSBox3Table, SMSTable, RecordTable,
+                     RecordAudioTable, GCallTable, EMGCode1Table, AutoRepFreqTable, TwoToneDecode, EMGCodeTable,
+                     WanderCHTable, RomaZoneTable)
 #undef TQ58_RF_TABLE
     AddChanges(before.PromptTones, after.PromptTones, "PromptTones", out);
     AddChanges(before.APRSData, after.APRSData, "APRSData", out);

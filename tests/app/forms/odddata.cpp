@@ -22,9 +22,9 @@ int Bytes(const QString& s) { return platform::CpByteLength(s, Cp()); }
 
 // A free text of exactly `bytes` bytes (Full) or a short one padded as
 // stored texts may be (Short), made unique by serial. It holds characters
-// that name boxes refuse ("~", "\") and, where the code page holds them,
-// Chinese characters, and a Full text ends in a letter, so that a box can
-// take one Backspace and the same letter typed back.
+// that name boxes refuse ("~", "\") and, where the code page holds them and
+// the serial is odd, Chinese characters; a Full text ends in a letter, which
+// a full box can take typed over itself.
 QString OddText(int width, int serial, TextStyle style) {
     const bool chinese = ChineseFits();
     if (style == TextStyle::Short) {
@@ -36,16 +36,33 @@ QString OddText(int width, int serial, TextStyle style) {
         return s;
     }
     if (width == 1) return QStringLiteral("z");
-    const QStringList pieces =
-        chinese ? QStringList{QString::fromUtf8("中"), "a", "~", "-", QString::fromUtf8("文"), " ", "Z", "\\",
-                              QString::fromUtf8("台"), ".", "x", QString::fromUtf8("区"), "#", "9", "(",
-                              QString::fromUtf8("号")}
-                : QStringList{"a", "~", "-", "Q", " ", "Z", "\\", ".", "x", "#", "9", "("};
+    // Every other text is plain ASCII, so that a field holds as many
+    // characters as it has bytes.
+    const QStringList pieces = chinese && serial % 2 == 1
+                                   ? QStringList{QString::fromUtf8("中"),
+                                                 "a",
+                                                 "~",
+                                                 "-",
+                                                 QString::fromUtf8("文"),
+                                                 " ",
+                                                 "Z",
+                                                 "\\",
+                                                 QString::fromUtf8("台"),
+                                                 ".",
+                                                 "x",
+                                                 QString::fromUtf8("区"),
+                                                 "#",
+                                                 "9",
+                                                 "(",
+                                                 QString::fromUtf8("号")}
+                                   : QStringList{"a", "~", "-", "Q", " ", "Z", "\\", ".", "x", "#", "9", "("};
     QString s = pieces[0] + QString::number(serial);
     for (int i = 1; Bytes(s) < width - 1; ++i) {
         const QString& p = pieces[i % pieces.size()];
-        if (Bytes(s) + Bytes(p) <= width - 1) s += p;
-        else s += QStringLiteral("7");
+        if (Bytes(s) + Bytes(p) <= width - 1)
+            s += p;
+        else
+            s += QStringLiteral("7");
     }
     while (Bytes(s) > width - 1) s.chop(1);
     return s + QStringLiteral("y");
@@ -117,7 +134,8 @@ private:
 
 template <class T, int N, class F>
 void InUsed(Table<T, N>& table, int count, F& f, const char* name) {
-    for (int i = 0; i < count; ++i) recordfields::ForEachLeaf(table[i], std::string(name) + "[" + std::to_string(i) + "]", f);
+    for (int i = 0; i < count; ++i)
+        recordfields::ForEachLeaf(table[i], std::string(name) + "[" + std::to_string(i) + "]", f);
 }
 
 template <class F>
@@ -247,8 +265,8 @@ void OddSettings(TextStyle style) {
         c.Function = uint8_t(i == 0 ? 1 : 6);  // the first shows its name
     }
     DTMFSet& t = s.DTMFSet;
-    for (DTMFCode* c : {&t.Codes[0], &t.Codes[1], &t.PttIdBeginCode, &t.PttIdEndCode, &t.RemoteKillCode,
-                        &t.RemoteStunCode}) {
+    for (DTMFCode* c :
+         {&t.Codes[0], &t.Codes[1], &t.PttIdBeginCode, &t.PttIdEndCode, &t.RemoteKillCode, &t.RemoteStunCode}) {
         c->Code = DtmfDigits(16);
         c->Length = 16;
     }

@@ -101,8 +101,8 @@ int TextRoom(const QLineEdit* box) {
     opt.lineWidth = box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, box) : 0;
     opt.midLineWidth = 0;
     opt.state |= QStyle::State_Sunken;
-    const QRect r = box->style()->subElementRect(QStyle::SE_LineEditContents, &opt, box).marginsRemoved(box->textMargins());
-    return r.width() - 2 * 2 - 1;
+    const QRect r = box->style()->subElementRect(QStyle::SE_LineEditContents, &opt, box);
+    return r.marginsRemoved(box->textMargins()).width() - 2 * 2 - 1;
 }
 
 class Inspector {

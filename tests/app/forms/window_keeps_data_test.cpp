@@ -127,7 +127,8 @@ int ZoneOf(const DataSet& d, int channel) {
     if (!ChannelUsed(d, channel)) return -1;
     for (int z = 0; z < kZoneCount; ++z) {
         const ZoneInfo& zone = d.ZoneTable[z];
-        if (zone.Used > 0 && std::ranges::count(Slots<kZoneMemberCount>(zone.Members.Members, zone.Members.Count), channel))
+        if (zone.Used > 0 &&
+            std::ranges::count(Slots<kZoneMemberCount>(zone.Members.Members, zone.Members.Count), channel))
             return z;
     }
     return -1;
@@ -234,16 +235,10 @@ const std::vector<Allowance>& Allowances() {
          "a channel whose contact is not in use gets the first contact in use"},
         {"Frm_X_Contact", R"(ContactTable\[0\]\.Ring)", kNoneForUnused,
          "without the vibration feature a ring setting above 1 is shown and stored as 0"},
-        {"Frm_X_SMS", R"(SMSTable\[0\]\.(Number|Code1|Code2))", kNoneForUnused,
-         "a preset message is stored with number, status and send type 0"},
 
         // The settings dialogs.
         {"Frm_Opt", R"(SettingsData\.OptionSet\.RadioLanguage)", Becomes(1),
          "without a software variant the radio language is stored as 1"},
-        {"Frm_Opt", R"(SettingsData\.OptionSet\.PowerOnPassword)", kSameText,
-         "the power-on password is stored as its box shows it, padded with blanks"},
-        {"Frm_APRS", R"(APRSData\.(DestCall|OwnCall|DigiPath|BeaconText))", kSameText,
-         "the texts are stored as their boxes show them, padded with blanks"},
         {"Frm_APRS", R"(APRSData\.ReportChannels\[\d\])", kNoneForUnused,
          "a report channel that is not in use is shown and stored as none"},
         {"Frm_APRS", R"(APRSData\.FixedBeacon)", Becomes(1),
@@ -252,10 +247,14 @@ const std::vector<Allowance>& Allowances() {
          kSameText, "the texts are stored as shown, padded with blanks"},
         {"Frm_OneKey", R"(SettingsData\.OneKeySet\.OneKeys\[0\]\.CallAction)", kNoneForUnused,
          "a call to a contact that is not in use loses its call action"},
+        {"Frm_OneKey", R"(SettingsData\.OneKeySet\.OneKeys\[0\]\.CallTarget)", kNoneForUnused,
+         "leaving a key's call type or target cell on a contact that is not in use stores none"},
         {"Frm_OneKey", R"(SettingsData\.OneKeySet\.QuickCalls\[0\]\.CodeNo)", kNoneForUnused,
          "a quick call's code cell lists the codes that exist; leaving it on a code that does not stores none"},
 
         // The signalling dialogs (the 5-tone sub-dialogs end in the 5-tone OK).
+        {"Frm2Tone", R"((SettingsData\.TwoToneSet\.Codes\[\d+\]\.CodeName|TwoToneDecode\[\d+\]\.EntryName))", kSameText,
+         "leaving a name cell stores the name as it shows, padded with blanks"},
         {"FrmDTMF", R"(SettingsData\.DTMFSet\.PauseTime)", kNoneForUnused,
          "a pause time beyond the auto-reset time is shown and stored as none"},
         {"FrmDTMF", R"(SettingsData\.DTMFSet\.PttId)", kNoneForUnused, "a PTT-ID switch above 1 is stored as off"},
@@ -268,26 +267,22 @@ const std::vector<Allowance>& Allowances() {
          "own ID, information codes and code names are stored as shown, padded with blanks"},
         {"Frm5Tone|FrmSpecial|Frm5ToneDefTS", R"(SettingsData\.FiveToneSet\.Codes\[\d+\]\.CodeLength)",
          [](const Change& c, const DataSet&, const DataSet& after) {
-             return c.after.number == Shown(after.SettingsData.FiveToneSet.Codes[size_t(IndexIn(c, "Codes"))].Code).size();
+             return c.after.number ==
+                    Shown(after.SettingsData.FiveToneSet.Codes[size_t(IndexIn(c, "Codes"))].Code).size();
          },
          "every code's length field becomes the length of its code"},
-        {"Frm5Tone|FrmSpecial|Frm5ToneDefTS", R"(SettingsData\.FiveToneSet\.Codes\[\d+\]\.(CodeName|Standard|ToneTime))",
+        {"Frm5Tone|FrmSpecial|Frm5ToneDefTS",
+         R"(SettingsData\.FiveToneSet\.Codes\[\d+\]\.(CodeName|Standard|ToneTime))",
          [](const Change& c, const DataSet& before, const DataSet&) {
              if (before.SettingsData.FiveToneSet.Codes[size_t(IndexIn(c, "Codes"))].Used > 0) return false;
-             return c.after.isText ? Shown(c.after.text).isEmpty() : c.after.number == (c.before.path.ends_with("ToneTime") ? 70 : 0);
+             return c.after.isText ? Shown(c.after.text).isEmpty()
+                                   : c.after.number == (c.before.path.ends_with("ToneTime") ? 70 : 0);
          },
          "a code that is not in use is stored with standard 0, tone time 70 and no name"},
-
-        {"Frm5Tone", R"(SettingsData\.FiveToneSet\.Codes\[\d+\]\.Code)",
-         [](const Change& c, const DataSet& before, const DataSet&) {
-             const FiveToneCode& was = before.SettingsData.FiveToneSet.Codes[size_t(IndexIn(c, "Codes"))];
-             QString shown = Shown(was.Code);
-             while (shown.size() < was.CodeLength) shown += QLatin1Char('E');
-             return Shown(c.after.text) == shown.left(was.CodeLength);
-         },
-         "a code cell shows the code padded with repeat digits to its length field, and leaving the cell stores it"},
-        {"FrmSpecial", R"(SettingsData\.FiveToneSet\.(AniSeparatorDigit|Codes\[0\]\.(Code|CodeLength|Used)|PttIdBegin\.(Code|CodeLength)))",
-         {}, "OK writes the special call built into the code it was opened for"},
+        {"FrmSpecial",
+         R"(SettingsData\.FiveToneSet\.(AniSeparatorDigit|Codes\[0\]\.(Code|CodeLength|Used)|PttIdBegin\.(Code|CodeLength)))",
+         {},
+         "OK writes the special call built into the code it was opened for"},
 
         // Dialogs whose OK stores their choice outside the data.
         {"Frm_Annex|Frm_Extended", R"(file Init\.EXT)",
@@ -313,7 +308,9 @@ bool Allowed(const WindowCase& c, const Change& ch, const DataSet& before, const
     for (const Allowance& a : Allowances()) {
         const QRegularExpression windows(QStringLiteral("^(") + a.windows + ")$");
         if (!windows.match(c.name).hasMatch() && !windows.match(c.where).hasMatch()) continue;
-        if (!QRegularExpression(QStringLiteral("^(") + a.path + ")$").match(QString::fromStdString(ch.before.path)).hasMatch())
+        if (!QRegularExpression(QStringLiteral("^(") + a.path + ")$")
+                 .match(QString::fromStdString(ch.before.path))
+                 .hasMatch())
             continue;
         if (!a.fits || a.fits(ch, before, after)) return true;
     }
@@ -323,7 +320,7 @@ bool Allowed(const WindowCase& c, const Change& ch, const DataSet& before, const
 // ---- The state a window may touch --------------------------------------------
 
 struct Snapshot {
-    const DataSet* data = nullptr;  // shares the tables of the working data it was taken of
+    const DataSet* data = nullptr;        // shares the tables of the working data it was taken of
     std::map<QString, QByteArray> files;  // the program folder, but its language files
     CHInfo channelTemplate;
     std::array<unsigned char, 100> flags{};
@@ -363,59 +360,66 @@ Snapshot Take(const QString& home, DataSet& store) {
     return s;
 }
 
-recordfields::Leaf TextLeaf(const std::string& path, const QString& text) {
-    return {path, recordfields::Quoted(text), true, text, 0};
+Change TextChange(const std::string& path, const QString& before, const QString& after) {
+    return {{path, recordfields::Quoted(before), true, before, 0}, {path, recordfields::Quoted(after), true, after, 0}};
+}
+Change NumberChange(const std::string& path, double before, double after) {
+    return {{path, QString::number(before).toStdString(), false, {}, before},
+            {path, QString::number(after).toStdString(), false, {}, after}};
+}
+
+// A file's bytes as a change shows them: an INI file as its text, any other
+// in hexadecimal; "(none)" for no file.
+QString FileShown(const QString& name, const QByteArray* bytes) {
+    if (!bytes) return QStringLiteral("(none)");
+    return name.endsWith(QLatin1String(".ini")) ? QString::fromLocal8Bit(*bytes) : QString::fromLatin1(bytes->toHex());
 }
 
 // What changed from before to after, and the messages shown, that no rule of
 // the window allows.
 QStringList Changes(const WindowCase& c, const Snapshot& before, const Snapshot& after, const QStringList& messages) {
+    const DataSet& was = *before.data;
+    const DataSet& is = *after.data;
     std::vector<Change> changes;
-    if (!((*before.data) == (*after.data))) {
-        const QByteArray was = FileBytes((*before.data));
-        const QByteArray is = FileBytes((*after.data));
-        if (was != is) {
-            changes = recordfields::DataSetChanges((*before.data), (*after.data));
+    if (!(was == is)) {
+        const QByteArray wasFile = FileBytes(was);
+        const QByteArray isFile = FileBytes(is);
+        if (wasFile != isFile) {
+            changes = recordfields::DataSetChanges(was, is);
             if (changes.empty()) {
                 qsizetype i = 0;
-                while (i < was.size() && i < is.size() && was[i] == is[i]) ++i;
-                changes.push_back({TextLeaf("data file", QStringLiteral("%1 bytes").arg(was.size())),
-                                   TextLeaf("data file", QStringLiteral("%1 bytes, byte %2 changed").arg(is.size()).arg(i))});
+                while (i < wasFile.size() && i < isFile.size() && wasFile[i] == isFile[i]) ++i;
+                changes.push_back(TextChange("data file", QStringLiteral("%1 bytes").arg(wasFile.size()),
+                                             QStringLiteral("%1 bytes, from byte %2 on").arg(isFile.size()).arg(i)));
             }
         }
     }
-    auto hex = [](const QByteArray& b) { return QString::fromLatin1(b.toHex()); };
     for (const auto& [name, bytes] : after.files) {
         const auto it = before.files.find(name);
-        const std::string path = "file " + name.toStdString();
-        if (it == before.files.end())
-            changes.push_back({TextLeaf(path, "(none)"), TextLeaf(path, name.endsWith(".ini") ? QString::fromLocal8Bit(bytes) : hex(bytes))});
-        else if (it->second != bytes)
-            changes.push_back({TextLeaf(path, name.endsWith(".ini") ? QString::fromLocal8Bit(it->second) : hex(it->second)),
-                               TextLeaf(path, name.endsWith(".ini") ? QString::fromLocal8Bit(bytes) : hex(bytes))});
+        const QByteArray* old = it == before.files.end() ? nullptr : &it->second;
+        if (!old || *old != bytes)
+            changes.push_back(TextChange("file " + name.toStdString(), FileShown(name, old), FileShown(name, &bytes)));
     }
     for (const auto& [name, bytes] : before.files)
         if (!after.files.count(name))
-            changes.push_back({TextLeaf("file " + name.toStdString(), hex(bytes)), TextLeaf("file " + name.toStdString(), "(none)")});
+            changes.push_back(
+                TextChange("file " + name.toStdString(), FileShown(name, &bytes), FileShown(name, nullptr)));
     recordfields::AddChanges(before.channelTemplate, after.channelTemplate, "ChannelTemplate", changes);
     for (size_t i = 0; i < before.flags.size(); ++i)
         if (before.flags[i] != after.flags[i])
-            changes.push_back({{"InitExtFlags[" + std::to_string(i) + "]", std::to_string(before.flags[i]), false, {}, double(before.flags[i])},
-                               {"InitExtFlags[" + std::to_string(i) + "]", std::to_string(after.flags[i]), false, {}, double(after.flags[i])}});
-    auto number = [&](const char* path, int b, int a) {
-        if (b != a) changes.push_back({{path, std::to_string(b), false, {}, double(b)}, {path, std::to_string(a), false, {}, double(a)}});
-    };
-    number("SameName", before.sameName, after.sameName);
-    number("LanguageNo", before.language, after.language);
-    number("BandCode", before.band, after.band);
-    if (before.bandText != after.bandText) changes.push_back({TextLeaf("BandText", before.bandText), TextLeaf("BandText", after.bandText)});
-    for (const QString& m : messages) changes.push_back({TextLeaf("message", QString()), TextLeaf("message", m)});
+            changes.push_back(NumberChange("InitExtFlags[" + std::to_string(i) + "]", before.flags[i], after.flags[i]));
+    if (before.sameName != after.sameName) changes.push_back(NumberChange("SameName", before.sameName, after.sameName));
+    if (before.language != after.language)
+        changes.push_back(NumberChange("LanguageNo", before.language, after.language));
+    if (before.band != after.band) changes.push_back(NumberChange("BandCode", before.band, after.band));
+    if (before.bandText != after.bandText) changes.push_back(TextChange("BandText", before.bandText, after.bandText));
+    for (const QString& m : messages) changes.push_back(TextChange("message", QString(), m));
 
     QStringList out;
     for (const Change& ch : changes)
-        if (!Allowed(c, ch, (*before.data), (*after.data)))
+        if (!Allowed(c, ch, was, is))
             out << (ch.before.path == "message" ? "message " + QString::fromStdString(ch.after.shown)
-                                                 : QString::fromStdString(ch.Describe()));
+                                                : QString::fromStdString(ch.Describe()));
     return out;
 }
 
@@ -487,7 +491,7 @@ void TypeChar(QWidget* box, QChar c) {
 
 // Clicks into the box, goes to the end of its text, types one character the
 // box takes and takes it away with Backspace. Where the box takes no
-// character (it is full), its last character is taken away and typed again.
+// character (it is full), its last character is selected and typed over.
 // Returns what the box showed that it should not have.
 QStringList TypeAndTakeBack(QWidget* box) {
     QStringList problems;
@@ -517,11 +521,12 @@ QStringList TypeAndTakeBack(QWidget* box) {
         return problems;
     }
     if (before.isEmpty()) return problems;
+    // The box takes no more: its last character is selected and typed over.
     const QChar last = before.back();
-    QTest::keyClick(box, Qt::Key_Backspace);
+    QTest::keyClick(box, Qt::Key_Left, Qt::ShiftModifier);
     SwitchAwayAndBack(box->window());
     TypeChar(box, last);
-    check(QStringLiteral("Backspace and typing \"%1\" back").arg(last));
+    check(QStringLiteral("typing its last character \"%1\" over itself").arg(last));
     return problems;
 }
 
@@ -577,7 +582,8 @@ std::vector<Target> Targets(QWidget* window) {
         for (int r = g->FixedRows(); r < std::min(g->Rows(), g->FixedRows() + 2); ++r)
             for (int c = g->FixedCols(); c < g->Cols(); ++c)
                 if (g->IsCellEnabled(r, c) && !g->CellRect(r, c).isEmpty())
-                    out.push_back({QStringLiteral("%1 cell (%2,%3)").arg(g->objectName()).arg(r).arg(c), nullptr, g, r, c});
+                    out.push_back(
+                        {QStringLiteral("%1 cell (%2,%3)").arg(g->objectName()).arg(r).arg(c), nullptr, g, r, c});
     return out;
 }
 
@@ -606,7 +612,9 @@ protected:
         QDirIterator it(home_.path(), QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext()) {
             const QString path = it.next();
-            if (!QRegularExpression(QStringLiteral("/language/(english|chinese|Tchinese)\\.ini$")).match(path).hasMatch())
+            if (!QRegularExpression(QStringLiteral("/language/(english|chinese|Tchinese)\\.ini$"))
+                     .match(path)
+                     .hasMatch())
                 QFile::remove(path);
         }
         testenv::FreshProgramState();
