@@ -302,6 +302,21 @@ void OddSettings(TextStyle style) {
 
 }  // namespace
 
+void FillOddRecordings() {
+    RecordInfo& r = RecordInfoTable[0];
+    r.Used = 1;
+    r.RecordNo = 2147483647;
+    r.AudioSize = 5;
+    r.Duration = -1;
+    r.DateTime = {2099, 12, 31, 23, 59};
+    r.Direction = 1;
+    r.CallType = 2;
+    r.FirstId = 16776415;
+    r.CallId = 16777215;
+    r.Reserved = {0xA5, 0, 0xFF, 1, 2, 3};
+    RecordAudioList[0].Audio = QByteArray("\x00\x01\xFE\xFF\x80", 5);
+}
+
 void FillOddData(TextStyle style) {
     UseLists();
     OddSettings(style);

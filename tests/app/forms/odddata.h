@@ -17,4 +17,8 @@ enum class TextStyle {
 // fresh start (the default data set of the current band).
 void FillOddData(TextStyle style);
 
+// The first entry of the recording list read from the radio (no part of the
+// data set) in use, with odd numbers and a few audio bytes.
+void FillOddRecordings();
+
 }  // namespace odddata

@@ -36,6 +36,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "app/forms/appforms.h"
@@ -323,6 +324,10 @@ struct Snapshot {
     const DataSet* data = nullptr;        // shares the tables of the working data it was taken of
     std::map<QString, QByteArray> files;  // the program folder, but its language files
     CHInfo channelTemplate;
+    // The recording list read from the radio, sharing the records of the
+    // program's own.
+    std::optional<Table<RecordInfo, kRecordCount>> recordings;
+    std::optional<Table<RecordAudio, kRecordCount>> recordingAudio;
     std::array<unsigned char, 100> flags{};
     int sameName = 0;
     int language = 0;
@@ -352,6 +357,8 @@ Snapshot Take(const QString& home, DataSet& store) {
         s.files[path.mid(home.size() + 1)] = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(unreadable)");
     }
     s.channelTemplate = ChannelTemplate;
+    s.recordings.emplace(RecordInfoTable);
+    s.recordingAudio.emplace(RecordAudioList);
     s.flags = InitExtFlags;
     s.sameName = SameName;
     s.language = LanguageNo;
@@ -405,6 +412,8 @@ QStringList Changes(const WindowCase& c, const Snapshot& before, const Snapshot&
             changes.push_back(
                 TextChange("file " + name.toStdString(), FileShown(name, &bytes), FileShown(name, nullptr)));
     recordfields::AddChanges(before.channelTemplate, after.channelTemplate, "ChannelTemplate", changes);
+    recordfields::AddTableChanges(*before.recordings, *after.recordings, "RecordInfoTable", changes);
+    recordfields::AddTableChanges(*before.recordingAudio, *after.recordingAudio, "RecordAudioList", changes);
     for (size_t i = 0; i < before.flags.size(); ++i)
         if (before.flags[i] != after.flags[i])
             changes.push_back(NumberChange("InitExtFlags[" + std::to_string(i) + "]", before.flags[i], after.flags[i]));
@@ -643,6 +652,7 @@ protected:
             const TableSharing share;
             Data = odd;
         }
+        odddata::FillOddRecordings();
         if (c.before) c.before();
         ShareDataSet(FileImage, Data);
     }
