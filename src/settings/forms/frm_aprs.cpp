@@ -29,6 +29,8 @@ Frm_APRS::Frm_APRS(QWidget* parent) : QDialog(parent) {
         const int chars = std::max(APRSSettings::TextFilter(i).maxLength, 5);
         if (chars <= 12) box->setMinimumWidth(box->fontMetrics().horizontalAdvance(QString(chars, QLatin1Char('0'))) + 16);
     }
+    // The path box shows a path of its full 20 characters whole.
+    Text1[3]->setMinimumWidth(Text1[3]->fontMetrics().horizontalAdvance(QStringLiteral("WIDE1-1,WIDE2-1,WIDE")) + 16);
     logic_.Load();
     Refresh();
 }
