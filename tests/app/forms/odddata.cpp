@@ -200,8 +200,8 @@ void UseLists() {
         CBInfo& cb = d.CBTable[i];
         cb.EntryNo = int16_t(i + 1);
         cb.Used = 1;
-        cb.Digits = DtmfDigits(14);
-        cb.DigitCount = 14;
+        cb.Digits = DtmfDigits(14 - i);  // letters no key types; each entry's own number
+        cb.DigitCount = int16_t(14 - i);
     }
     // A private contact with the highest number and the vibrating ring, a
     // group contact and an all-call contact; contact 4 unused.
