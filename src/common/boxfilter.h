@@ -82,10 +82,11 @@ struct KeptEdit {
 // kept, not inserted. Of the others the box takes only those the system code
 // page and the rule's stored code page can store (never a stand-in for an
 // undecodable byte), that are not refused and that the filter takes
-// (upper-cased when it asks), and of these only as many as fit: the result holds no more characters than maxChars and
-// the filter's length limit allow and no more bytes than maxBytes, or than `before` held where
-// that was more. Deleting is always kept. The cursor of the result stands
-// after the inserted characters kept.
+// (upper-cased when it asks), and of these only as many as fit: the result
+// holds no more characters than maxChars and the filter's length limit allow
+// and no more bytes than maxBytes, or than `before` held where that was more.
+// Deleting is always kept. The cursor of the result stands after the inserted
+// characters kept.
 KeptEdit KeepUserEdit(const InsertRule& rule, const QString& before, const QString& after, int cursor = -1);
 
 // The byte limit of a name or text box: with maxLength > 0, the text with

@@ -171,7 +171,8 @@ public:
             return 0;
         static const ContactInfo kBlank;
         const int bytes = WithText(kBlank, field, [](const auto& t) { return int(t.kLength); });
-        return platform::CanEncodeCp(CutToAnsiBytes(text, bytes), kPackedContactsCodePage) ? 0 : kNotInContactCodePage;
+        const bool held = platform::CanEncodeCp(CutToAnsiBytes(text, bytes), kPackedContactsCodePage);
+        return held ? 0 : kNotInContactCodePage;
     }
 
     std::span<const ConflictField> ConflictFields() const override {

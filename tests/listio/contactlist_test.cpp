@@ -221,7 +221,7 @@ TEST_F(ContactFile, TextsTheDataFileCannotHoldLeaveTheListNotApplied) {
     ASSERT_TRUE(BuildDataFileBytes(opened, "English", false, again));
     EXPECT_EQ(again, saved);
 
-    const QString sixteen = QString("b").repeated(16);
+    const QString widthLine = "1," + QString("b").repeated(16) + QString::fromUtf8("ß,ABCDEFGß");
     const QString longTail = "," + QString("x").repeated(300);
     struct Case {
         const char* file;
@@ -235,8 +235,7 @@ TEST_F(ContactFile, TextsTheDataFileCannotHoldLeaveTheListNotApplied) {
         {"remarks.CSV", QString::fromUtf8("Radio ID,Name,Remarks\r\n1,Ann,\"Ö, ok\"\r\n"),
          QString::fromUtf8("1,Ann,\"Ö, ok\""), QString::fromUtf8("Ö, ok")},
         // A character past the stored width does not count; one inside does.
-        {"width.CSV", QString::fromUtf8("Radio ID,Name,Callsign\r\n1,") + sixteen + QString::fromUtf8("ß,ABCDEFGß\r\n"),
-         QString::fromUtf8("1,") + sixteen + QString::fromUtf8("ß,ABCDEFGß"), QString::fromUtf8("ABCDEFGß")},
+        {"width.CSV", "Radio ID,Name,Callsign\r\n" + widthLine + "\r\n", widthLine, QString::fromUtf8("ABCDEFGß")},
         {"long.CSV", QString::fromUtf8("Radio ID,Name,X\r\n1,Straße") + longTail + "\r\n",
          MessageExcerpt(QString::fromUtf8("1,Straße") + longTail), QString::fromUtf8("Straße")},
         {"country.cgi", QString::fromUtf8("Radio ID,Name,Country<br/>1,Ann,Österreich<br/>"),
