@@ -51,7 +51,9 @@ QString TakeInserted(const InsertRule& rule, const QString& c, int codePage) {
         if (c.size() != 1 || !Takes(*rule.filter, c.at(0))) return {};
         if (rule.filter->upperCase) taken = c.toUpper();
     }
-    return platform::CanEncodeCp(taken, codePage) ? taken : QString();
+    if (!platform::CanEncodeCp(taken, codePage)) return {};
+    if (rule.storedCodePage > 0 && !platform::CanEncodeCp(taken, rule.storedCodePage)) return {};
+    return taken;
 }
 
 }  // namespace

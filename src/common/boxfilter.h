@@ -60,6 +60,12 @@ struct InsertRule {
     bool crlfBreaks = false;
     // Characters the box never takes.
     QString refused;
+    // The code page the field is stored in where that is not the system's
+    // (the data file's contact texts), 0 where it is. An inserted character
+    // must be one this code page stores as well as the system's: the byte
+    // limit is counted in the system code page, and the list files are
+    // written in it.
+    int storedCodePage = 0;
 };
 
 // A box's text after an edit, with the cursor.
@@ -74,12 +80,13 @@ struct KeptEdit {
 // those of `after` between the longest start and end the two texts share; a
 // character that the same edit removed (text moved within the box) counts as
 // kept, not inserted. Of the others the box takes only those the system code
-// page can store (never a stand-in for an undecodable byte), that are not
-// refused and that the filter takes (upper-cased when it asks), and of these
-// only as many as fit: the result holds no more characters than maxChars and
-// the filter's length limit allow and no more bytes than maxBytes, or than `before` held where
-// that was more. Deleting is always kept. The cursor of the result stands
-// after the inserted characters kept.
+// page and the rule's stored code page can store (never a stand-in for an
+// undecodable byte), that are not refused and that the filter takes
+// (upper-cased when it asks), and of these only as many as fit: the result
+// holds no more characters than maxChars and the filter's length limit allow
+// and no more bytes than maxBytes, or than `before` held where that was more.
+// Deleting is always kept. The cursor of the result stands after the inserted
+// characters kept.
 KeptEdit KeepUserEdit(const InsertRule& rule, const QString& before, const QString& after, int cursor = -1);
 
 // The byte limit of a name or text box: with maxLength > 0, the text with

@@ -2,11 +2,13 @@
 
 #include "common/featureflags.h"
 #include "common/textnum.h"
+#include "data/contactpack.h"
 #include "data/dataset.h"
 #include "data/fileimage.h"
 #include "listio/csvline.h"
 #include "listio/tablelist.h"
 #include "listio/valuetexts.h"
+#include "platform/codepage.h"
 
 namespace {
 
@@ -38,6 +40,10 @@ constexpr Column kTextColumns[] = {
     {kCity, 10504, "City", 0},        {kState, 10507, "State", 2},       {kCountry, 10508, "Country", 3},
     {kRemarks, 10509, "Remarks", 4},
 };
+
+// Why a contact text is refused: the data file's code page for contacts
+// cannot hold it.
+constexpr long kNotInContactCodePage = 29135;
 
 bool Written(const Column& c) { return c.flag < 0 || InitExtFlags[static_cast<size_t>(c.flag)] != 0; }
 
@@ -153,6 +159,20 @@ public:
                 return true;
             default: return true;
         }
+    }
+
+    // The data file stores contact texts in its own code page, whatever the
+    // system's: a text read under another code page that it cannot hold
+    // would be saved as "?". Only the part of the text that is stored
+    // counts; a stand-in for an undecodable byte is held by every code page.
+    long RefusedText(int16_t field, const QString& text) const override {
+        if (field != kCallsign && field != kName && field != kCity && field != kState && field != kCountry &&
+            field != kRemarks)
+            return 0;
+        static const ContactInfo kBlank;
+        const int bytes = WithText(kBlank, field, [](const auto& t) { return int(t.kLength); });
+        const bool held = platform::CanEncodeCp(CutToAnsiBytes(text, bytes), kPackedContactsCodePage);
+        return held ? 0 : kNotInContactCodePage;
     }
 
     std::span<const ConflictField> ConflictFields() const override {

@@ -53,6 +53,18 @@ FileImport NotApplied(int listType, const QString& path, bool readFailure) {
     return FileImport::NotRead;
 }
 
+// A record holding a text the list cannot store: the message names the list
+// and its file, shows the line (or the download record) and the text, and
+// says why; the file is not applied.
+FileImport Refused(int listType, const QString& path, const QString& line, const RefusedField& refused) {
+    ImportedListFlags[listType] = false;
+    const QString crlf = QStringLiteral("\r\n");
+    platform::MsgBox(GetLangText(29110 + listType).remove(QLatin1Char('&')) + QStringLiteral(": ") +
+                     MessageExcerpt(path) + crlf + MessageExcerpt(line) + crlf + QLatin1Char('"') +
+                     MessageExcerpt(refused.text) + QStringLiteral("\": ") + GetLangText(refused.why));
+    return FileImport::NotRead;
+}
+
 // The header was recognised: the working copy starts from its defaults.
 void StartList(ListUnit& unit) {
     unit.ClearImportBuffer();
@@ -78,9 +90,11 @@ FileImport ReadCsv(ListUnit& unit, QFile& file, const QString& path) {
             counter = 1;
             continue;
         }
-        const RecordImport r = ImportListLine(unit, counter, *line, map);
+        RefusedField refused;
+        const RecordImport r = ImportListLine(unit, counter, *line, map, &refused);
         if (r == RecordImport::Stopped) return FileImport::Stopped;
         if (r == RecordImport::ReadFailure) return NotApplied(listType, path, true);
+        if (r == RecordImport::Refused) return Refused(listType, path, *line, refused);
         ProgressTick();
         ++counter;
     }
@@ -115,9 +129,11 @@ FileImport ReadDownload(ListUnit& unit, QFile& file, const QString& path) {
             StartList(unit);
             header = true;
         } else {
-            const RecordImport r = ImportListRecord(unit, counter, fields, map);
+            RefusedField refused;
+            const RecordImport r = ImportListRecord(unit, counter, fields, map, &refused);
             if (r == RecordImport::Stopped) return FileImport::Stopped;
             if (r == RecordImport::ReadFailure) return NotApplied(listType, path, true);
+            if (r == RecordImport::Refused) return Refused(listType, path, fields.join(QLatin1Char(',')), refused);
             ProgressTick();
         }
         fields = QStringList{pieces.value(1)};
@@ -154,14 +170,16 @@ FileImport ImportFromFile(int listType, const QString& path) {
     return ReadCsv(*unit, file, path);
 }
 
-RecordImport ImportListLine(ListUnit& unit, int32_t counter, const QString& line, const ColumnMap& map) {
+RecordImport ImportListLine(ListUnit& unit, int32_t counter, const QString& line, const ColumnMap& map,
+                            RefusedField* refused) {
     ImportFields fields = SplitListLine(line);
     for (const QString& f : fields)
-        if (!f.isEmpty()) return ImportListRecord(unit, counter, std::move(fields), map);
+        if (!f.isEmpty()) return ImportListRecord(unit, counter, std::move(fields), map, refused);
     return RecordImport::Stored;
 }
 
-RecordImport ImportListRecord(ListUnit& unit, int32_t counter, ImportFields fields, const ColumnMap& map) {
+RecordImport ImportListRecord(ListUnit& unit, int32_t counter, ImportFields fields, const ColumnMap& map,
+                              RefusedField* refused) {
     if (fields.size() > static_cast<qsizetype>(map.size())) fields.resize(static_cast<qsizetype>(map.size()));
     int32_t item = -1;
     for (qsizetype i = 0; i < fields.size(); ++i)
@@ -170,11 +188,18 @@ RecordImport ImportListRecord(ListUnit& unit, int32_t counter, ImportFields fiel
             break;
         }
     if (item < 0) item = counter;
+    // A record the list cannot store asks no duplicate question.
     for (qsizetype i = 0; i < fields.size(); ++i) {
         fields[i] = TrimNul(fields[i]);
+        if (map[i].Field <= 0) continue;
+        if (const long why = unit.RefusedText(map[i].Field, fields[i])) {
+            if (refused) *refused = RefusedField{fields[i], why};
+            return RecordImport::Refused;
+        }
+    }
+    for (qsizetype i = 0; i < fields.size(); ++i)
         if (map[i].Field > 0 && !HandleImportConflict(unit, item, map[i].Field, fields[i]))
             return RecordImport::Stopped;
-    }
     for (qsizetype i = 0; i < fields.size(); ++i)
         if (map[i].Field > 0 && !unit.SetImportField(item, map[i].Field, fields[i])) return RecordImport::ReadFailure;
     unit.RecordStored(item);

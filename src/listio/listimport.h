@@ -35,16 +35,28 @@ bool IsDownloadFile(const QString& path);
 // Reads one list file into its working copy; a download file (IsDownloadFile)
 // in the download format, anything else as CSV. A path that names no regular
 // file of at most kMaxListFileBytes is a read failure before anything is
-// read. Whatever is not applied clears the list's flag.
+// read. A record with a text the list cannot store is reported with the
+// list, the line and why, and the file is not applied. Whatever is not
+// applied clears the list's flag.
 FileImport ImportFromFile(int listType, const QString& path);
 
 // How a line or record was taken.
-enum class RecordImport { Stored, Stopped, ReadFailure };
+enum class RecordImport { Stored, Stopped, ReadFailure, Refused };
+// A field text of a refused record and why it was refused
+// (ListUnit::RefusedText).
+struct RefusedField {
+    QString text;
+    long why = 0;
+};
 // One CSV line: split, then stored when any field holds text.
-RecordImport ImportListLine(ListUnit& unit, int32_t counter, const QString& line, const ColumnMap& map);
-// One record: its item number (the item-number column, else counter), the
-// duplicate checks of every field, then every mapped field stored.
-RecordImport ImportListRecord(ListUnit& unit, int32_t counter, ImportFields fields, const ColumnMap& map);
+RecordImport ImportListLine(ListUnit& unit, int32_t counter, const QString& line, const ColumnMap& map,
+                            RefusedField* refused = nullptr);
+// One record: its item number (the item-number column, else counter), then,
+// unless a mapped field's text is refused (Refused, the text and why in
+// *refused), the duplicate checks of every field and every mapped field
+// stored.
+RecordImport ImportListRecord(ListUnit& unit, int32_t counter, ImportFields fields, const ColumnMap& map,
+                              RefusedField* refused = nullptr);
 
 // The second phase over the working data (Data).
 void ApplyImportedLists();

@@ -113,6 +113,14 @@ public:
     // the working copy. False when the text cannot be converted (a number
     // outside its field's range): the file is not read on.
     virtual bool SetImportField(int32_t item, int16_t field, const QString& text) = 0;
+    // Why a field text (already through TrimNul) cannot be stored as it is
+    // read, as a language text number; 0 when it can. A record holding such a
+    // text is refused: the file is not applied.
+    virtual long RefusedText(int16_t field, const QString& text) const {
+        (void)field;
+        (void)text;
+        return 0;
+    }
     // Called once a whole record is stored into entry item - 1.
     virtual void RecordStored(int32_t item) { (void)item; }
 

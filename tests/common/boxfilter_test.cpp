@@ -130,9 +130,18 @@ TEST(BoxFilter, AnEditKeepsEveryCharacterTheUserDidNotInsert) {
 TEST(BoxFilter, AnEditTakesOnlyWhatTheCodePageStores) {
     InsertRule any;
     const QString rawByte(QChar(char16_t(0xF8A0)));
+    // A field stored in code page 936 takes only what both code pages store.
+    InsertRule in936;
+    in936.storedCodePage = 936;
     {
         LocaleGuard western(0x409);
         EXPECT_EQ(KeepUserEdit(any, "", QString::fromUtf8("A区é€B")).text, QString::fromUtf8("Aé€B"));
+        EXPECT_EQ(KeepUserEdit(in936, QString::fromUtf8("Ö中"), QString::fromUtf8("Ö中AÖ区éß€B")).text,
+                  QString::fromUtf8("Ö中Aé€B"));
+    }
+    {
+        LocaleGuard traditional(0x404);
+        EXPECT_EQ(KeepUserEdit(in936, "", QString::fromUtf8("A區区B")).text, QString::fromUtf8("A區B"));
     }
     LocaleGuard chinese(0x804);
     EXPECT_EQ(KeepUserEdit(any, "", QString::fromUtf8("A区한B") + rawByte).text, QString::fromUtf8("A区B"));

@@ -1,5 +1,6 @@
 #include "data/datafile.h"
 #include "listio/contactlist.h"
+#include "listio/listdialogs.h"
 #include "listio/listexport.h"
 #include "listio/listimport.h"
 #include "listio/valuetexts.h"
@@ -172,6 +173,86 @@ TEST_F(ContactFile, ChineseNamesAreCutToSixteenBytes) {
     home.write("cn.CSV", platform::EncodeCp("Radio ID,Name\r\n1," + nine + "\r\n", 936));
     ASSERT_EQ(ImportOne(home.file("cn.CSV")), FileImport::Read);
     EXPECT_EQ(RTrimNul(Data.ContactTable[0].Name.raw()), nine.left(8));
+}
+
+// The data file keeps contact texts in code page 936 whatever the system's.
+// Under the Western code page a text it holds ("Müller", "café") is imported
+// and comes back from Save and Open byte for byte, and so is a stand-in for a
+// byte that the system's code page does not decode. A text it cannot hold
+// ("Straße", "Österreich") would be saved as "?": the list is not applied,
+// the data stays as it was, the message names the list, the line and why,
+// and the import is reported incomplete. Only the part of a text that is
+// stored counts.
+TEST_F(ContactFile, TextsTheDataFileCannotHoldLeaveTheListNotApplied) {
+    home.writeLanguage("english.ini", listfix::Language().replace("29132=Go\n", "29132=Go\n29135=Not in 936\n"));
+    InitExtFlags.fill(1);
+    ListImportDialog in;
+    {
+        // 0x81 before a quote is no character of code page 950.
+        platform::SetLocaleOverride(0x404);
+        home.write("raw.CSV", "Radio ID,Name,Remarks\r\n8,Raw,\"x\x81\"\r\n");
+        in.Text_File[listtype::Contacts] = home.file("raw.CSV");
+        ASSERT_TRUE(in.Command_Import_Click());
+        platform::SetLocaleOverride(0x409);
+        EXPECT_EQ(RTrimNul(Data.ContactTable[0].Remarks.raw()), "x" + QString(QChar(char16_t(0xF881))));
+    }
+    in.Text_File[listtype::Contacts] =
+        File("held.CSV", QString::fromUtf8("Radio ID,Name,City,Callsign,State,Country,Remarks\r\n"
+                                           "7,Müller,café,DL1ü,Zürich,abcdefghijklmnopÖ,très\r\n"));
+    ASSERT_TRUE(in.Command_Import_Click());
+    EXPECT_EQ(ui.texts(), (QStringList{"Import Complete!", "Import Complete!"}));
+    const QStringList texts{QString::fromUtf8("Müller"), QString::fromUtf8("café"), QString::fromUtf8("DL1ü"),
+                            QString::fromUtf8("Zürich"), "abcdefghijklmnop", QString::fromUtf8("très")};
+    auto textsOf = [](const ContactInfo& k) {
+        return QStringList{RTrimNul(k.Name.raw()),  RTrimNul(k.City.raw()),    RTrimNul(k.Callsign.raw()),
+                           RTrimNul(k.State.raw()), RTrimNul(k.Country.raw()), RTrimNul(k.Remarks.raw())};
+    };
+    EXPECT_EQ(textsOf(Data.ContactTable[0]), texts);
+
+    QByteArray saved, again;
+    ASSERT_TRUE(BuildDataFileBytes(Data, "English", false, saved));
+    EXPECT_TRUE(saved.contains(platform::EncodeCp(QString::fromUtf8("Müller"), 936) + '\0' +
+                               platform::EncodeCp(QString::fromUtf8("café"), 936) + '\0'));
+    DataSet opened;
+    DataFileReadOptions read;
+    read.checkModel = false;
+    ASSERT_EQ(ParseDataFile(saved, opened, read).status, DataFileStatus::Ok);
+    EXPECT_EQ(textsOf(opened.ContactTable[0]), texts);
+    ASSERT_TRUE(BuildDataFileBytes(opened, "English", false, again));
+    EXPECT_EQ(again, saved);
+
+    const QString widthLine = "1," + QString("b").repeated(16) + QString::fromUtf8("ß,ABCDEFGß");
+    const QString longTail = "," + QString("x").repeated(300);
+    struct Case {
+        const char* file;
+        QString text;    // the file
+        QString line;    // the line the message shows
+        QString refused; // the text it shows
+    };
+    const Case cases[] = {
+        {"name.CSV", QString::fromUtf8("Radio ID,Name\r\n1,Ann\r\n2,Straße\r\n"), QString::fromUtf8("2,Straße"),
+         QString::fromUtf8("Straße")},
+        {"remarks.CSV", QString::fromUtf8("Radio ID,Name,Remarks\r\n1,Ann,\"Ö, ok\"\r\n"),
+         QString::fromUtf8("1,Ann,\"Ö, ok\""), QString::fromUtf8("Ö, ok")},
+        // A character past the stored width does not count; one inside does.
+        {"width.CSV", "Radio ID,Name,Callsign\r\n" + widthLine + "\r\n", widthLine, QString::fromUtf8("ABCDEFGß")},
+        {"long.CSV", QString::fromUtf8("Radio ID,Name,X\r\n1,Straße") + longTail + "\r\n",
+         MessageExcerpt(QString::fromUtf8("1,Straße") + longTail), QString::fromUtf8("Straße")},
+        {"country.cgi", QString::fromUtf8("Radio ID,Name,Country<br/>1,Ann,Österreich<br/>"),
+         QString::fromUtf8("1,Ann,Österreich"), QString::fromUtf8("Österreich")},
+    };
+    const DataSet before = Data;
+    for (const Case& k : cases) {
+        ui.shown.clear();
+        const QString path = File(k.file, k.text);
+        in.Text_File[listtype::Contacts] = path;
+        EXPECT_TRUE(in.Command_Import_Click()) << k.file;
+        EXPECT_EQ(ui.texts(), (QStringList{"Contacts: " + path + "\r\n" + k.line + "\r\n\"" + k.refused +
+                                               "\": Not in 936",
+                                           "Import incomplete: 1 of 1 lists not applied"}))
+            << k.file;
+        EXPECT_TRUE(Data == before) << k.file;
+    }
 }
 
 }  // namespace

@@ -44,14 +44,16 @@ TEST_F(ListSpreadsheet, ContactsComeBackEqual) {
     if (soffice.isEmpty()) GTEST_SKIP() << "soffice is not installed";
     for (int b = 0; b <= 4; ++b) InitExtFlags[b] = 1;
     InitExtFlags[8] = 1;
+    // Accented letters that the data file's contact code page holds as well
+    // as the Western one: the import refuses any other.
     const QString e = QString::fromUtf8("é");
     ContactInfo& a = Contact(0, 1001, "Smith, John", 1, 3);
     a.Callsign = "K\"1";
     a.City = "Caf" + e + ", Paris";
     a.State = "\"quoted\"";
-    a.Country = QString::fromUtf8("Österreich");
+    a.Country = QString::fromUtf8("Zürich");
     a.Remarks = "a,b \"c\" d";
-    ContactInfo& b = Contact(41, 16777215, QString::fromUtf8("Zoë \"Z\""), 2, 2);
+    ContactInfo& b = Contact(41, 16777215, QString::fromUtf8("Zoé \"Z\""), 2, 2);
     b.Callsign = "AB";
     b.City = "Lead - 1e2";
     b.State = "x";

@@ -276,6 +276,8 @@ void MakeByteLimited(QPlainTextEdit* box, int maxBytes) {
 
 void RefuseInBox(QLineEdit* box, const QString& characters) { RuleOf(box).refused += characters; }
 
+void StoreInCodePage(QLineEdit* box, int codePage) { RuleOf(box).storedCodePage = codePage; }
+
 void LimitLength(QLineEdit* box, int maxLength) { RuleOf(box).maxChars = maxLength; }
 
 void FilterInsertions(QLineEdit* box, const BoxFilter& filter) { RuleOf(box).filter = filter; }

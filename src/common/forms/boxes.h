@@ -8,7 +8,8 @@
 // a text the program shows in it (setText, SetBoxText, SetBoxTextQuietly)
 // stays as it is, and so does every character of it the user does not touch,
 // even where the box would not let a user type it. Every box of a data field
-// takes only characters that the system code page can store.
+// takes only characters that the system code page can store, and those that
+// the code page its field is stored in can store (StoreInCodePage).
 #include <QString>
 #include <QtCore/qnamespace.h>
 #include <functional>
@@ -60,6 +61,10 @@ void FilterInsertions(QLineEdit* box, const BoxFilter& filter);
 // Characters a box never takes from the user, typed or inserted otherwise,
 // beside its other rules (and, like them, only what the user inserts).
 void RefuseInBox(QLineEdit* box, const QString& characters);
+// The field behind a box is stored in codePage rather than the system code
+// page (the data file's contact texts): the box takes from the user only
+// characters that both code pages can store.
+void StoreInCodePage(QLineEdit* box, int codePage);
 
 // Tells the focus coming to a box or leaving it from the focus that only goes
 // to a context menu or another window for a while and comes back, for a form

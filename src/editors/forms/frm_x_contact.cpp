@@ -6,6 +6,7 @@
 
 #include "common/forms/formlang.h"
 #include "common/forms/listctl.h"
+#include "data/contactpack.h"
 
 Frm_X_Contact::Frm_X_Contact(QWidget* parent) : EditorForm(parent) {
     setObjectName(QStringLiteral("Frm_X_Contact"));
@@ -28,6 +29,9 @@ Frm_X_Contact::Frm_X_Contact(QWidget* parent) : EditorForm(parent) {
         MakeSelectOnFocus(Text1[i]);
         MakeByteLimited(Text1[i], i == 1 ? ContactEditor::kNameMaxLength
                                          : ContactEditor::kExtraMaxLength[static_cast<size_t>(i - 2)]);
+        // The data file keeps contact texts in its own code page, whatever
+        // the system's.
+        StoreInCodePage(Text1[i], kPackedContactsCodePage);
     }
     for (int j = 0; j < 2; ++j) {
         Label2[j] = new QLabel(this);
