@@ -129,7 +129,9 @@ TEST_F(ContactFile, NumbersTakeTheEditorsRangeAndSurviveSaveAndOpen) {
             << c.text;
         const ContactInfo& got = Data.ContactTable[0];
         EXPECT_EQ(got.Used, c.number < 0 ? 0 : 1) << c.text;
-        if (c.number >= 0) EXPECT_EQ(got.Number, c.number) << c.text;
+        if (c.number >= 0) {
+            EXPECT_EQ(got.Number, c.number) << c.text;
+        }
         imported.ContactTable[i] = got;
         imported.ContactTable[i].EntryNo = i + 1;
     }
@@ -141,8 +143,9 @@ TEST_F(ContactFile, NumbersTakeTheEditorsRangeAndSurviveSaveAndOpen) {
     ASSERT_EQ(ParseDataFile(bytes, opened, read).status, DataFileStatus::Ok);
     for (int i = 0; i < int(std::size(cases)); ++i) {
         EXPECT_EQ(opened.ContactTable[i].Used, imported.ContactTable[i].Used) << cases[i].text;
-        if (imported.ContactTable[i].Used > 0)
+        if (imported.ContactTable[i].Used > 0) {
             EXPECT_EQ(opened.ContactTable[i].Number, imported.ContactTable[i].Number) << cases[i].text;
+        }
     }
     ui.shown.clear();
     const DataSet before = Data;

@@ -80,8 +80,11 @@ TEST_F(RoundTrip, EveryListComesBackEqualThroughTheIndex) {
             // What the files do not carry: the channels' scan-list slots are
             // empty, each zone's A and B are its first two members.
             const std::array<uint8_t, 8> empty = {255, 255, 255, 255, 255, 255, 255, 255};
-            for (const CHInfo& c : Data.CHTable)
-                if (c.Used > 0) EXPECT_EQ(c.ScanLists, empty);
+            for (const CHInfo& c : Data.CHTable) {
+                if (c.Used > 0) {
+                    EXPECT_EQ(c.ScanLists, empty);
+                }
+            }
             for (const ZoneInfo& z : Data.ZoneTable) {
                 EXPECT_EQ(z.ChannelA, z.Members.Members[0]);
                 EXPECT_EQ(z.ChannelB, z.Members.Members[1]);
