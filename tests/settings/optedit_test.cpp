@@ -187,7 +187,7 @@ TEST_F(OptTest, OkKeepsTheBoxesNobodyEdited) {
             Opt().BluetoothName = c.name;
             Opt().PowerOnPassword = c.password;
             Opt().GpsReportId = c.id;
-            Opt().StatusReportId = -c.id;
+            Opt().StatusReportId = int32_t(0u - uint32_t(c.id));  // the negation, wrapping at the lowest
             const OptionSet before = Opt();
             OptionsEdit e = Open();
             EXPECT_TRUE(e.LeaveText3());
