@@ -1,14 +1,15 @@
-// Writing the production-frequency file (".EPM", more than 427 MB of decimal
-// lines) for the built-in data and for a data set with every list full,
-// beside plain writes of the same number of bytes: a durable one (temporary
-// file, fdatasync, rename, as the export's safe save does) and one that only
-// reaches the page cache.
+// The production-frequency export (".EPM", more than 427 MB of decimal lines)
+// for the built-in data and for a data set with every list full, as the
+// user's command runs it: the image built from the data, then the file
+// written; beside plain writes of the same number of bytes: a durable one
+// (temporary file, fdatasync, rename, as the export's safe save does) and one
+// that only reaches the page cache. Building the image alone is timed too.
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 #include "data/dataset.h"
@@ -28,13 +29,9 @@ bool Run(const char* name, const QString& dir) {
     std::array<bool, kEpmAreaCount> all;
     all.fill(true);
     ReadEpmAreaFlags(all);
-    const auto t0 = std::chrono::steady_clock::now();
-    BuildEpmImage();
-    const double build = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-
     const QString epm = dir + "/bench.EPM";
     const std::string plain = (dir + "/plain.bin").toStdString();
-    bool ok = WriteEpmFile(epm);
+    bool ok = BuildEpmImage() && WriteEpmFile(epm);
     const qint64 size = QFileInfo(epm).size();
     const std::vector<char> piece(4 << 20, '7');
     const auto write = [&](bool durable) {
@@ -43,14 +40,18 @@ bool Run(const char* name, const QString& dir) {
     // Each side writes a new file where its last one was removed.
     const auto removeEpm = [&] { QFile::remove(epm); };
     const auto removePlain = [&] { QFile::remove(QString::fromStdString(plain)); };
-    std::printf("%s: %d channels listed, image built in %.3f s, %.1f MB\n", name, EpmChannelCount, build,
-                double(size) / 1e6);
-    bench::Rounds rounds({{".EPM write", [&] { ok = WriteEpmFile(epm) && ok; }, removeEpm},
+    std::printf("%s: %d channels listed, %.1f MB\n", name, EpmChannelCount, double(size) / 1e6);
+    bench::Rounds rounds({{"image built and .EPM written", [&] { ok = BuildEpmImage() && WriteEpmFile(epm) && ok; },
+                           removeEpm,
+                           // The image holds the PC's clock, whose decimal lines
+                           // vary in length by a byte or two.
+                           [&] { ok = std::abs(QFileInfo(epm).size() - size) < 64 && ok; }},
                           {"plain write, synced and renamed", [&] { write(true); }, removePlain},
-                          {"plain write, to the page cache", [&] { write(false); }, removePlain}},
+                          {"plain write, to the page cache", [&] { write(false); }, removePlain},
+                          {"image built alone", [&] { ok = BuildEpmImage() && ok; }}},
                          7);
     rounds.Run().Print().PrintRatio(0, 1).PrintRatio(0, 2);
-    std::printf("  .EPM write: %.1f MB/s\n", double(size) / 1e3 / rounds.Of(0).median);
+    std::printf("  built and written: %.1f MB/s\n", double(size) / 1e3 / rounds.Of(0).median);
     CloseEpmExport();
     removeEpm();
     removePlain();

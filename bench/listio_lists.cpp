@@ -1,12 +1,16 @@
 // Times the list files of every list at capacity against 2500, 5000 and
 // 10000 contacts: the apply of an import that read all 12 lists (250 group
 // lists of 64 members, 256 channels, 18 keys and the rest found again by
-// name), the apply of a contact import alone (every other list re-resolved),
-// and the export of all 12 lists through an index file (each file written to
-// a temporary file, synced and renamed). Reading the files is timed apart
-// from the apply. Timed through rounds.h: a warm-up, then every operation at
-// every size takes its turn round by round; the growth from 5000 to 10000
-// contacts is the ratio taken round by round.
+// name) into new data, the apply of a contact import alone into the full data
+// whose contacts the file renumbers (every other list re-resolved), and the
+// export of all 12 lists through an index file (each file written to a
+// temporary file, synced and renamed). Each apply goes into data as freshly
+// loaded (sharing its tables with the file image, unchanged by earlier
+// rounds), and what it made is checked against the lists the files were
+// written from. Reading the files is timed apart from the apply. Timed
+// through rounds.h: a warm-up, then every operation at every size takes its
+// turn round by round; the growth from 5000 to 10000 contacts is the ratio
+// taken round by round.
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -18,7 +22,9 @@
 #include "../tests/listio/listdata.h"
 #include "common/featureflags.h"
 #include "common/langtext.h"
+#include "data/band.h"
 #include "data/dataset.h"
+#include "data/defaults.h"
 #include "listio/conflicts.h"
 #include "listio/listexport.h"
 #include "listio/listimport.h"
@@ -57,13 +63,31 @@ bool ReadLists(const QString& folder, bool contactsOnly) {
 }
 
 // Every list at capacity against one number of contacts, with the fields the
-// list files carry, and the folder its files are written to.
+// list files carry, and the folder its files are written to; and the same
+// data with every contact number changed, for the contact file to renumber.
 struct Case {
     int contacts;
     DataSet full;
     QStringList expected;
     QString folder;
+    DataSet renumbered;
 };
+
+// Makes the working data and the file image share the tables of d, as a load
+// leaves them.
+void AsLoaded(const DataSet& d) {
+    ShareDataSet(Data, d);
+    ShareDataSet(FileImage, d);
+}
+
+// The fields the files carry, but for the settings that name channels by
+// position (the alarm channels and the current zone): an import takes those
+// from the data it goes into.
+QStringList CarriedLists(const DataSet& d) {
+    QStringList fields = listdata::CarriedFields(d);
+    fields.removeIf([](const QString& f) { return f.startsWith("ALARM ") || f.startsWith("ZONE SETTING "); });
+    return fields;
+}
 
 }  // namespace
 
@@ -83,19 +107,23 @@ int main(int argc, char** argv) {
     platform::SetUi(&ui);
     bool ok = true;
 
+    InitModelAndBand();
+    InitAllData();
+    const DataSet newData = Data;
     std::vector<Case> cases;
     for (const int n : {2500, 5000, 10000}) {
         Data = DataSet();
         listdata::FillEveryList(n, false);
-        cases.push_back({n, Data, listdata::CarriedFields(Data), dir.filePath(QString::number(n))});
+        cases.push_back({n, Data, listdata::CarriedFields(Data), dir.filePath(QString::number(n)), Data});
+        for (ContactInfo& c : cases.back().renumbered.ContactTable) c.Number += 1000000;
         QDir().mkpath(cases.back().folder);
     }
     // Per number of contacts, in this order within a round: the export from
-    // the full data, reading all 12 files, applying them (to the full data,
-    // which shares its tables with the copy it came from, as after a load),
-    // reading the contact file alone and applying it (every other list
-    // re-resolved). Each apply reads its files again beforehand, untimed, and
-    // its result is checked afterwards.
+    // the full data, reading all 12 files, applying them to new data, reading
+    // the contact file alone and applying it to the full data with other
+    // contact numbers (every other list re-resolved). Each apply loads its
+    // data and reads its files again beforehand, untimed, and its result is
+    // checked afterwards.
     std::vector<bench::Side> sides;
     for (const Case& c : cases) {
         const QString n = QString::number(c.contacts);
@@ -110,9 +138,17 @@ int main(int argc, char** argv) {
             const QString what = contactsOnly ? QStringLiteral("contacts") : QStringLiteral("all");
             sides.push_back({("read " + what + ", " + n).toStdString(),
                              [&c, &ok, contactsOnly] { ok = ReadLists(c.folder, contactsOnly) && ok; }});
-            sides.push_back({("apply " + what + ", " + n).toStdString(), [] { ApplyImportedLists(); },
-                             [&c, &ok, contactsOnly] { ok = ReadLists(c.folder, contactsOnly) && ok; },
-                             [&c, &ok] { ok = listdata::CarriedFields(Data) == c.expected && ok; }});
+            sides.push_back(
+                {("apply " + what + ", " + n).toStdString(), [] { ApplyImportedLists(); },
+                 [&c, &ok, &newData, contactsOnly] {
+                     AsLoaded(contactsOnly ? c.renumbered : newData);
+                     ok = ReadLists(c.folder, contactsOnly) && ok;
+                 },
+                 [&c, &ok, contactsOnly] {
+                     ok = (contactsOnly ? listdata::CarriedFields(Data) == c.expected
+                                        : CarriedLists(Data) == CarriedLists(c.full)) &&
+                          ok;
+                 }});
         }
     }
     std::printf("list files of every list at capacity against 2500, 5000 and 10000 contacts\n");

@@ -21,7 +21,10 @@ int main(int argc, char** argv) {
     InstallProgressWindow();
     StartupSteps().showMainWindow = [] { ShowMainWindow(); };
 
-    Main();
+    if (!Main()) {
+        platform::SetUi(nullptr);
+        return 1;
+    }
     const int rc = app.exec();
     platform::SetUi(nullptr);
     return rc;

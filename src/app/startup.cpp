@@ -166,7 +166,7 @@ void ResetProgramState() {
     if (steps.initRadioInfo) steps.initRadioInfo();
 }
 
-void Main() {
+bool Main() {
     // A write past the file-size limit (ulimit -f) fails like a full disk
     // instead of ending the program with the unsaved edits.
     std::signal(SIGXFSZ, SIG_IGN);
@@ -181,6 +181,13 @@ void Main() {
     UserDecimalSep = platform::UserDecimalSeparator();
 
     ChooseLanguage();
+    // Without its language file the program would open with no menu, no
+    // captions and no messages.
+    const QString missing = MissingLanguageFileText();
+    if (!missing.isEmpty()) {
+        platform::MsgBox(missing, platform::MsgButtons::Ok, platform::MsgIcon::Critical, kMissingLanguageFileTitle);
+        return false;
+    }
 
     const platform::OsVersion os = platform::GetOsVersion();
     if (os.ok) {
@@ -214,4 +221,5 @@ void Main() {
 
     const StartupHooks& steps = StartupSteps();
     if (steps.showMainWindow) steps.showMainWindow();
+    return true;
 }

@@ -54,5 +54,8 @@ void ResetProgramState();
 inline const char kFactoryMarker[] = "DZ7075_8021_Vkalm_WwrsdWxctYbtrk";
 
 // The program's entry procedure. It first makes a write beyond the file-size
-// limit fail instead of ending the process (SIGXFSZ ignored).
-void Main();
+// limit fail instead of ending the process (SIGXFSZ ignored). Returns false,
+// after a message that names the file and its folder, when the chosen
+// language file is missing: the program then stops before it writes or
+// shows anything else.
+bool Main();

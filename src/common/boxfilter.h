@@ -5,6 +5,7 @@
 // pasted or dropped text to that alphabet, and the byte limit of name boxes.
 // The widget side is common/forms/boxes.h.
 #include <QString>
+#include <optional>
 
 // What a typed key does in a box.
 enum class KeyVerdict { Pass, Discard, NextField };
@@ -38,11 +39,48 @@ BoxFilter NameTextFilter(int maxLength = 0);
 // only when the alphabet takes it; other control codes and 127 pass.
 KeyVerdict FilterKey(const BoxFilter& filter, int code);
 
-// What a box keeps of a text that arrived other than by typing (a paste from
-// the context menu, a drop) or that a program put in: only the characters the
-// key filter lets through as printable, upper-cased when the filter asks, cut
-// to maxLength characters.
+// The characters of text that the key filter lets through as printable,
+// upper-cased when the filter asks, cut to maxLength characters (a box applies
+// this only to what the user inserts: see KeepUserEdit).
 QString FilterText(const BoxFilter& filter, const QString& text);
+
+// What a box takes of the characters the user puts into it (typed, pasted,
+// dropped or committed by an input method). What the program showed in the
+// box, and every character the user did not touch, stays as it is.
+struct InsertRule {
+    // The box's alphabet, case folding and length limit in characters; unset
+    // where the box takes any character.
+    std::optional<BoxFilter> filter;
+    // The most characters the box holds, beside the filter's limit; 0: none.
+    int maxChars = 0;
+    // The byte limit of a name box, measured as ApplyByteLimit measures it;
+    // 0: none.
+    int maxBytes = 0;
+    // Line breaks count as the two bytes CR LF they are stored as.
+    bool crlfBreaks = false;
+    // Characters the box never takes.
+    QString refused;
+};
+
+// A box's text after an edit, with the cursor.
+struct KeptEdit {
+    QString text;
+    int cursor = 0;
+};
+
+// The text a box keeps when the user's edit turned `before` into `after`;
+// cursor is where the edit left the cursor (-1: unknown), which places the
+// inserted text where the texts leave a choice. The inserted characters are
+// those of `after` between the longest start and end the two texts share; a
+// character that the same edit removed (text moved within the box) counts as
+// kept, not inserted. Of the others the box takes only those the system code
+// page can store (never a stand-in for an undecodable byte), that are not
+// refused and that the filter takes (upper-cased when it asks), and of these
+// only as many as fit: the result holds no more characters than maxChars and
+// the filter's length limit allow and no more bytes than maxBytes, or than `before` held where
+// that was more. Deleting is always kept. The cursor of the result stands
+// after the inserted characters kept.
+KeptEdit KeepUserEdit(const InsertRule& rule, const QString& before, const QString& after, int cursor = -1);
 
 // The byte limit of a name or text box: with maxLength > 0, the text with
 // leading and trailing blanks removed is measured in bytes of the system ANSI

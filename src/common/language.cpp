@@ -1,6 +1,10 @@
 #include "common/language.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 #include "common/langtext.h"
+#include "platform/progfolder.h"
 
 std::function<void()> OnLanguageChanged;
 
@@ -15,6 +19,18 @@ QString LanguageFileNameOf(int languageNo) {
 void SetLanguage(int languageNo) {
     LanguageNo = (languageNo == 2 || languageNo == 3) ? languageNo : 1;
     LanguageFile = QStringLiteral("\\language\\") + LanguageFileNameOf(LanguageNo);
+}
+
+QString LanguageFilePath() { return platform::AppPath(LanguageFile); }
+
+QString MissingLanguageFileText() {
+    const QFileInfo file(LanguageFilePath());
+    if (file.isFile() && file.isReadable()) return QString();
+    return QStringLiteral("The language file \"%1\" is missing or cannot be read.\n\n"
+                          "It was looked for in the folder\n%2\n\n"
+                          "Every menu, caption and message of the program is taken from it: "
+                          "put the program's \"language\" folder back and start the program again.")
+        .arg(file.fileName(), QDir::toNativeSeparators(file.absolutePath()));
 }
 
 QString LanguageChoice::Title() const { return GetLangText(1503); }

@@ -12,6 +12,15 @@ QString LanguageFileNameOf(int languageNo);
 // Sets LanguageNo and LanguageFile ("\language\" + file name).
 void SetLanguage(int languageNo);
 
+// The current language file's full path in the program folder.
+QString LanguageFilePath();
+// "" when the current language file is there to be read; else a message, in
+// fixed English (there is no language to take a text from), that names the
+// missing file and the folder it was looked for in.
+QString MissingLanguageFileText();
+// Its title.
+inline const QString kMissingLanguageFileTitle = QStringLiteral("Language file missing");
+
 // Run after the language dialog's OK has switched the language; the main
 // window sets it to re-apply its texts. Empty until then.
 extern std::function<void()> OnLanguageChanged;

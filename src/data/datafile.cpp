@@ -633,7 +633,9 @@ static bool SaveDataFileUnguarded() {
     // saved with; the file image follows only once the file is written.
     StampSettingsHeader();
     QByteArray bytes;
-    bool ok = BuildDataFileBytes(Data, tag, true, bytes);
+    // A FIFO or a device at the path would be replaced by the file, or
+    // written into: it is left alone.
+    bool ok = platform::IsReplaceableFile(DataFilePath) && BuildDataFileBytes(Data, tag, true, bytes);
     if (ok) {
         QSaveFile f(DataFilePath);
         // Where no temporary file can be made beside it (a folder the user

@@ -16,9 +16,21 @@ const QString kEmpty = QString(QChar(0));
 
 double MidRx(int slot) { return (BandRxLow[slot] + BandRxHigh[slot]) / 2; }
 
+// Puts the working data back to what it holds when the program starts: the
+// initialisers below write only the fields they name, and whatever else the
+// previous data held (encryption keys, the Bluetooth name, PTT-ID codes, the
+// contents of unused entries) would otherwise travel into the next radio and
+// into every file saved from the new data. The tables share the records of
+// one kept empty data set until they are written.
+void ClearWorkingData() {
+    static const DataSet cleared;
+    ShareDataSet(Data, cleared);
+}
+
 }  // namespace
 
 void InitAllData() {
+    ClearWorkingData();
     ClearClipboardKinds();
     DataUntitled = -1;
     DataFilePath = QStringLiteral("new.rdt");

@@ -2,11 +2,13 @@
 // The default data set: the built-in defaults of every table and settings
 // record, written in a fixed order by InitAllData. Each initialiser writes
 // only the fields it names; everything else, reserved fields included, keeps
-// what it held (zero at start-up, the previous data after New).
+// what it held. InitAllData first clears the whole working data to its state
+// at program start, so new data never keeps anything of the data before it.
 
 struct DataSet;
 
-// Builds new data for the current model and band.
+// Builds new data for the current model and band: clears the working data,
+// writes the built-in defaults, then reads the default data file.
 void InitAllData();
 
 // Settings records.

@@ -14,14 +14,15 @@ void CBEditor::ShowRecord() {
     if (rec.Used < 1) {
         NumberText.clear();
         NameText.clear();
-        return;
+    } else {
+        NumberText = GetLeftText(rec.Digits, std::max<int>(rec.DigitCount, 0));
+        NameText = RTrimNul(rec.Name);
     }
-    NumberText = GetLeftText(rec.Digits, std::max<int>(rec.DigitCount, 0));
-    NameText = RTrimNul(rec.Name);
+    storedNumber_ = NumberText;
 }
 
 void CBEditor::NumberLostFocus() {
-    if (!IsNumeric(NumberText)) NumberText.clear();
+    if (NumberText != storedNumber_ && !IsNumeric(NumberText)) NumberText.clear();
 }
 
 bool CBEditor::SaveRecord() {

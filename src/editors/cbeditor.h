@@ -18,10 +18,15 @@ public:
     QString NameText;    // Text1(1)
 
     // Leaving the number box: a text that is not a number is emptied; a
-    // number stays as typed, leading zeros included.
+    // number stays as typed, leading zeros included. The number as stored
+    // stays whatever it holds (a file or the radio may hold DTMF letters that
+    // no key types): emptying it would give the entry up.
     void NumberLostFocus();
 
 protected:
     void ShowRecord() override;
     bool SaveRecord() override;
+
+private:
+    QString storedNumber_;
 };

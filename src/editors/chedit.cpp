@@ -545,8 +545,8 @@ void ChannelEditor::SetText3(const QString& text) {
 }
 
 void ChannelEditor::ApplyNameRule() {
-    const QString s = text3.trimmed();
-    if (IsAnsiTooLong(s, kNameMaxBytes)) text3 = LeftAnsi(s, kNameMaxBytes);
+    // The name box holds what the user types to the byte limit; a name shown
+    // from the record or a default name longer than that stays whole.
     frame1Enabled = !RTrimNul(text3).isEmpty();
 }
 

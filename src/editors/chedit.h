@@ -34,7 +34,7 @@ class ChannelEditor {
 public:
     static constexpr int kCombo1Count = 29;
     static constexpr int kCheckCount = 12;
-    static constexpr int kNameMaxBytes = 8;  // Text3's MaxLength
+    static constexpr int kNameMaxBytes = 8;  // what Text3 lets a user type
 
     explicit ChannelEditor(bool templateMode) : templateMode_(templateMode) {}
 
@@ -54,7 +54,9 @@ public:
     void Text1LostFocus();  // both boxes: CheckFreq
     void SetText2(const QString& text) { text2 = text; }
     void Text2LostFocus();
-    // Any change of the name box's text (typed or put in by the program).
+    // Any change of the name box's text (typed or put in by the program):
+    // the text is kept as it is (the box holds typing to kNameMaxBytes) and
+    // the field area follows whether it is empty.
     void SetText3(const QString& text);
     void Text3GotFocus();
     // Contact and scan-list pickers.

@@ -123,7 +123,6 @@ void ScanEditor::RevertChanged() {
 }
 
 void ScanEditor::NameChanged() {
-    NameText = ApplyByteLimit(NameText, kNameMaxLength);
     if (NameText.trimmed().isEmpty()) {
         FrameEnabled = false;
     } else if (!FrameEnabled) {
@@ -152,7 +151,7 @@ long ScanEditor::Order(int index) { return Lists.Order(index); }
 
 bool ScanEditor::SaveRecord() {
     NameChanged();
-    const QString name = RTrimNul(NameText);
+    const QString name = RTrimNul(ApplyByteLimit(NameText, kNameMaxLength));
     if (IsBlankName(name) || Lists.Members.empty()) {
         Work.Used = 0;
     } else {

@@ -41,8 +41,10 @@ public:
     // and has none; i is held to 1..8).
     ComboState& Combo1List(int i);
 
-    // Name box: the byte limit, then the member and option area is disabled
-    // while the name is empty and shown afresh when a name is typed again.
+    // Name box: the member and option area is disabled while the name is
+    // empty and shown afresh when a name is typed again. The text stays as
+    // it is (the box holds typing to the byte limit); the store cuts it to
+    // the limit as the other editors do.
     void NameChanged();
     void NameGotFocus();
     // A new priority mode: the revert list is rebuilt, the revert choice kept

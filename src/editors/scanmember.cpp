@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/langtext.h"
+#include "common/listorder.h"
 #include "data/gridstate.h"
 #include "data/lookups.h"
 #include "data/dataset.h"
@@ -93,7 +94,7 @@ void SortRows(std::vector<ScanPickRow>& rows, int& sel, int column) {
         return column == 0 ? r.text : column == 1 ? r.name : r.upDown;
     };
     std::stable_sort(rows.begin(), rows.end(),
-                     [&](const ScanPickRow& a, const ScanPickRow& b) { return field(a) < field(b); });
+                     [&](const ScanPickRow& a, const ScanPickRow& b) { return ListTextLess(field(a), field(b)); });
     sel = -1;
     for (int i = 0; i < static_cast<int>(rows.size()); ++i)
         if (rows[i].key == selKey && selected) sel = i;

@@ -1,5 +1,6 @@
 #include "listio/channellist.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -10,6 +11,7 @@
 #include "data/dataset.h"
 #include "data/lookups.h"
 #include "data/refs.h"
+#include "listio/contactlist.h"
 #include "listio/csvline.h"
 #include "listio/listcolumns.h"
 #include "listio/listlinks.h"
@@ -18,10 +20,16 @@
 
 namespace {
 
-// A tone in hertz as tenths of a hertz (16 bits); 0 with *over set when it
-// does not fit.
-int64_t UserToneOf(const QString& text, bool* over) {
-    return ReadScaledIntField(text, 10, INT16_MIN, INT16_MAX, over).value_or(0);
+// The user tone's range in the channel editor, in tenths of a hertz: a typed
+// tone below or above it is held to its ends.
+constexpr int16_t kMinUserTone = 500;
+constexpr int16_t kMaxUserTone = 2600;
+
+// A tone in hertz as tenths of a hertz, held to the user tone's range; 0 with
+// *over set when the tenths do not fit 16 bits.
+int16_t UserToneOf(const QString& text, bool* over) {
+    const auto tenths = ReadScaledIntField(text, 10, INT16_MIN, INT16_MAX, over);
+    return tenths ? static_cast<int16_t>(std::clamp<int64_t>(*tenths, kMinUserTone, kMaxUserTone)) : 0;
 }
 
 }  // namespace
@@ -42,7 +50,7 @@ std::optional<ToneCell> ReadToneText(const QString& text) {
             }
         if (cell.ctcss == last) {
             bool over = false;
-            cell.userTone = static_cast<int16_t>(UserToneOf(text, &over));
+            cell.userTone = UserToneOf(text, &over);
             if (over) return std::nullopt;
         }
         return cell;
@@ -62,6 +70,7 @@ namespace {
 constexpr int kChannelNameBytes = decltype(CHInfo::Name)::kLength;
 constexpr int kScanSlots = static_cast<int>(std::tuple_size_v<decltype(CHInfo::ScanLists)>);
 constexpr uint8_t kNoScanList = 255;
+constexpr int16_t kMaxColourCode = 15;
 
 // Field numbers of the columns.
 enum Field : int16_t {
@@ -257,20 +266,22 @@ public:
             case kContact: link.contactName = CutToAnsiBytes(text, kChannelNameBytes); return true;
             case kContactNumber: {
                 bool over = false;
-                if (const auto v = ReadInt<int32_t>(text, &over)) link.contactNumber = *v;
+                if (const auto v = ReadContactNumber(text, &over)) link.contactNumber = *v;
                 return !over;
             }
             case kRadioId: link.radioIdName = CutToAnsiBytes(text, kChannelNameBytes); return true;
             case kColourCode: {
+                // The editor offers 0..15; the radio reads any other code as 0.
                 bool over = false;
-                c.ColourCode = ReadInt<int16_t>(text, &over).value_or(0);
+                const int16_t code = ReadInt<int16_t>(text, &over).value_or(0);
+                c.ColourCode = code >= 0 && code <= kMaxColourCode ? code : 0;
                 return !over;
             }
             case kGroupList: link.groupListName = CutToAnsiBytes(text, decltype(GCallInfo::Name)::kLength); return true;
             case kUserTone: {
                 // 251.1 Hz when the cell holds no number.
                 bool over = false;
-                c.UserCtcss = static_cast<int16_t>(IsNumeric(text) ? UserToneOf(text, &over) : 2511);
+                c.UserCtcss = IsNumeric(text) ? UserToneOf(text, &over) : int16_t(2511);
                 return !over;
             }
             case kGps:

@@ -108,7 +108,7 @@ int16_t CheckImportConflict(const ListUnit& unit, int32_t item, int16_t field, c
         const WorkingCopyKeys& keys = ImportKeys(unit.Type());
         int32_t match = -1;
         if (f.kind == ConflictKind::Id) {
-            const auto id = ReadInt<int32_t>(text, nullptr);
+            const auto id = unit.StoredId(field, text);
             if (id) match = keys.FirstWithId(*id);
         } else if (f.kind == ConflictKind::Name) {
             match = keys.FirstWithName(unit.StoredName(field, text));

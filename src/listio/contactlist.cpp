@@ -133,10 +133,12 @@ public:
         switch (field) {
             case kNumber: {
                 bool over = false;
-                const auto number = ReadInt<int32_t>(text, &over);
+                const auto number = ReadContactNumber(text, &over);
                 if (over) return false;
-                c.Number = number.value_or(0);
-                c.Used = number ? 1 : 0;
+                // No number, or a negative one, leaves the contact free.
+                const bool taken = number && *number >= 0;
+                c.Number = taken ? *number : 0;
+                c.Used = taken ? 1 : 0;
                 return true;
             }
             case kCallType: c.CallType = GetListFieldValue(listtype::Contacts, kCallType, text); return true;
@@ -161,11 +163,23 @@ public:
         return kFields;
     }
 
+    std::optional<int32_t> StoredId(int16_t field, const QString& text) const override {
+        (void)field;
+        const auto number = ReadContactNumber(text, nullptr);
+        return number && *number >= 0 ? number : std::nullopt;
+    }
+
 protected:
     std::optional<int32_t> IdOf(const ContactInfo& c) const override { return c.Number; }
 };
 
 }  // namespace
+
+std::optional<int32_t> ReadContactNumber(const QString& text, bool* over) {
+    const auto v = ReadInt<int32_t>(text, over);
+    if (v && *v > kMaxContactNumber && *v != kAllCallNumber) return kMaxContactNumber;
+    return v;
+}
 
 ListUnit& ContactListUnit() {
     static ContactList unit;

@@ -48,20 +48,32 @@ ListLineBuilder& ListLineBuilder::AddTrailingComma() {
     return *this;
 }
 
-ImportFields SplitListLine(const QString& line) {
-    ImportFields fields;
+QString MessageExcerpt(const QString& text) {
+    if (text.size() <= kMaxMessageExcerpt) return text;
+    static const QString kGap = QStringLiteral(" ... ");
+    // The start says what the text is, the end names the file of a path.
+    qsizetype head = (kMaxMessageExcerpt - kGap.size()) * 2 / 3;
+    qsizetype tail = kMaxMessageExcerpt - kGap.size() - head;
+    // Never half of a character outside the basic plane.
+    if (text[head - 1].isHighSurrogate()) --head;
+    if (text[text.size() - tail].isLowSurrogate()) --tail;
+    return text.left(head) + kGap + text.right(tail);
+}
+
+namespace {
+
+// The fields of a line into `fields`; false (the first kMaxImportFields kept)
+// when the line holds more.
+bool SplitFields(const QString& line, ImportFields& fields) {
+    fields.clear();
     QString field;
     int quotes = 0;
-    auto dataError = [&line] { platform::MsgBox(QStringLiteral("Data Error,") + line); };
     for (const QChar c : line) {
         if (c == QLatin1Char('"')) {
             ++quotes;
             if (quotes >= 3 && (quotes & 1)) field += c;
         } else if (c == QLatin1Char(',') && !(quotes & 1)) {
-            if (fields.size() >= kMaxImportFields) {
-                dataError();
-                return fields;
-            }
+            if (fields.size() >= kMaxImportFields) return false;
             fields.push_back(field);
             field.clear();
             quotes = 0;
@@ -69,10 +81,16 @@ ImportFields SplitListLine(const QString& line) {
             field += c;
         }
     }
-    if (fields.size() >= kMaxImportFields)
-        dataError();
-    else
-        fields.push_back(RTrimNul(field));
+    if (fields.size() >= kMaxImportFields) return false;
+    fields.push_back(RTrimNul(field));
+    return true;
+}
+
+}  // namespace
+
+ImportFields SplitListLine(const QString& line) {
+    ImportFields fields;
+    if (!SplitFields(line, fields)) platform::MsgBox(QStringLiteral("Data Error,") + MessageExcerpt(line));
     return fields;
 }
 
@@ -103,7 +121,11 @@ ColumnMap HeaderColumnMap(const ListUnit& unit, const QString& headerLine) {
 
 bool CheckListHeader(const ListUnit& unit, const QString& line, ColumnMap& map) {
     map = HeaderColumnMap(unit, line);
-    ImportFields fields = SplitListLine(line);
+    // A download file read as CSV is one long line of records: a record end,
+    // or more fields than a line may hold, is no header whatever it names.
+    if (line.contains(QLatin1String("<br/>"), Qt::CaseInsensitive)) return false;
+    ImportFields fields;
+    if (!SplitFields(line, fields)) return false;
     return ReadListHeader(unit, fields, map);
 }
 

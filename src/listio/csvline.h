@@ -40,8 +40,14 @@ using ImportFields = QStringList;
 // doubled one inside quotes gives one quote, a comma outside quotes ends a
 // field, blanks outside quotes stay part of the field, only the last field
 // loses blanks at its right. More than 100 fields: the message "Data Error,"
-// followed by the line, and the first 100 fields are kept.
+// followed by the line (MessageExcerpt), and the first 100 fields are kept.
 ImportFields SplitListLine(const QString& line);
+
+// Text taken from a file as a message shows it: up to kMaxMessageExcerpt
+// characters whole, a longer one as its start, " ... " and its end, so that a
+// huge line or name neither freezes nor floods the message box.
+constexpr qsizetype kMaxMessageExcerpt = 200;
+QString MessageExcerpt(const QString& text);
 
 // One entry per column of the file being read: the field the column fills
 // (-1 ignored, 0 item number, above 0 the list's field number).
@@ -61,7 +67,9 @@ bool ReadListHeader(const ListUnit& unit, ImportFields& fields, ColumnMap& map);
 // The map a header line starts from: the unit's own layout for this line
 // (the numbered layout of group-list files), else InitColumnMap.
 ColumnMap HeaderColumnMap(const ListUnit& unit, const QString& headerLine);
-// HeaderColumnMap, the split and ReadListHeader in one.
+// HeaderColumnMap, the split and ReadListHeader in one. A line holding
+// "<br/>" (a download file read as CSV) or more than 100 fields is not
+// recognised, without the message of SplitListLine.
 bool CheckListHeader(const ListUnit& unit, const QString& line, ColumnMap& map);
 
 // The item number a text gives (TrimNul first): a number not above the

@@ -7,6 +7,7 @@
 #include "common/textnum.h"
 #include "data/dataset.h"
 #include "data/lookups.h"
+#include "listio/contactlist.h"
 #include "listio/csvline.h"
 #include "listio/listcolumns.h"
 #include "listio/listlinks.h"
@@ -38,6 +39,12 @@ struct GroupListLink {
     std::array<QString, kGCallMemberCount> names;
     std::array<int32_t, kGCallMemberCount> numbers;
     GroupListLink() { numbers.fill(-1); }
+};
+
+// A list's member cells of the unnumbered layout as read, paired into its
+// link once its line is stored.
+struct GroupListCells {
+    QStringList names, numbers;
 };
 
 int MemberCount(const GCallInfo& g) { return std::clamp<int>(g.Count, 0, kGCallMemberCount); }
@@ -103,6 +110,7 @@ public:
             g.Name = QString();
             g.Members.fill(-1);
             links_[i] = GroupListLink();
+            cells_[i] = GroupListCells();
         }
     }
 
@@ -121,30 +129,51 @@ public:
             }
             if (field >= kFirstMemberNumber && field < kFirstMemberNumber + kNumberedMembers && SameName > 0) {
                 bool over = false;
-                if (const auto v = ReadInt<int32_t>(text, &over)) link.numbers[field - kFirstMemberNumber] = *v;
+                if (const auto v = ReadContactNumber(text, &over)) link.numbers[field - kFirstMemberNumber] = *v;
                 return !over;
             }
             return true;
         }
-        if (field == kMembers) {
-            const auto names = MemberNames(text, kGCallMemberCount, kContactNameBytes);
-            if (!names) return false;
-            std::copy(names->begin(), names->end(), link.names.begin());
-            return true;
-        }
+        GroupListCells& cells = cells_[item - 1];
+        if (field == kMembers) return KeepCell(cells.names, MemberNamePieces(text, kGCallMemberCount));
         if (field == kMemberNumbers && SameName > 0) {
-            // A piece that is no number keeps its slot, without a number.
-            int k = 0;
-            for (const QString& p : MemberPieces(text)) {
+            QStringList pieces = MemberPieces(text);
+            int filled = 0;
+            for (const QString& p : pieces) {
                 if (p.isEmpty()) continue;
-                if (k >= kGCallMemberCount) return false;
+                if (++filled > kGCallMemberCount) return false;
                 bool over = false;
-                const auto v = ReadInt<int32_t>(p, &over);
+                ReadContactNumber(p, &over);
                 if (over) return false;
-                link.numbers[k++] = v.value_or(-1);
             }
+            cells.numbers = std::move(pieces);
         }
         return true;
+    }
+
+    // Names and numbers pair by position; a slot without a name is skipped
+    // with its number, and a number piece that is no number leaves its
+    // member without one.
+    void RecordStored(int32_t item) override {
+        if (numbered_ || item < 1 || item > kGCallCount) return;
+        const GroupListCells& cells = cells_[item - 1];
+        GroupListLink& link = links_[item - 1];
+        link = GroupListLink();
+        int n = 0;
+        for (qsizetype k = 0; k < cells.names.size() && n < kGCallMemberCount; ++k) {
+            if (cells.names[k].isEmpty()) continue;
+            link.names[n] = CutToAnsiBytes(cells.names[k], kContactNameBytes);
+            if (k < cells.numbers.size()) link.numbers[n] = ReadContactNumber(cells.numbers[k], nullptr).value_or(-1);
+            ++n;
+        }
+    }
+
+    std::optional<QString> SplitMemberName(const DataSet& d, int32_t item) const override {
+        const GCallInfo* g = UsedRecord(d, item);
+        if (!g) return std::nullopt;
+        for (int k = 0; k < MemberCount(*g); ++k)
+            if (const QString name = GetContactName(g->Members[k]); name.contains(QLatin1Char('|'))) return name;
+        return std::nullopt;
     }
 
     void CopyListToImportBuffer(const DataSet& d) override {
@@ -194,6 +223,7 @@ private:
     }
 
     std::array<GroupListLink, kGCallCount> links_;
+    std::array<GroupListCells, kGCallCount> cells_;
     // The current file uses the numbered layout (CallListNewLayout); set
     // while its header line is read.
     mutable bool numbered_ = false;

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <algorithm>
+#include <new>
 
 #include "common/featureflags.h"
 #include "common/langtext.h"
@@ -27,8 +28,10 @@ namespace {
 
 int g_running = 0;
 
+// The path may come from an index file, so it is shown cut to a readable
+// length.
 QString FileMessage(const char* tag, int listType, const QString& path) {
-    return QLatin1String(tag) + QString::number(listType) + QStringLiteral("--") + path;
+    return QLatin1String(tag) + QString::number(listType) + QStringLiteral("--") + MessageExcerpt(path);
 }
 void ReportUnrecognised(int listType, const QString& path) {
     platform::MsgBox(FileMessage("ImportFromFileError---", listType, path));
@@ -37,10 +40,12 @@ void ReportReadFailure(int listType, const QString& path) {
     platform::MsgBox(FileMessage("ImportFromFileErrorr---", listType, path));
 }
 
-// A file that is not applied: its list's flag is cleared and the failure
+// A file that is not applied: its list's flag is cleared (an earlier file of
+// the same list in this import is not applied either) and the failure
 // reported.
 FileImport NotApplied(int listType, const QString& path, bool readFailure) {
-    ImportedListFlags[listType] = false;
+    // An index may name any number.
+    if (listType >= 0 && listType < kListTypeCount) ImportedListFlags[listType] = false;
     if (readFailure)
         ReportReadFailure(listType, path);
     else
@@ -80,10 +85,7 @@ FileImport ReadCsv(ListUnit& unit, QFile& file, const QString& path) {
         ++counter;
     }
     if (in.Failed()) return NotApplied(listType, path, true);
-    if (!header) {
-        ReportUnrecognised(listType, path);
-        return FileImport::NotRead;
-    }
+    if (!header) return NotApplied(listType, path, false);
     return FileImport::Read;
 }
 
@@ -128,6 +130,8 @@ FileImport ReadDownload(ListUnit& unit, QFile& file, const QString& path) {
 
 }  // namespace
 
+bool IsDownloadFile(const QString& path) { return path.endsWith(QLatin1String(".cgi"), Qt::CaseInsensitive); }
+
 void ClearImportFlags() {
     ImportedListFlags.fill(false);
     for (int t = 0; t < kListTypeCount; ++t) {
@@ -138,17 +142,15 @@ void ClearImportFlags() {
 FileImport ImportFromFile(int listType, const QString& path) {
     if (IsListSkipped(listType)) return FileImport::Skipped;
     ListUnit* unit = FindListUnit(listType);
-    if (GetListCapacity(listType) < 0 || !unit) {
-        ReportUnrecognised(listType, path);
-        return FileImport::NotRead;
-    }
+    if (GetListCapacity(listType) < 0 || !unit) return NotApplied(listType, path, false);
     ListTextScope texts;
     QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
-        ReportReadFailure(listType, path);
-        return FileImport::NotRead;
-    }
-    if (path.endsWith(QLatin1String(".cgi"))) return ReadDownload(*unit, file, path);
+    const QFileInfo info(path);
+    // Only a regular file of a list file's size is read: a FIFO must not
+    // block, a huge file must not be read to no end.
+    if (!info.isFile() || info.size() > kMaxListFileBytes || !file.open(QIODevice::ReadOnly))
+        return NotApplied(listType, path, true);
+    if (IsDownloadFile(path)) return ReadDownload(*unit, file, path);
     return ReadCsv(*unit, file, path);
 }
 
@@ -222,6 +224,9 @@ bool ImportFromFileList(const QString& indexPath, ImportTally& tally, bool* stop
     ProgressReset();
     for (const ListFileEntry& e : entries) ProgressAddStep(GetListCapacity(e.ListType));
     ProgressShow(GetLangText(30603));
+    // The lists whose last file was read whole: a later file of the same list
+    // that is not applied takes that one with it, and the tally says so.
+    std::array<bool, kListTypeCount> counted{};
     for (const ListFileEntry& e : entries) {
         const int32_t step = ProgressStep;
         FileImport r;
@@ -230,8 +235,7 @@ bool ImportFromFileList(const QString& indexPath, ImportTally& tally, bool* stop
         } else if (const std::optional<QString> path = ResolveIndexEntry(indexPath, e.FileName)) {
             r = ImportFromFile(e.ListType, *path);
         } else {
-            ReportUnrecognised(e.ListType, e.FileName);
-            r = FileImport::NotRead;
+            r = NotApplied(e.ListType, e.FileName, true);
         }
         if (r == FileImport::Stopped) {
             ProgressClose();
@@ -239,10 +243,26 @@ bool ImportFromFileList(const QString& indexPath, ImportTally& tally, bool* stop
             return false;
         }
         tally.Add(r);
+        if (e.ListType >= 0 && e.ListType < kListTypeCount && r != FileImport::Skipped) {
+            if (r == FileImport::NotRead && counted[e.ListType]) ++tally.notApplied;
+            counted[e.ListType] = r == FileImport::Read;
+        }
         if (GetListCapacity(e.ListType) > 0 && ProgressStep == step) ProgressNextStep();
     }
     ProgressClose();
     return true;
+}
+
+bool RunGuardedImport(const std::function<bool()>& command) {
+    try {
+        return command();
+    } catch (const std::bad_alloc&) {
+        // The reading and the working copies unwound with the command; the
+        // window it opened is still up.
+        ProgressClose();
+        platform::MsgBox(QStringLiteral("Import stopped: not enough memory"));
+        return false;
+    }
 }
 
 bool ListImportRunning() { return g_running > 0; }

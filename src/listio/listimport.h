@@ -30,8 +30,12 @@ enum class FileImport {
     Stopped,   // a duplicate ID, or No to the duplicate-name question
 };
 
-// Reads one list file into its working copy; ".cgi" (lower case) is read as a
-// download file, anything else as CSV.
+// A path ending in ".cgi", in any letter case: a download file.
+bool IsDownloadFile(const QString& path);
+// Reads one list file into its working copy; a download file (IsDownloadFile)
+// in the download format, anything else as CSV. A path that names no regular
+// file of at most kMaxListFileBytes is a read failure before anything is
+// read. Whatever is not applied clears the list's flag.
 FileImport ImportFromFile(int listType, const QString& path);
 
 // How a line or record was taken.
@@ -65,6 +69,11 @@ bool ImportFromFileList(const QString& indexPath, ImportTally& tally, bool* stop
 // Told when an import starts and ends reading and applying; the main window
 // makes its commands wait in between.
 extern std::function<void(bool running)> ListImportRunningHook;
+// Runs an import command of the import window. A failed allocation anywhere
+// in it ends it: the progress window closes, a message says so, and the
+// result is false (the window stays open).
+bool RunGuardedImport(const std::function<bool()>& command);
+
 // True while an import runs.
 bool ListImportRunning();
 class ListImportScope {

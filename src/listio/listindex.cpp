@@ -1,5 +1,6 @@
 #include "listio/listindex.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -28,8 +29,11 @@ QByteArray ListIndexBytes(const ListFileTable& entries) {
 IndexRead ReadListIndex(const QString& indexPath, ListFileTable& entries) {
     entries.clear();
     QFile f(indexPath);
-    if (!QFileInfo(indexPath).isFile() || !f.open(QIODevice::ReadOnly)) return IndexRead::Failed;
-    ListFieldReader in(f);
+    const QFileInfo info(indexPath);
+    // Only a regular file of an index's size is read: a FIFO must not block,
+    // a huge file must not be read for minutes to no end.
+    if (!info.isFile() || info.size() > kMaxIndexFileBytes || !f.open(QIODevice::ReadOnly)) return IndexRead::Failed;
+    ListFieldReader in(f, kMaxIndexFileBytes);
     bool over = false;
     const std::optional<int16_t> count = in.NextInt16(&over);
     if (!count) return over || in.Failed() ? IndexRead::Failed : IndexRead::Empty;
@@ -47,10 +51,7 @@ IndexRead ReadListIndex(const QString& indexPath, ListFileTable& entries) {
 std::optional<QString> ResolveIndexEntry(const QString& indexPath, const QString& fileName) {
     QString name = fileName;
     name.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    if (name.isEmpty() || name.startsWith(QLatin1Char('/')) ||
-        (name.size() >= 2 && name[1] == QLatin1Char(':')))
-        return std::nullopt;
-    for (const QString& part : name.split(QLatin1Char('/')))
-        if (part == QLatin1String("..")) return std::nullopt;
+    if (name.isEmpty()) return std::nullopt;
+    if (QDir::isAbsolutePath(name)) return name;
     return QFileInfo(indexPath).absolutePath() + QLatin1Char('/') + name;
 }

@@ -18,38 +18,32 @@ QStringList MemberPieces(const QString& cell) {
     return pieces;
 }
 
-std::optional<QStringList> MemberNames(const QString& cell, int max, int bytes) {
-    QStringList names;
-    for (const QString& p : MemberPieces(cell)) {
-        if (p.isEmpty()) continue;
-        if (names.size() >= max) return std::nullopt;
-        names.push_back(CutToAnsiBytes(p, bytes));
+std::optional<QStringList> MemberNamePieces(const QString& cell, int max) {
+    QStringList pieces = MemberPieces(cell);
+    if (std::count_if(pieces.cbegin(), pieces.cend(), [](const QString& p) { return !p.isEmpty(); }) > max)
+        return std::nullopt;
+    return pieces;
+}
+
+std::optional<QStringList> MemberFreqPieces(const QString& cell, int max) {
+    QStringList pieces = MemberPieces(cell);
+    if (std::count_if(pieces.cbegin(), pieces.cend(), [](const QString& p) { return IsNumeric(p); }) > max)
+        return std::nullopt;
+    return pieces;
+}
+
+int PairChannelMembers(std::span<ChannelRef> refs, const QStringList& names, const QStringList& rx,
+                       const QStringList& tx) {
+    auto freq = [](const QStringList& pieces, qsizetype k) {
+        return k < pieces.size() && IsNumeric(pieces[k]) ? ToDouble(pieces[k]) : -1.0;
+    };
+    size_t n = 0;
+    for (qsizetype k = 0; k < names.size() && n < refs.size(); ++k) {
+        if (names[k].isEmpty()) continue;
+        refs[n++] = {CutToAnsiBytes(names[k], decltype(CHInfo::Name)::kLength), freq(rx, k), freq(tx, k)};
     }
-    return names;
-}
-
-std::optional<std::vector<double>> MemberFreqs(const QString& cell, int max) {
-    std::vector<double> freqs;
-    for (const QString& p : MemberPieces(cell)) {
-        if (!IsNumeric(p)) continue;
-        if (static_cast<int>(freqs.size()) >= max) return std::nullopt;
-        freqs.push_back(ToDouble(p));
-    }
-    return freqs;
-}
-
-std::optional<int> ReadMemberNames(std::span<ChannelRef> refs, const QString& cell) {
-    const auto names = MemberNames(cell, static_cast<int>(refs.size()), decltype(CHInfo::Name)::kLength);
-    if (!names) return std::nullopt;
-    for (qsizetype k = 0; k < names->size(); ++k) refs[k].name = (*names)[k];
-    return static_cast<int>(names->size());
-}
-
-bool ReadMemberFreqs(std::span<ChannelRef> refs, const QString& cell, bool rx) {
-    const auto freqs = MemberFreqs(cell, static_cast<int>(refs.size()));
-    if (!freqs) return false;
-    for (size_t k = 0; k < freqs->size(); ++k) (rx ? refs[k].rx : refs[k].tx) = (*freqs)[k];
-    return true;
+    for (size_t k = n; k < refs.size(); ++k) refs[k] = ChannelRef();
+    return static_cast<int>(n);
 }
 
 void ReadFreqCell(double& f, const QString& text) {

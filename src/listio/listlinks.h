@@ -28,20 +28,30 @@ struct ChannelRef {
 ChannelRef ChannelRefOf(int index);
 
 // ---- Member cells ----------------------------------------------------------------
+// A list entry's members travel in cells joined by "|": one cell of names and,
+// where equal names must be told apart, cells of frequencies or numbers. Piece
+// k of every cell belongs to member slot k: a slot whose channel or contact
+// is not in use is written as an empty name with -1, so slots stay paired by
+// position, and a slot with an empty name is skipped whole.
+
 // The pieces of a member cell: cut at every "|", each piece through TrimNul.
 QStringList MemberPieces(const QString& cell);
-// The non-empty pieces, each cut to `bytes` bytes (names read into a link are
-// cut to the width of the name they stand for). nullopt when more than `max`.
-std::optional<QStringList> MemberNames(const QString& cell, int max, int bytes);
-// The numeric pieces as numbers, the others skipped. nullopt when more than
-// `max`.
-std::optional<std::vector<double>> MemberFreqs(const QString& cell, int max);
-// A member cell of channel names into refs 0, 1 ... (each cut to the width
-// of a channel name): the number stored; nullopt when more names than refs.
-std::optional<int> ReadMemberNames(std::span<ChannelRef> refs, const QString& cell);
-// A member cell of frequencies into the RX (or TX) of refs 0, 1 ...; false
-// when more numbers than refs.
-bool ReadMemberFreqs(std::span<ChannelRef> refs, const QString& cell, bool rx);
+// The pieces of a name cell; nullopt when more than `max` are not empty.
+std::optional<QStringList> MemberNamePieces(const QString& cell, int max);
+// The pieces of a frequency cell; nullopt when more than `max` are numbers.
+std::optional<QStringList> MemberFreqPieces(const QString& cell, int max);
+// Keeps the pieces of a cell; false (a read error) when the cell was refused.
+inline bool KeepCell(QStringList& cell, std::optional<QStringList> pieces) {
+    if (!pieces) return false;
+    cell = std::move(*pieces);
+    return true;
+}
+// The members of paired cells into refs 0, 1 ...: each slot with a name (cut
+// to the width of a channel name) and the frequencies of its own slot, -1
+// where that piece is missing or no number; every ref after them is cleared.
+// The number of members.
+int PairChannelMembers(std::span<ChannelRef> refs, const QStringList& names, const QStringList& rx,
+                       const QStringList& tx);
 // A frequency cell: a numeric text sets f, any other text keeps it.
 void ReadFreqCell(double& f, const QString& text);
 // A frequency as a number text: the MHz value with as many decimals as it

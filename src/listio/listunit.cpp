@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "listio/csvline.h"
+
 namespace {
 
 struct ListTypeInfo {
@@ -50,3 +52,8 @@ int ColumnMapSize(int listType) {
 }
 
 int GetListNameLength(int listType) { return InRange(listType) ? kInfo[listType].nameBytes : 0; }
+
+std::optional<int32_t> ListUnit::StoredId(int16_t field, const QString& text) const {
+    (void)field;
+    return ReadInt<int32_t>(text, nullptr);
+}

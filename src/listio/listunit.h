@@ -81,6 +81,14 @@ public:
     virtual QString HeaderLine() const = 0;
     // The framed line of item (1-based), or "" for an entry left out.
     virtual QString ItemLine(const DataSet& d, int32_t item) const = 0;
+    // A member name of item that holds the "|" joining the member names of
+    // its cell, so that the file could not give that member back; nullopt
+    // when there is none (always for a list without member cells).
+    virtual std::optional<QString> SplitMemberName(const DataSet& d, int32_t item) const {
+        (void)d;
+        (void)item;
+        return std::nullopt;
+    }
 
     // ---- Header --------------------------------------------------------------
     // The field number a header text stands for: 0 the item number, above 0 a
@@ -120,6 +128,10 @@ public:
         (void)field;
         return text;
     }
+    // The stored form of an ID text of field `field`, as the duplicate test
+    // compares it: the number the field parser stores, nullopt when it
+    // stores none. By default the text's number as a 32-bit integer.
+    virtual std::optional<int32_t> StoredId(int16_t field, const QString& text) const;
 
     // ---- Apply ---------------------------------------------------------------
     // A list that was not imported: copy the data into the working copy and

@@ -1,5 +1,7 @@
 #include "listio/radioidlist.h"
 
+#include <algorithm>
+
 #include "common/textnum.h"
 #include "data/dataset.h"
 #include "listio/csvline.h"
@@ -8,6 +10,18 @@
 namespace {
 
 enum Field : int16_t { kItem = 0, kId = 1, kName = 2 };
+
+// The range the radio-ID editor holds a typed ID to.
+constexpr int32_t kMinRadioId = 1;
+constexpr int32_t kMaxRadioId = 16776415;
+
+// An ID read from the file, held to that range; nullopt when the text is no
+// number, *over set when it does not fit 32 bits.
+std::optional<int32_t> ReadRadioId(const QString& text, bool* over) {
+    const auto id = ReadInt<int32_t>(text, over);
+    if (!id) return std::nullopt;
+    return std::clamp(*id, kMinRadioId, kMaxRadioId);
+}
 
 constexpr ListColumn kColumns[] = {
     {kItem, {TextOf(10100)}},
@@ -41,7 +55,7 @@ public:
         if (!r) return true;
         if (field == kId) {
             bool over = false;
-            const auto id = ReadInt<int32_t>(text, &over);
+            const auto id = ReadRadioId(text, &over);
             r->RadioId = id.value_or(0);
             r->Used = id ? 1 : 0;
             return !over;
@@ -56,6 +70,11 @@ public:
             {kName, ConflictKind::Name, false},
         };
         return kFields;
+    }
+
+    std::optional<int32_t> StoredId(int16_t field, const QString& text) const override {
+        (void)field;
+        return ReadRadioId(text, nullptr);
     }
 
 protected:

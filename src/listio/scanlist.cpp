@@ -55,6 +55,12 @@ struct ScanLink {
     std::array<ChannelRef, kScanMemberCount> members;
 };
 
+// A scan list's member cells as read, paired into its link once its line is
+// stored.
+struct ScanCells {
+    QStringList names, rx, tx;
+};
+
 int MemberCount(const ScanInfo& s) { return std::clamp<int>(s.Members.Count, 0, kScanMemberCount); }
 
 // The reference of a priority channel code: 0 none and 1 the selected
@@ -117,6 +123,7 @@ public:
             s.Members.Zones.fill(-1);
             std::copy(kDefaultTimings.begin(), kDefaultTimings.end(), s.Options.Timing.begin());
             links_[i] = ScanLink();
+            cells_[i] = ScanCells();
         }
     }
 
@@ -125,15 +132,12 @@ public:
         if (!entry) return true;
         ScanInfo& s = *entry;
         ScanLink& link = links_[item - 1];
+        ScanCells& cells = cells_[item - 1];
         switch (field) {
             case kName: StoreName(s, text); return true;
-            case kMembers: {
-                const auto count = ReadMemberNames(link.members, text);
-                if (count) s.Members.Count = static_cast<int16_t>(*count);
-                return count.has_value();
-            }
-            case kMembersRx:
-            case kMembersTx: return ReadMemberFreqs(link.members, text, field == kMembersRx);
+            case kMembers: return KeepCell(cells.names, MemberNamePieces(text, kScanMemberCount));
+            case kMembersRx: return KeepCell(cells.rx, MemberFreqPieces(text, kScanMemberCount));
+            case kMembersTx: return KeepCell(cells.tx, MemberFreqPieces(text, kScanMemberCount));
             case kScanMode:
                 s.Options.ScanMode = static_cast<uint8_t>(GetListFieldValue(listtype::ScanLists, 3, text));
                 return true;
@@ -161,6 +165,23 @@ public:
                 }
                 return true;
         }
+    }
+
+    void RecordStored(int32_t item) override {
+        ScanInfo* s = Entry(item);
+        if (!s) return;
+        const ScanCells& cells = cells_[item - 1];
+        s->Members.Count =
+            static_cast<int16_t>(PairChannelMembers(links_[item - 1].members, cells.names, cells.rx, cells.tx));
+    }
+
+    std::optional<QString> SplitMemberName(const DataSet& d, int32_t item) const override {
+        const ScanInfo* s = UsedRecord(d, item);
+        if (!s) return std::nullopt;
+        for (int k = 0; k < MemberCount(*s); ++k)
+            if (const QString name = ChannelRefOf(s->Members.Channels[k]).name; name.contains(QLatin1Char('|')))
+                return name;
+        return std::nullopt;
     }
 
     std::span<const ConflictField> ConflictFields() const override {
@@ -224,6 +245,7 @@ private:
     }
 
     std::array<ScanLink, kScanCount> links_;
+    std::array<ScanCells, kScanCount> cells_;
 };
 
 }  // namespace

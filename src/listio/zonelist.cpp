@@ -45,6 +45,12 @@ struct ZoneLink {
     std::array<ChannelRef, kZoneMemberCount> members;
 };
 
+// A zone's member cells as read, paired into its link once its line is
+// stored (the cells may come in any column order).
+struct ZoneCells {
+    QStringList names, rx, tx;
+};
+
 int MemberCount(const ZoneInfo& z) { return std::clamp<int>(z.Members.Count, 0, kZoneMemberCount); }
 
 class ZoneList final : public TableListUnit<ZoneInfo, kZoneCount, &DataSet::ZoneTable> {
@@ -82,6 +88,7 @@ public:
             z.ChannelB = 1;
             z.Name = QString();
             links_[i] = ZoneLink();
+            cells_[i] = ZoneCells();
         }
     }
 
@@ -90,11 +97,12 @@ public:
         if (!zone) return true;
         ZoneInfo& z = *zone;
         ZoneLink& link = links_[item - 1];
+        ZoneCells& cells = cells_[item - 1];
         switch (field) {
             case kName: StoreName(z, text); return true;
-            case kMembers: return ReadMemberNames(link.members, text).has_value();
-            case kMembersRx:
-            case kMembersTx: return ReadMemberFreqs(link.members, text, field == kMembersRx);
+            case kMembers: return KeepCell(cells.names, MemberNamePieces(text, kZoneMemberCount));
+            case kMembersRx: return KeepCell(cells.rx, MemberFreqPieces(text, kZoneMemberCount));
+            case kMembersTx: return KeepCell(cells.tx, MemberFreqPieces(text, kZoneMemberCount));
             case kChannelA: link.a.name = CutToAnsiBytes(text, kChannelNameBytes); return true;
             case kChannelB: link.b.name = CutToAnsiBytes(text, kChannelNameBytes); return true;
             case kChannelARx: ReadFreqCell(link.a.rx, text); return true;
@@ -103,6 +111,21 @@ public:
             case kChannelBTx: ReadFreqCell(link.b.tx, text); return true;
             default: return true;
         }
+    }
+
+    void RecordStored(int32_t item) override {
+        if (item < 1 || item > kZoneCount) return;
+        const ZoneCells& cells = cells_[item - 1];
+        PairChannelMembers(links_[item - 1].members, cells.names, cells.rx, cells.tx);
+    }
+
+    std::optional<QString> SplitMemberName(const DataSet& d, int32_t item) const override {
+        const ZoneInfo* zone = UsedRecord(d, item);
+        if (!zone) return std::nullopt;
+        for (int k = 0; k < MemberCount(*zone); ++k)
+            if (const QString name = ChannelRefOf(zone->Members.Members[k]).name; name.contains(QLatin1Char('|')))
+                return name;
+        return std::nullopt;
     }
 
     std::span<const ConflictField> ConflictFields() const override {
@@ -181,6 +204,7 @@ private:
     }
 
     std::array<ZoneLink, kZoneCount> links_;
+    std::array<ZoneCells, kZoneCount> cells_;
     QString optionZoneLinkName_;  // OptionZoneLinkName
     bool imported_ = false;
 };

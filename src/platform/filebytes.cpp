@@ -57,4 +57,11 @@ bool ReadRegularFile(const QString& path, qint64 maxBytes, QByteArray& out) {
     return true;
 }
 
+bool IsReplaceableFile(const QString& path) {
+    struct stat st {};
+    // Whatever cannot be looked at is left to the writer, which reports it.
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0) return true;
+    return S_ISREG(st.st_mode);
+}
+
 }  // namespace platform

@@ -138,8 +138,8 @@ void AlertSettings::ShowAlertForm() {
     Text1[6] = RTrimNul(a.WakeUpText);
 
     const OptionSet& o = Data.SettingsData.OptionSet;
-    Check1 = o.ManDownAlarm == 1;
-    Check2 = a.ReceiveAlarm == 1;
+    Check1 = check1Shown_ = o.ManDownAlarm == 1;
+    Check2 = check2Shown_ = a.ReceiveAlarm == 1;
     Combo4.ChoosePosition(o.ManDownDelay);
 }
 
@@ -208,7 +208,7 @@ void AlertSettings::Ok() {
     a.AlarmContact.Ring = static_cast<int16_t>(Combo2[2].indexOrZero());
     a.AlarmContact.CallType = static_cast<int16_t>(Combo2[3].indexOrZero());
     StoreFields(Combo3, kLoneWorkerFields, a);
-    a.ReceiveAlarm = Check2 ? 1 : 0;
+    if (Check2 != check2Shown_) a.ReceiveAlarm = Check2 ? 1 : 0;
 
     // A number that is not numeric or lies outside 32 bits stores 0.
     a.AlarmContact.Number = static_cast<int32_t>(ValOrDefault(Text1[0], 0));
@@ -220,7 +220,7 @@ void AlertSettings::Ok() {
     a.WakeUpText = RTrimNul(Text1[6]);
 
     OptionSet& o = Data.SettingsData.OptionSet;
-    o.ManDownAlarm = Check1 ? 1 : 0;
+    if (Check1 != check1Shown_) o.ManDownAlarm = Check1 ? 1 : 0;
     o.ManDownDelay = static_cast<uint8_t>(Combo4.indexOrZero());
 
     const auto tones = Data.SettingsData.AlertSet.AlertTones;

@@ -32,6 +32,8 @@ public:
     // OK: every control into the working copy; ManDownAlarm and ManDownDelay
     // into the optional settings at once; then the working copy into the
     // data, all but the tone patterns, which keep what their dialog stored.
+    // A check box left as the load showed it keeps its stored value (one
+    // other than 0 and 1 included).
     void Ok();
     // Command_RB: the tone patterns dialog (form "Frm_AlertVoice").
     static void TonesClick();
@@ -54,4 +56,7 @@ private:
     void AnalogChannelRule();
     void CallTypeRule();
     void DigitalChannelRule();
+
+    bool check1Shown_ = false;  // the check boxes as the load showed them
+    bool check2Shown_ = false;
 };

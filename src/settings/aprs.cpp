@@ -61,6 +61,9 @@ void APRSSettings::Load() {
     textEnabled.fill(true);
     FillAPRSLists();
     ShowAPRSForm();
+    shownText_ = Text1;
+    freqChecked_ = false;
+    checkedFreq_.clear();
     if (!HasGps()) Combo1[8].enabled = false;
     FormLoading = false;
 }
@@ -181,7 +184,7 @@ void APRSSettings::Combo1Click(int i) {
 // ---------------------------------------------------------------------------
 
 void APRSSettings::SetText(int i, const QString& text) {
-    if (i >= 0 && i < kTextCount) Text1[static_cast<size_t>(i)] = FilterText(TextFilter(i), text);
+    if (i >= 0 && i < kTextCount) Text1[static_cast<size_t>(i)] = text;
 }
 
 void APRSSettings::LeaveText(int i) {
@@ -189,6 +192,8 @@ void APRSSettings::LeaveText(int i) {
     case 0:
         Text1[0] = FormatFreqText(Text1[0], CurFreq, true);
         CurFreq = ToDouble(Text1[0]);
+        freqChecked_ = true;
+        checkedFreq_ = Text1[0];
         break;
     case 7:
     case 8: MinutesRule(i); break;
@@ -268,7 +273,7 @@ void APRSSettings::ConvertAPRSPosition(int direction) {
 // ---------------------------------------------------------------------------
 
 void APRSSettings::Ok() {
-    LeaveText(0);
+    if (FreqCheckPending()) LeaveText(0);
     MinutesRule(7);
     MinutesRule(8);
     if (currentTab == 1) ConvertAPRSPosition(1);
@@ -282,12 +287,18 @@ void APRSSettings::SaveAPRSForm() {
     for (auto [i, field] : kByteFields) a.*field = static_cast<uint8_t>(idx(i));
     a.FixedBeacon = static_cast<int16_t>(HasGps() ? idx(8) : 1);
     a.BeaconFreq = ToDouble(Text1[0]);
-    a.DestCall = RTrimNul(Text1[1]);
-    a.OwnCall = RTrimNul(Text1[2]);
-    a.DigiPath = RTrimNul(Text1[3]);
-    a.SymbolTable = RTrimNul(Text1[4]);
-    a.SymbolCode = RTrimNul(Text1[5]);
-    a.BeaconText = RTrimNul(Text1[6]);
+    // A box shows its field cut at the first NUL and without trailing
+    // blanks; stored again unchanged, NUL padding would turn into blanks.
+    auto text = [this](int box, auto& field) {
+        if (Text1[static_cast<size_t>(box)] != shownText_[static_cast<size_t>(box)])
+            field = RTrimNul(Text1[static_cast<size_t>(box)]);
+    };
+    text(1, a.DestCall);
+    text(2, a.OwnCall);
+    text(3, a.DigiPath);
+    text(4, a.SymbolTable);
+    text(5, a.SymbolCode);
+    text(6, a.BeaconText);
     auto minutes = [this](int box, int16_t& whole, int16_t& frac) {
         const double m = ToDouble(Text1[static_cast<size_t>(box)]);
         whole = static_cast<int16_t>(Whole(m));

@@ -39,16 +39,23 @@ public:
     void PickCombo1(int i, int index);
     void PickCombo2(int i, int index);
     void PickCombo3(int i, int index);
-    // Text typed or pasted into box i (already filtered by the box).
+    // The text of box i as the box holds it: the box filters what the user
+    // types, pastes or drops; a stored text it shows is kept whole.
     void SetText(int i, const QString& text);
     // The focus leaves box i: its rule runs (the frequency may warn).
     void LeaveText(int i);
+    // True while the frequency box holds a text its rule has not checked
+    // (since the load or since it was last changed); OK checks it then, so a
+    // frequency the rule has just warned about is not warned about again.
+    bool FreqCheckPending() const { return !freqChecked_ || Text1[0] != checkedFreq_; }
     // The position tab shown changes to tab (0 degrees and minutes, 1
     // decimal degrees): the tab left is converted into the other.
     void SelectTab(int tab);
 
-    // OK: the frequency and minutes rules, the decimal tab converted when it
-    // is shown, then every control into APRSData.
+    // OK: the frequency rule (unless the box was checked as it stands) and
+    // the minutes rules, the decimal tab converted when it is shown, then
+    // every control into APRSData. A callsign, path, symbol or comment box
+    // that still shows its stored text keeps the stored field as it is.
     void Ok();
 
     // ---- state ----
@@ -73,4 +80,8 @@ private:
     void DegreesRule(int i, double limit);
     void UploadRule();
     void SaveAPRSForm();
+
+    std::array<QString, kTextCount> shownText_;  // the texts the load showed
+    bool freqChecked_ = false;
+    QString checkedFreq_;  // the frequency text as its rule last left it
 };

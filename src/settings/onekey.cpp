@@ -2,7 +2,6 @@
 
 #include "common/formatters.h"
 #include "common/langtext.h"
-#include "common/boxfilter.h"
 #include "common/textnum.h"
 #include "data/dataset.h"
 #include "data/lookups.h"
@@ -324,6 +323,7 @@ int OneKeySettings::OpenEditor(int g, int row, int col) {
     } else if (g == kStatusGrid && i < 32) {
         if (col == 1) {
             Text1.text = grids[kStatusGrid].Text(row, col);
+            text1Opened_ = Text1.text;
             editor = kText1;
         }
     } else if (g == kKeyGrid && i < kShownKeys) {
@@ -378,7 +378,7 @@ void OneKeySettings::PickCombo2(int index) {
     if (Combo2.visible) fallback_ = false;
 }
 
-void OneKeySettings::SetText1(const QString& text) { Text1.text = ApplyByteLimit(text.left(kStatusTextMax), kStatusTextMax); }
+void OneKeySettings::SetText1(const QString& text) { Text1.text = text; }
 
 bool OneKeySettings::ContactClick() {
     if (!Command_Contact.visible) return false;
@@ -425,6 +425,9 @@ void OneKeySettings::StoreRule(int g, int i, int col) {
     }
     if (g == kStatusGrid && i >= 0 && i < 32) {
         if (col != 1 || !Text1.visible) return;
+        // A text left as the cell showed it stores nothing: the cell shows the
+        // message cut at its first NUL and without trailing blanks.
+        if (Text1.text == text1Opened_) return;
         StatusInfo& s = OneKeyEdit.StatusMessages[static_cast<size_t>(i)];
         const QString t = RTrimNul(Text1.text);
         if (t.isEmpty()) {

@@ -10,10 +10,11 @@
 // SetText1 and ContactClick, and every focus change that commits calls
 // StoreCell; the form then shows the grids and editors held here.
 //
-// Editors store a choice only: a combo box that opened on its first item
-// because no item names the stored value (an out-of-range or missing value)
-// stores nothing unless the user picks an item, so such values are kept, as
-// they are on OK. A contact target is the very record picked in the contact
+// Editors store a choice only: a status text left as its cell showed it
+// stores nothing, and a combo box that opened on its first item because no
+// item names the stored value (an out-of-range or missing value) stores
+// nothing unless the user picks an item, so such values are kept, as they
+// are on OK. A contact target is the very record picked in the contact
 // picker; without a pick the key keeps its target while that contact is in
 // use.
 #include <QString>
@@ -109,7 +110,9 @@ public:
     // The user's choices in an open editor.
     void PickCombo1(int k, int index);
     void PickCombo2(int index);  // also selects the same action in Combo1(6)
-    void SetText1(const QString& text);  // kept within 32 bytes
+    // The status text as its box holds it (the box keeps what is typed
+    // within 32 characters and 32 bytes).
+    void SetText1(const QString& text);
     // Command_Contact: runs the contact picker (form "Frm_Contact_Sel"); after
     // a pick the button shows it and the cell is committed (true).
     bool ContactClick();
@@ -167,6 +170,7 @@ private:
     void SelectValue(ComboState& combo, long value);
     void StoreRule(int g, int i, int col);
 
+    QString text1Opened_;           // the status text the open editor started with
     bool fallback_ = false;         // the open combo shows no item of the stored value
     bool contactPicked_ = false;    // the picker returned a pick for the open button
     int32_t contactPickIndex_ = -1; // ContactTable index of that pick, -1 none

@@ -65,9 +65,7 @@ void OptionsEdit::ShowOptionForm() {
     OptionEdit = Data.SettingsData.OptionSet;
     PromptTonesEdit = Data.PromptTones;
 
-    // All six characters; a NUL (a name never set) shows as a blank.
-    text3 = OptionEdit.BluetoothName.raw();
-    text3.replace(QChar(0), QLatin1Char(' '));
+    text3 = ShownBtName(OptionEdit.BluetoothName);
 
     text1Enabled.fill(true);
     for (int k = 0; k < kOptComboCount; ++k) {
@@ -162,7 +160,16 @@ void OptionsEdit::EnableCurrentPage(int j) {
 
 void OptionsEdit::Text1LostFocus(int i) { text1[i] = QString::number(BoxValue(text1[i])); }
 
+QString OptionsEdit::ShownBtName(const FixedText<6>& name) {
+    QString text = name.raw();
+    text.replace(QChar(0), QLatin1Char(' '));
+    return text;
+}
+
 bool OptionsEdit::LeaveText3() {
+    // A box that still shows the stored name has nothing to store: storing
+    // it would turn the NULs of a name never set into blanks.
+    if (text3 == ShownBtName(OptionEdit.BluetoothName)) return true;
     if (text3.size() != 4 && text3.size() != 6) {
         platform::MsgBox(BtNameMessage(), platform::MsgButtons::Ok);
         return false;
@@ -212,7 +219,9 @@ void OptionsEdit::Ok() {
         Text1LostFocus(i);
         ReportId(OptionEdit, i) = static_cast<int32_t>(BoxValue(text1[i]));
     }
-    OptionEdit.PowerOnPassword = RTrimNul(text2);
+    // The password box shows the stored password cut at its first NUL and
+    // without trailing blanks; unchanged, the stored field is kept as it is.
+    if (text2 != RTrimNul(OptionEdit.PowerOnPassword.raw())) OptionEdit.PowerOnPassword = RTrimNul(text2);
     StorePromptTones();
     Data.PromptTones = PromptTonesEdit;
     Data.SettingsData.OptionSet = OptionEdit;

@@ -44,11 +44,15 @@ public:
     void Text1LostFocus(int i);
     void SetText2(const QString& text) { text2 = text; }
     void SetText3(const QString& text) { text3 = text; }
-    // Focus leaves the Bluetooth name box for another control (not Cancel):
-    // a name of 4 or 6 characters is stored, filled with blanks to 6; any
-    // other shows BtNameMessage() and returns false (the focus stays, the
-    // stored name is kept).
+    // Focus leaves the Bluetooth name box for another control (not Cancel),
+    // or OK is pressed: a box that still shows the stored name stores
+    // nothing; an edited name of 4 or 6 characters is stored, filled with
+    // blanks to 6; any other shows BtNameMessage() and returns false (the
+    // focus stays, the stored name is kept).
     bool LeaveText3();
+    // The Bluetooth name as its box shows it: all six characters, a NUL (a
+    // name never set) as a blank.
+    static QString ShownBtName(const FixedText<6>& name);
     void SetText5(int i, const QString& text) { text5[i] = text; }
     void Text5LostFocus(int i);
     void SetText6(int i, const QString& text) { text6[i] = text; }
@@ -60,6 +64,7 @@ public:
     // events run during playback; the tone plays from its own copy.
     void Play(int l);
     // OK: the boxes into the working copies, then both copies into the data.
+    // The password is stored only when its box was changed.
     void Ok();
     // Cancel, Escape or the close button: the working copies are reset from
     // the data.

@@ -255,7 +255,7 @@ void FiveToneDialog::LayEditor(int row, int col) {
         combo3.ChooseText(r[4]);
         break;
     case 5:
-        text6 = r[5].left(7);
+        text6 = r[5];  // a stored name of 8 characters is shown whole; 7 is the typing limit
         break;
     default:
         return;  // the fixed columns have no editor

@@ -26,7 +26,7 @@ namespace {
 struct StartupEnv {
     testenv::TempHome home;
     testenv::ScriptedUi ui;
-    StartupEnv() { QDir().mkpath(home.file("language")); }
+    StartupEnv() { home.write("language/english.ini", "[OTHER]\r\n1=TQ\r\n"); }
     ~StartupEnv() {
         platform::SetLocaleOverride(std::nullopt);
         platform::SetOsVersionOverride(std::nullopt);
@@ -231,6 +231,58 @@ TEST(Startup, VersionFlagsAndPortCheck) {
     EXPECT_EQ(env.ui.texts(), QStringList({QString::fromUtf8("未知操作系统")}));
     EXPECT_EQ(IsVista, 0);
     EXPECT_EQ(WinMajorVersion, 0);
+}
+
+// A program folder without the chosen language file: a message that names the
+// file and where it was looked for, and start-up stops before it writes a
+// setting, shows a dialog or builds data.
+TEST(Startup, MissingLanguageFileStopsWithItsNameAndFolder) {
+    struct Case {
+        long lcid;
+        const char* present;  // a language file that is there, or nullptr
+        const char* missing;
+        bool folderInItsPlace;  // a folder where the file should be
+    };
+    const Case cases[] = {
+        {0x409, nullptr, "english.ini", false},
+        {0x804, "english.ini", "chinese.ini", false},
+        {0x404, "english.ini", "Tchinese.ini", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.missing);
+        testenv::TempHome home;
+        testenv::ScriptedUi ui;
+        platform::SetLocaleOverride(c.lcid);
+        if (c.present) home.write(QStringLiteral("language/") + c.present, "[OTHER]\r\n1=TQ\r\n");
+        if (c.folderInItsPlace) QDir().mkpath(home.file(QStringLiteral("language/") + c.missing));
+        std::vector<QString> steps;
+        StartupHooks& h = StartupSteps();
+        h.setModelAndBand = [&] { steps.push_back("band"); };
+        h.initAllData = [&] { steps.push_back("data"); };
+        h.showMainWindow = [&] { steps.push_back("show"); };
+
+        EXPECT_FALSE(Main());
+        ASSERT_EQ(ui.shown.size(), 1u);
+        const QString text = ui.shown[0].text;
+        EXPECT_TRUE(text.contains(QStringLiteral("\"%1\"").arg(c.missing))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QDir::toNativeSeparators(home.file("language")) + "\n")) << text.toStdString();
+        EXPECT_EQ(ui.shown[0].title, kMissingLanguageFileTitle);
+        EXPECT_TRUE(steps.empty());
+        EXPECT_TRUE(ui.formsShown.isEmpty());
+        EXPECT_FALSE(QFile::exists(home.file("language/mysetup.ini")));
+
+        // With the file in place the same folder starts.
+        QDir(home.file(QStringLiteral("language/") + c.missing)).removeRecursively();
+        home.write(QStringLiteral("language/") + c.missing, "[OTHER]\r\n1=TQ\r\n");
+        ui.shown.clear();
+        EXPECT_TRUE(Main());
+        EXPECT_TRUE(ui.shown.empty());
+        EXPECT_EQ(steps.back(), "show");
+
+        platform::SetLocaleOverride(std::nullopt);
+        StartupSteps() = StartupHooks{};
+        SetLanguage(1);
+    }
 }
 
 TEST(Startup, DamagedFilesDoNotStopStartUp) {

@@ -79,3 +79,70 @@ TEST(BoxFilter, ClipboardKeysPassWhenTheFilterSaysSo) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(BoxFilter, AnEditKeepsEveryCharacterTheUserDidNotInsert) {
+    LocaleGuard western(0x409);
+    InsertRule name;
+    name.filter = NameTextFilter(8);
+    InsertRule hex;
+    hex.filter = HexFilter(4);
+    InsertRule bytes;
+    bytes.maxBytes = 6;
+    InsertRule lines = bytes;
+    lines.crlfBreaks = true;
+    const QString zh = QString::fromUtf8("中文");
+    const QString emoji = QString::fromUtf8("\U0001F600");
+    struct Case {
+        const char* what;
+        const InsertRule& rule;
+        QString before, after;
+        int cursor;
+        QString kept;
+        int keptCursor;
+    };
+    const Case cases[] = {
+        {"typed at the end", name, zh, zh + "a", 3, zh + "a", 3},
+        {"typed, refused", name, zh, zh + "~", 3, zh, 2},
+        {"deleted", name, zh + "~", zh, 2, zh, 2},
+        {"pasted in the middle", name, zh, QString::fromUtf8("中a\\b文"), 4, QString::fromUtf8("中ab文"), 3},
+        {"a selection replaced", name, QString::fromUtf8("中~文"), QString::fromUtf8("中x文"), 2,
+         QString::fromUtf8("中x文"), 2},
+        {"moved within the box", name, QString::fromUtf8("中ab文"), QString::fromUtf8("中文ab"), 4,
+         QString::fromUtf8("中文ab"), 4},
+        {"typed into a run of equal characters", hex, "AA", "aAA", 1, "AAA", 1},
+        {"cut to the length limit", hex, "1", "1abcdef", 7, "1ABC", 4},
+        {"over the limit: no longer than before", hex, "123456", "1234567", 7, "123456", 6},
+        {"over the limit: a selection replaced", hex, "123456", "12a456", 3, "12A456", 3},
+        {"blanks at the ends do not count", bytes, " ab ", " abcdefg ", 8, " abcdef ", 7},
+        {"a line break counts two bytes", lines, "ab", "ab\ncde", 6, "ab\ncd", 5},
+        {"a pair of surrogates stays whole", bytes, emoji, emoji + emoji, 4, emoji, 2},
+        {"a stored pair survives an edit beside it", bytes, "a" + emoji, "b" + emoji, 1, "b" + emoji, 1},
+    };
+    for (const Case& c : cases) {
+        const KeptEdit k = KeepUserEdit(c.rule, c.before, c.after, c.cursor);
+        EXPECT_EQ(k.text, c.kept) << c.what;
+        EXPECT_EQ(k.cursor, c.keptCursor) << c.what;
+    }
+}
+
+TEST(BoxFilter, AnEditTakesOnlyWhatTheCodePageStores) {
+    InsertRule any;
+    const QString rawByte(QChar(char16_t(0xF8A0)));
+    {
+        LocaleGuard western(0x409);
+        EXPECT_EQ(KeepUserEdit(any, "", QString::fromUtf8("A区é€B")).text, QString::fromUtf8("Aé€B"));
+    }
+    LocaleGuard chinese(0x804);
+    EXPECT_EQ(KeepUserEdit(any, "", QString::fromUtf8("A区한B") + rawByte).text, QString::fromUtf8("A区B"));
+    // Within the limit: a double-byte character that would cross it is left
+    // out whole.
+    InsertRule sixteen;
+    sixteen.maxBytes = 16;
+    const QString a15 = QString("a").repeated(15);
+    EXPECT_EQ(KeepUserEdit(sixteen, a15, a15 + QString::fromUtf8("中b")).text, a15);
+    EXPECT_EQ(KeepUserEdit(sixteen, rawByte, rawByte + "x").text, rawByte + "x");
+}
+
+}  // namespace

@@ -181,25 +181,27 @@ TEST_F(DefaultData, SettingsDefaults) {
     EXPECT_EQ(SerializeRecord(s).size(), 13014);
 }
 
-TEST_F(DefaultData, NewDataKeepsWhatTheInitialisersDoNotName) {
+TEST_F(DefaultData, NewDataKeepsNothingOfTheDataBefore) {
     InitAllData();
+    const DataSet fresh = Data;
+    // Fields that no initialiser names: encryption keys, the Bluetooth name
+    // and the options after the encryption scheme, PTT-ID codes, 5-tone code
+    // names, recordings' audio, reserved bytes and unused entries' contents.
     Data.SettingsData.OptionSet.BluetoothName = "BT1234";
     Data.SettingsData.OptionSet.EncryptionScheme = 3;
+    Data.SettingsData.FiveToneSet.PttIdEnd.Code = "987654321";
     Data.SettingsData.FiveToneSet.Codes[4].CodeName = "Five";
     Data.EMGCodeTable[7].KeyId = 9;
+    Data.EMGCodeTable[7].Key = "00112233";
     Data.RecordAudioTable[2].Audio = "abc";
-    Data.ContactTable[3].Used = 1;
     Data.ContactTable[3].Reserved18[0] = 0x55;
-    Data.SettingsData.OptionSet.GpsEnable = 5;
+    Data.PersonTable[6].Name = "Gone";
+    Data.ScanTable[1].Members.Zones[0] = 4;
     InitAllData();
-    EXPECT_EQ(Data.SettingsData.OptionSet.BluetoothName.raw(), "BT1234");
-    EXPECT_EQ(Data.SettingsData.OptionSet.EncryptionScheme, 3);
-    EXPECT_EQ(Data.SettingsData.FiveToneSet.Codes[4].CodeName.raw(), "Five    ");
-    EXPECT_EQ(Data.EMGCodeTable[7].KeyId, 9);
-    EXPECT_EQ(Data.RecordAudioTable[2].Audio, "abc");
-    EXPECT_EQ(Data.ContactTable[3].Used, 0);
-    EXPECT_EQ(Data.ContactTable[3].Reserved18[0], 0x55);
-    EXPECT_EQ(Data.SettingsData.OptionSet.GpsEnable, 0);
+    EXPECT_TRUE(Data == fresh);
+    EXPECT_EQ(Data.SettingsData.OptionSet.BluetoothName.raw(), fresh.SettingsData.OptionSet.BluetoothName.raw());
+    EXPECT_EQ(Data.EMGCodeTable[7].KeyId, 0);
+    EXPECT_TRUE(Data.RecordAudioTable[2].Audio.isEmpty());
 }
 
 TEST_F(DefaultData, SettingsHeaderTakesTheCurrentBand) {

@@ -62,7 +62,7 @@ TEST_F(DataFileTest, NewDataRebuildsDefaultsAndRedraws) {
     Data.EMGCodeTable[3].KeyId = 4;
     NewData();
     EXPECT_EQ(Data.ContactTable[5].Used, 0);
-    EXPECT_EQ(Data.EMGCodeTable[3].KeyId, 4);  // encryption keys stay
+    EXPECT_EQ(Data.EMGCodeTable[3].KeyId, 0);  // no key of the data before
     EXPECT_EQ(views.fullRedraws, 1);
     EXPECT_EQ(DataUntitled, -1);
     EXPECT_FALSE(IsDataModified());

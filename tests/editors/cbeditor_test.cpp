@@ -44,4 +44,28 @@ TEST_F(EditorTest, AddressBookKeepsTheNumberAsTyped) {
     EXPECT_EQ(RTrimNul(Data.CBTable[2].Name), "Fourteen");
 }
 
+// A number read from a file or the radio may hold DTMF letters that no key of
+// the number box types: it stays as stored until the user changes it, and a
+// typed text that is no number is still emptied.
+TEST_F(EditorTest, AddressBookKeepsAStoredNumberNoKeyTypes) {
+    CBInfo& rec = Data.CBTable[0];
+    rec.Used = 1;
+    rec.Digits = QString("0123456789ABCD");
+    rec.DigitCount = 14;
+    rec.Name = QString("Dispatch") + QChar(0);
+    const CBInfo stored = rec;
+    Open(4, 1);
+    CBEditor ed;
+    ed.Load();
+    ed.NumberLostFocus();
+    EXPECT_EQ(ed.NumberText, "0123456789ABCD");
+    ASSERT_EQ(ed.Commit(MoveRequest::Close), CommitOutcome::Closed);
+    EXPECT_EQ(Data.CBTable[0], stored);
+
+    ed.Load();
+    ed.NumberText = "0123456789ABC";  // one letter taken away: the user's text
+    ed.NumberLostFocus();
+    EXPECT_EQ(ed.NumberText, "");
+}
+
 }  // namespace

@@ -237,10 +237,12 @@ TEST_F(ChEditTest, KeyFilters) {
 TEST_F(ChEditTest, NameBoxRules) {
     Channel(0, "");
     ChannelEditor ed = Open(1);
-    // A used channel with an empty name shows the default name, cut to 8 bytes.
-    EXPECT_EQ(ed.text3, "Channel ");
+    // A used channel with an empty name shows the default name whole, and a
+    // name longer than a user may type stays as it is: the box holds typing.
+    EXPECT_EQ(ed.text3, "Channel 1");
     ed.SetText3("  ABCDEFGHIJ  ");
-    EXPECT_EQ(ed.text3, "ABCDEFGH");
+    EXPECT_EQ(ed.text3, "  ABCDEFGHIJ  ");
+    EXPECT_TRUE(ed.frame1Enabled);
     ed.SetText3("");
     EXPECT_FALSE(ed.frame1Enabled);
     ed.Text3GotFocus();
@@ -392,7 +394,7 @@ TEST_F(ChEditTest, TemplateModeEditsDefaultIni) {
     ed.Load();
     EXPECT_EQ(ed.caption, "Default Channel");
     EXPECT_FALSE(ed.prevNextVisible);
-    EXPECT_EQ(ed.text3, "Channel ");
+    EXPECT_EQ(ed.text3, "Channel 1");
     ed.SetText3("Tmpl");
     ed.SelectCombo1(1, 3);
     ed.RequestMove(0);

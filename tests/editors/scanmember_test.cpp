@@ -138,3 +138,21 @@ TEST_F(ChEditTest, ScanPickerLimitOrderAndMessages) {
     EXPECT_EQ(ScanWorkCount, 6);
     EXPECT_EQ(ScanWorkItems[0], 1);
 }
+
+TEST_F(ChEditTest, ScanPickerSortsNamesInTheListOrder) {
+    const char* names[] = {"bravo", "Alpha", "charlie", "Bravo"};
+    for (int k = 0; k < 4; ++k) ScanList(k, names[k]);
+    ScanWorkCount = 0;
+    ScanMemberPicker p;
+    p.Load();
+    p.Order(5);  // the available list by name: case ignored, equal names keep their order
+    EXPECT_EQ(Texts(p.avail), (QStringList{"002", "001", "004", "003"}));
+    for (const char* text : {"003", "001", "004", "002"}) {
+        SelectAvail(p, text);
+        p.MoveIn();
+    }
+    p.memberSel = 2;
+    p.Order(1);  // the members by name; the selection follows its row
+    EXPECT_EQ(Texts(p.members), (QStringList{"002", "001", "004", "003"}));
+    EXPECT_EQ(p.members[static_cast<size_t>(p.memberSel)].text, "004");
+}

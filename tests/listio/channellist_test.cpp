@@ -82,6 +82,39 @@ TEST_F(Channels, ANumberOutOfRangeIsAReadError) {
     EXPECT_EQ(ui.texts(), QStringList(3, "ImportFromFileErrorr---0--" + home.file("c.CSV")));
 }
 
+// Numbers get the channel editor's ranges: a colour code outside 0..15 is 0
+// (what the radio reads it as), a user tone is held to 50.0..260.0 Hz, and a
+// contact number to the contact editor's range, as the contacts themselves.
+TEST_F(Channels, NumbersTakeTheEditorsRanges) {
+    SameName = 1;
+    Contact(0, 10, "C");
+    Contact(1, 16776415, "C");
+    const QString header = "T10000,T20001,T20034,T20023,T20024,T20002,T20025,T20025 T20510\r\n";
+    ASSERT_EQ(ImportText(0, header + "1,A,15,300,10,,C,99999999\r\n"
+                                     "2,B,16,D023N,100,300.04,C,10\r\n"
+                                     "3,C,-1,,,40,C,\r\n"
+                                     "4,D,x,45.5,,x,,\r\n"),
+              FileImport::Read);
+    const auto& t = Data.CHTable;
+    EXPECT_EQ(t[0].ColourCode, 15);
+    EXPECT_EQ(t[1].ColourCode, 0);
+    EXPECT_EQ(t[2].ColourCode, 0);
+    EXPECT_EQ(t[3].ColourCode, 0);
+    // The user-tone column decides when it holds a number; a tone cell that
+    // matches no listed tone sets the user tone.
+    EXPECT_EQ(t[0].UserCtcss, 2511);
+    EXPECT_EQ(t[0].RxCtcss, t[0].TxCtcss);
+    EXPECT_EQ(t[1].UserCtcss, 2600);
+    EXPECT_EQ(t[2].UserCtcss, 500);
+    EXPECT_EQ(t[3].UserCtcss, 2511);
+    EXPECT_EQ(t[3].RxToneType, 1);
+    EXPECT_EQ(t[0].Contact, 1);
+    EXPECT_EQ(t[1].Contact, 0);
+    EXPECT_EQ(ReadToneText("300")->userTone, 2600);
+    EXPECT_EQ(ReadToneText("10")->userTone, 500);
+    EXPECT_EQ(ReadToneText("45.5")->userTone, 500);
+}
+
 TEST_F(Channels, AlarmChannelsFollowTheirChannels) {
     for (int same : {0, 1}) {
         SameName = same;

@@ -1,3 +1,4 @@
+#include "data/datafile.h"
 #include "listio/contactlist.h"
 #include "listio/listexport.h"
 #include "listio/listimport.h"
@@ -34,7 +35,7 @@ TEST_F(ContactFile, AllFlagsWriteEveryColumnAndReadBackWithFlagsClear) {
     for (int b = 0; b <= 4; ++b) InitExtFlags[b] = 1;
     InitExtFlags[8] = 1;
     Full(Contact(0, 1001, "Ann", 1, 3));
-    Contact(7, -7, "Bob", 2, 2).Callsign = "B";
+    Contact(7, 16777215, "Bob", 2, 2).Callsign = "B";
     Contact(9999, 16776415, "Last", 0, 0);
     const QString text = Export();
     EXPECT_TRUE(text.startsWith("\"No.\",\"Radio ID\",\"Callsign\",\"Name\",\"City\",\"State\",\"Country\","
@@ -91,7 +92,7 @@ TEST_F(ContactFile, FieldValues) {
                               "Radio ID,Name,Call Type,Ring\r\n"
                               "12.5,A,Group,Both\r\n"
                               "abc,B,All,Vibrate\r\n"
-                              "-7,C,nonsense,Ring\r\n"
+                              "8,C,nonsense,Ring\r\n"
                               "7,abcdefghijklmnopqrst,Private,None\r\n");
     ASSERT_EQ(ImportOne(path), FileImport::Read);
     const auto& t = Data.ContactTable;
@@ -99,10 +100,55 @@ TEST_F(ContactFile, FieldValues) {
     EXPECT_EQ(t[0].CallType, 1);
     EXPECT_EQ(t[0].Ring, 3);  // values 2 and 3 are read whatever byte 8 says
     EXPECT_EQ(t[1].Used, 0);  // "abc": a free contact
-    EXPECT_EQ(t[2].Number, -7);
     EXPECT_EQ(t[2].CallType, 0);
     EXPECT_EQ(RTrimNul(t[3].Name.raw()), "abcdefghijklmnop");
     EXPECT_EQ(ContactNames(), (QStringList{"A", "C", "abcdefghijklmnop"}));
+}
+
+// A number gets the contact editor's rule for a typed number, so that what
+// the import stores is what a saved file gives back: above 16776415 it is
+// 16776415 (the all-call number stays), a negative number leaves the contact
+// free. Equal numbers after that rule are a duplicate ID.
+TEST_F(ContactFile, NumbersTakeTheEditorsRangeAndSurviveSaveAndOpen) {
+    struct Case {
+        const char* text;
+        int32_t number;  // -1: the contact is free
+    };
+    const Case cases[] = {
+        {"99999999", 16776415}, {"16776416", 16776415}, {"16776415", 16776415}, {"16777215", 16777215},
+        {"16777216", 16776415}, {"0", 0},               {"12.5", 12},           {"-7", -1},
+        {"2147483647", 16776415},
+    };
+    // Each number alone (several are equal once held to the range), then
+    // every contact imported in one data file, saved and opened.
+    DataSet imported;
+    for (int i = 0; i < int(std::size(cases)); ++i) {
+        const Case& c = cases[i];
+        ASSERT_EQ(ImportText(listtype::Contacts, QString("Radio ID,Name\r\n%1,N\r\n").arg(c.text)), FileImport::Read)
+            << c.text;
+        const ContactInfo& got = Data.ContactTable[0];
+        EXPECT_EQ(got.Used, c.number < 0 ? 0 : 1) << c.text;
+        if (c.number >= 0) EXPECT_EQ(got.Number, c.number) << c.text;
+        imported.ContactTable[i] = got;
+        imported.ContactTable[i].EntryNo = i + 1;
+    }
+    QByteArray bytes;
+    ASSERT_TRUE(BuildDataFileBytes(imported, "English", false, bytes));
+    DataSet opened;
+    DataFileReadOptions read;
+    read.checkModel = false;
+    ASSERT_EQ(ParseDataFile(bytes, opened, read).status, DataFileStatus::Ok);
+    for (int i = 0; i < int(std::size(cases)); ++i) {
+        EXPECT_EQ(opened.ContactTable[i].Used, imported.ContactTable[i].Used) << cases[i].text;
+        if (imported.ContactTable[i].Used > 0)
+            EXPECT_EQ(opened.ContactTable[i].Number, imported.ContactTable[i].Number) << cases[i].text;
+    }
+    ui.shown.clear();
+    const DataSet before = Data;
+    EXPECT_EQ(ImportText(listtype::Contacts, "Radio ID,Name\r\n99999998,A\r\n-3,B\r\n16776415,C\r\n"),
+              FileImport::Stopped);
+    EXPECT_EQ(Data, before);
+    EXPECT_EQ(ConflictTexts, QStringList{"DupID,Contacts:16776415(#3,#1)"});
 }
 
 TEST_F(ContactFile, RingsBeyondOneNeedTheVibrationFlag) {

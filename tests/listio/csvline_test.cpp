@@ -44,8 +44,44 @@ TEST_F(CsvLine, MoreThanHundredFieldsGiveOneMessageAndKeepHundred) {
         ASSERT_EQ(f.size(), 100) << n;
         EXPECT_EQ(f.back(), "99");
         ASSERT_EQ(ui.shown.size(), 1u) << n;
-        EXPECT_EQ(ui.shown[0].text, "Data Error," + line);
+        EXPECT_EQ(ui.shown[0].text, "Data Error," + MessageExcerpt(line));
     }
+}
+
+TEST_F(CsvLine, MessagesShowFileTextCutToAReadableLength) {
+    const QString fits(kMaxMessageExcerpt, QLatin1Char('x'));
+    EXPECT_EQ(MessageExcerpt(fits), fits);
+    EXPECT_EQ(MessageExcerpt(""), "");
+    // A longer text keeps its start and its end (the file name of a path).
+    const QString path = "/" + QString(5000, QLatin1Char('d')) + "/name.CSV";
+    const QString cut = MessageExcerpt(path);
+    EXPECT_EQ(cut.size(), kMaxMessageExcerpt);
+    EXPECT_TRUE(cut.startsWith("/ddd")) << cut.toStdString();
+    EXPECT_TRUE(cut.endsWith("dd/name.CSV")) << cut.toStdString();
+    EXPECT_TRUE(cut.contains(" ... "));
+    // Characters outside the basic plane are never halved at either cut.
+    const QString wide = QString::fromUtf8("\U0001F4FB");
+    QString pairs;
+    while (pairs.size() < 1000) pairs += wide;
+    for (const QString& t : {pairs, "a" + pairs, pairs + "a", "a" + pairs + "a"}) {
+        const QString c = MessageExcerpt(t);
+        EXPECT_LE(c.size(), kMaxMessageExcerpt);
+        for (qsizetype i = 0; i < c.size(); ++i) {
+            if (c[i].isHighSurrogate()) {
+                EXPECT_TRUE(i + 1 < c.size() && c[i + 1].isLowSurrogate()) << i;
+            }
+            if (c[i].isLowSurrogate()) {
+                EXPECT_TRUE(i > 0 && c[i - 1].isHighSurrogate()) << i;
+            }
+        }
+    }
+    // The line of a "Data Error," message, 1 MB long.
+    QStringList many(101, "f");
+    many[50] = QString(1 << 20, QLatin1Char('y'));
+    SplitListLine(many.join(','));
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_EQ(ui.shown[0].text.size(), 11 + kMaxMessageExcerpt);
+    EXPECT_TRUE(ui.shown[0].text.startsWith("Data Error,f,f,"));
 }
 
 TEST_F(CsvLine, WrittenTextsReadBackWhole) {
@@ -61,6 +97,114 @@ TEST_F(CsvLine, WrittenTextsReadBackWhole) {
     EXPECT_EQ(ListLineBuilder().Add(QString()).Add(QStringView()).Line(), R"("","")");
     const QString longText(600, QLatin1Char('x'));
     EXPECT_EQ(ListLineBuilder().Add(longText).AddTrailingComma().Line(), '"' + longText + "\",");
+}
+
+// Lines as the export writes them, read back through the line reader: texts
+// holding line ends of every kind, quotes and commas come back whole, and so
+// does the line after them.
+TEST_F(CsvLine, WrittenLinesWithLineEndsReadBackWhole) {
+    const QList<QStringList> rows = {
+        {"1", "X,\r\ny", "Land"},
+        {"2", "\"\r\n\"", "a\nb", "c\rd", "\r\n"},
+        {"3", "e\"\"\r\n", "", "\"", "\n\n,"},
+        {"4", "plain"},
+    };
+    QByteArray file;
+    for (const QStringList& row : rows) {
+        ListLineBuilder line;
+        for (const QString& t : row) line.Add(t);
+        file += EncodeListText(line.Line()) + "\r\n";
+    }
+    QBuffer buf(&file);
+    buf.open(QIODevice::ReadOnly);
+    ListLineReader in(buf);
+    QList<QStringList> read;
+    while (auto l = in.Next()) read << SplitListLine(*l);
+    EXPECT_FALSE(in.Failed());
+    EXPECT_EQ(read, rows);
+    EXPECT_TRUE(ui.shown.empty());
+}
+
+namespace {
+struct LinesRead {
+    QStringList lines;
+    bool failed = false;
+};
+LinesRead ReadLines(QByteArray data, qint64 maxBytes = kMaxListFileBytes) {
+    QBuffer buf(&data);
+    buf.open(QIODevice::ReadOnly);
+    ListLineReader in(buf, maxBytes);
+    LinesRead r;
+    while (auto l = in.Next()) r.lines << *l;
+    r.failed = in.Failed();
+    return r;
+}
+}  // namespace
+
+TEST_F(CsvLine, AQuotedFieldRunsAcrossLineEnds) {
+    struct Case {
+        const char* bytes;
+        QStringList lines;
+    };
+    const Case cases[] = {
+        {"\"a\",\"X,\r\ny\"\r\nb", {"\"a\",\"X,\r\ny\"", "b"}},
+        {"\"x\ny\",1\n2\n", {"\"x\ny\",1", "2"}},
+        {"\"cr\ronly\"\r\"lf\"\n", {"\"cr\ronly\"", "\"lf\""}},
+        // A doubled quote closes nothing; blanks may stand before the quote.
+        {"\"a\"\"\r\nb\"\r\nc", {"\"a\"\"\r\nb\"", "c"}},
+        {"1, \"q\r\n\",x\r\n", {"1, \"q\r\n\",x"}},
+        {"\"\"\r\nx", {"\"\"", "x"}},
+        // A quote after the closing one, or inside an unquoted field, opens
+        // nothing: such a line (an older export of a name with a quote) ends
+        // at its own line end.
+        {"\"1\",\"a\"b\",\"c\"\r\nd", {"\"1\",\"a\"b\",\"c\"", "d"}},
+        {"a\"b\r\nc\"", {"a\"b", "c\""}},
+    };
+    for (const Case& c : cases) {
+        const LinesRead r = ReadLines(c.bytes);
+        EXPECT_EQ(r.lines, c.lines) << c.bytes;
+        EXPECT_FALSE(r.failed) << c.bytes;
+    }
+    // A file that ends inside a quoted field is cut or damaged.
+    const LinesRead cut = ReadLines("h\r\n\"open,\r\nrest");
+    EXPECT_EQ(cut.lines, QStringList{"h"});
+    EXPECT_TRUE(cut.failed);
+}
+
+TEST_F(CsvLine, OverlongLinesFieldsAndFilesAreReadFailures) {
+    // A line, its quoted line ends counted, of the longest length reads.
+    const QByteArray longest = "\"" + QByteArray(kMaxListLineBytes - 4, 'x') + "\r\n\"";
+    LinesRead r = ReadLines(longest + "\r\nnext");
+    EXPECT_EQ(r.lines.size(), 2);
+    EXPECT_FALSE(r.failed);
+    r = ReadLines("first\r\n\"" + QByteArray(kMaxListLineBytes - 3, 'x') + "\r\n\"\r\nnext");
+    EXPECT_EQ(r.lines, QStringList{"first"});
+    EXPECT_TRUE(r.failed);
+    r = ReadLines(QByteArray(kMaxListLineBytes + 1, '\0'));
+    EXPECT_TRUE(r.lines.isEmpty());
+    EXPECT_TRUE(r.failed);
+
+    // A device that holds more than the stream's limit fails at the limit.
+    EXPECT_FALSE(ReadLines("a\r\nb\r\n", 6).failed);
+    EXPECT_TRUE(ReadLines("a\r\nb\r\nc", 6).failed);
+
+    // The field reader: quoted and unquoted fields alike.
+    for (const QByteArray& field : {QByteArray(kMaxListLineBytes + 1, 'n'),
+                                    "\"" + QByteArray(kMaxListLineBytes + 1, 'q') + "\""}) {
+        QByteArray data = "1," + field + ",2";
+        QBuffer buf(&data);
+        buf.open(QIODevice::ReadOnly);
+        ListFieldReader in(buf);
+        EXPECT_EQ(in.Next(), "1");
+        EXPECT_FALSE(in.Next().has_value());
+        EXPECT_TRUE(in.Failed());
+    }
+    QByteArray fits = "\"" + QByteArray(kMaxListLineBytes, 'q') + "\"";
+    QBuffer fb(&fits);
+    fb.open(QIODevice::ReadOnly);
+    ListFieldReader f(fb);
+    EXPECT_EQ(f.Next()->size(), kMaxListLineBytes);
+    EXPECT_FALSE(f.Failed());
 }
 
 TEST_F(CsvLine, ItemNumbers) {
@@ -122,6 +266,18 @@ TEST_F(CsvLine, HeaderMapsColumnsAndNeedsAField) {
     QStringList header(10, "junk");
     header << "Name";
     EXPECT_FALSE(CheckListHeader(contacts, header.join(','), map));
+
+    // A download file read as a CSV line: its record ends, in any letter
+    // case, or more fields than a line holds, make no header, and no
+    // "Data Error," message is shown for it.
+    EXPECT_FALSE(CheckListHeader(contacts, "Radio ID,Name<br/>1,A<br/>", map));
+    EXPECT_FALSE(CheckListHeader(contacts, "Radio ID,Name<BR/>", map));
+    QStringList wide(101, "x");
+    wide[0] = "Name";
+    EXPECT_FALSE(CheckListHeader(contacts, wide.join(','), map));
+    wide.removeLast();
+    EXPECT_TRUE(CheckListHeader(contacts, wide.join(','), map));
+    EXPECT_TRUE(ui.shown.empty());
 }
 
 TEST_F(CsvLine, LineEndsOfEveryKindReadAlike) {

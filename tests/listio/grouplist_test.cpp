@@ -77,6 +77,25 @@ TEST_F(GroupLists, NumbersTellEqualNamesApart) {
     EXPECT_EQ(Members(0), std::vector<int>{0});
 }
 
+// A member whose contact is no longer in use is written as an empty name and
+// -1; names and numbers stay paired, so the members after it are found.
+TEST_F(GroupLists, AnUnusedMemberKeepsTheOthersOnTheirNumbers) {
+    SameName = 1;
+    Contact(0, 10, "X", 1);
+    Contact(1, 11, "Y", 1).Used = 0;
+    Contact(2, 12, "Y", 1);
+    Contact(3, 13, "Z", 1);
+    GCallInfo& l = Data.GCallTable[0];
+    l.Used = 1;
+    l.Name = "G";
+    l.Count = 4;
+    l.Members.fill(-1);
+    std::copy_n(std::array<int32_t, 4>{0, 1, 2, 3}.begin(), 4, l.Members.begin());
+    EXPECT_EQ(ExportLines(8), QStringList{"\"1\",\"G\",\"X||Y|Z\",\"10|-1|12|13\""});
+    ASSERT_EQ(ImportOne(home.file("out8.CSV"), 8), FileImport::Read);
+    EXPECT_EQ(Members(0), (std::vector<int>{0, 2, 3}));
+}
+
 // An import of the contacts finds every list's members again by name and
 // number; a list none of whose members is found stays in use, empty.
 TEST_F(GroupLists, AContactImportResolvesTheListsAgain) {

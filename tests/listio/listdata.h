@@ -15,16 +15,49 @@ namespace listdata {
 // A tone of the CTCSS list is never used as a user tone: "123.4" is none.
 constexpr int16_t kUserTone = 1234;
 
+// What a list file must carry with care, added to the names and members of
+// FillEveryList when asked: names with a comma, double quotes, a line break,
+// or text of the code page beyond ASCII (Chinese in 936, Western accents in
+// 1252); "|" in the names of lists, radio IDs and private contacts (never in
+// a member's name, which its cell joins with "|", see the export); and
+// members of zones, scan lists and receive group lists that point at
+// channels and contacts no longer in use.
+struct HardCases {
+    int codePage = 0;  // 0: plain names and no such members
+    bool lineBreaks = true;
+};
+
+// The channels and the contact that hard cases take out of use, each still
+// a member of some lists.
+constexpr int kUnusedChannels[] = {250, 253};
+constexpr int kUnusedContact = 9998;
+
+// base with the hard case that n picks (n % 6): none, a comma, quotes, text
+// beyond ASCII, a line break, or (with bar) a "|". Fits 16 bytes for a base
+// of at most 12 characters.
+inline QString HardName(const QString& base, int n, const HardCases& hard, bool bar) {
+    if (hard.codePage == 0) return base;
+    switch (n % 6) {
+        case 1: return base + ", x";
+        case 2: return "\"" + base + "\"";
+        case 3: return base + (hard.codePage == 936 ? QString::fromUtf8("信道") : QString::fromUtf8(" é"));
+        case 4: return hard.lineBreaks ? base + "\r\nL" : base + " L";
+        case 5: return bar ? base + "|b" : base + ";";
+        default: return base;
+    }
+}
+
 // Fills every list of Data at capacity (contacts: `contacts` of them). With
 // equalNames, channels, contacts and group-call contacts come in pairs of
 // equal names that differ in frequency or number; the radio IDs, zones and
 // scan lists keep distinct names, which a file always needs. Contacts of
 // call type 1 (group call) are those at indexes 0, 3, 6 ...
-inline void FillEveryList(int contacts, bool equalNames) {
+inline void FillEveryList(int contacts, bool equalNames, const HardCases& hard = {}) {
     DataSet& d = Data;
     SettingsBlock& s = d.SettingsData;
-    auto pairName = [equalNames](const QString& base, int i) {
-        return base + QString::number(equalNames ? i / 2 : i);
+    auto pairName = [equalNames, &hard](const QString& base, int i) {
+        const int n = equalNames ? i / 2 : i;
+        return HardName(base + QString::number(n), n, hard, false);
     };
 
     for (int i = 0; i < 100; ++i) {
@@ -63,8 +96,10 @@ inline void FillEveryList(int contacts, bool equalNames) {
         c.Used = 1;
         c.Number = 1000 + i;
         c.CallType = static_cast<int16_t>(i % 3 == 0 ? 1 : i % 3 == 1 ? 2 : 0);
-        // Equal names: six contacts share one, two of them group calls.
-        c.Name = "Contact " + QString::number(equalNames ? i / 6 : i) + QChar(0);
+        // Equal names: six contacts share one, two of them group calls. A
+        // "|" only in the names of private calls, which no list holds.
+        const int n = equalNames ? i / 6 : i;
+        c.Name = HardName("Contact " + QString::number(n), n, hard, !equalNames && c.CallType == 0) + QChar(0);
         c.Ring = static_cast<int16_t>(i % 2);
     }
     auto groupContact = [contacts](int k) { return (k * 3) % (contacts - contacts % 3); };
@@ -75,7 +110,7 @@ inline void FillEveryList(int contacts, bool equalNames) {
         r.EntryNo = static_cast<int16_t>(i + 1);
         r.Used = 1;
         r.RadioId = 5000 + i;
-        r.Name = "Radio " + QString::number(i) + QChar(0);
+        r.Name = HardName("Radio " + QString::number(i), i, hard, true) + QChar(0);
     }
 
     for (int i = 0; i < kGCallCount; ++i) {
@@ -83,7 +118,7 @@ inline void FillEveryList(int contacts, bool equalNames) {
         g = GCallInfo();
         g.EntryNo = static_cast<int16_t>(i + 1);
         g.Used = 1;
-        g.Name = "Group list " + QString::number(i) + QChar(0);
+        g.Name = HardName("Group list " + QString::number(i), i, hard, true) + QChar(0);
         g.Members.fill(-1);
         g.Count = kGCallMemberCount;
         for (int k = 0; k < kGCallMemberCount; ++k) g.Members[k] = groupContact(i * kGCallMemberCount + k);
@@ -144,7 +179,7 @@ inline void FillEveryList(int contacts, bool equalNames) {
         zone = ZoneInfo();
         zone.EntryNo = static_cast<int16_t>(z + 1);
         zone.Used = 1;
-        zone.Name = "Zone " + QString::number(z) + QChar(0);
+        zone.Name = HardName("Zone " + QString::number(z), z, hard, true) + QChar(0);
         zone.Members.Count = kZoneMemberCount;
         for (int k = 0; k < kZoneMemberCount; ++k) zone.Members.Members[k] = static_cast<int16_t>(z * 16 + k);
         zone.ChannelA = static_cast<int16_t>(z * 16);
@@ -157,7 +192,7 @@ inline void FillEveryList(int contacts, bool equalNames) {
         sc = ScanInfo();
         sc.EntryNo = static_cast<int16_t>(i + 1);
         sc.Used = 1;
-        sc.Name = "Scan " + QString::number(i) + QChar(0);
+        sc.Name = HardName("Scan " + QString::number(i), i, hard, true) + QChar(0);
         sc.Options.ScanMode = static_cast<uint8_t>(i % 2);
         sc.Options.PriorityMode = static_cast<uint8_t>(i % 4);
         sc.Options.Priority1 = static_cast<int16_t>(i % 3 == 2 ? 2 + i * 5 : i % 3);
@@ -170,6 +205,16 @@ inline void FillEveryList(int contacts, bool equalNames) {
             sc.Members.Channels[k] = static_cast<int16_t>(ch);
             sc.Members.Zones[k] = static_cast<int16_t>(ch / 16);
         }
+    }
+
+    // Members whose channel or contact is no longer in use: in zone 15 and
+    // several scan lists, and in every other receive group list.
+    if (hard.codePage != 0) {
+        for (int c : kUnusedChannels) d.CHTable[c].Used = 0;
+        ContactInfo& gone = d.ContactTable[kUnusedContact];
+        gone = ContactInfo();
+        gone.EntryNo = kUnusedContact + 1;
+        for (int i = 0; i < kGCallCount; i += 2) d.GCallTable[i].Members[1] = kUnusedContact;
     }
 
     OneKeySet& keys = s.OneKeySet;
@@ -205,8 +250,12 @@ inline QString Name(const QString& raw) { return RTrimNul(raw); }
 
 // The fields a list file carries of every list in use, one text per entry,
 // references as names. Two data sets that give equal texts came back equal.
+// A member whose channel or contact is not in use is not carried.
 inline QStringList CarriedFields(const DataSet& d) {
     QStringList out;
+    auto addMember = [](QStringList& members, const QString& ref) {
+        if (ref != QLatin1String("-")) members << ref;
+    };
     auto contactRef = [&d](long index) {
         if (index < 0 || index >= kContactCount || d.ContactTable[index].Used <= 0) return QStringLiteral("-");
         return Name(d.ContactTable[index].Name.raw()) + "#" + QString::number(d.ContactTable[index].Number);
@@ -240,14 +289,14 @@ inline QStringList CarriedFields(const DataSet& d) {
         const ZoneInfo& zone = d.ZoneTable[z];
         if (zone.Used <= 0) continue;
         QStringList members;
-        for (int k = 0; k < zone.Members.Count; ++k) members << channelRef(zone.Members.Members[k]);
+        for (int k = 0; k < zone.Members.Count; ++k) addMember(members, channelRef(zone.Members.Members[k]));
         out << QStringLiteral("ZONE %1,%2,%3").arg(z).arg(Name(zone.Name.raw()), members.join('|'));
     }
     for (int i = 0; i < kScanCount; ++i) {
         const ScanInfo& sc = d.ScanTable[i];
         if (sc.Used <= 0) continue;
         QStringList f = {QString::number(i), Name(sc.Name.raw())};
-        for (int k = 0; k < sc.Members.Count; ++k) f << channelRef(sc.Members.Channels[k]);
+        for (int k = 0; k < sc.Members.Count; ++k) addMember(f, channelRef(sc.Members.Channels[k]));
         auto priority = [&](int code) { return code < 2 ? QString::number(code) : channelRef(code - 2); };
         f << priority(sc.Options.Priority1) << priority(sc.Options.Priority2);
         for (int v : {int(sc.Options.ScanMode), int(sc.Options.PriorityMode), int(sc.Options.Revert),
@@ -264,7 +313,7 @@ inline QStringList CarriedFields(const DataSet& d) {
         const GCallInfo& g = d.GCallTable[i];
         if (g.Used <= 0) continue;
         QStringList members;
-        for (int k = 0; k < g.Count; ++k) members << contactRef(g.Members[k]);
+        for (int k = 0; k < g.Count; ++k) addMember(members, contactRef(g.Members[k]));
         out << QStringLiteral("GL %1,%2,%3").arg(i).arg(Name(g.Name.raw()), members.join('|'));
     }
     const SettingsBlock& s = d.SettingsData;

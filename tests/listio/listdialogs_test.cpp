@@ -60,4 +60,30 @@ TEST_F(ListDialogLogic, FiltersAndBoxes) {
     EXPECT_EQ(ui.texts(), QStringList{"Export Complete!"});
 }
 
+// A contact the code page cannot hold: the export reports the list as failed
+// and leaves no file, and importing that path afterwards does not report an
+// import that applied nothing as complete.
+TEST_F(ListDialogLogic, AListNotWrittenOrNotAppliedIsNeverReportedComplete) {
+    home.writeLanguage("english.ini", listfix::Language().replace("29132=Go\n", "29132=Go\n29133=Not in code page\n"));
+    Contact(0, 7, QString::fromUtf8("调度中心"));
+    Contact(1, 8, "Ann");
+    const DataSet before = Data;
+    const QString contacts = home.file("contacts.CSV");
+    const QString ids = home.file("ids.CSV");
+    ListExportDialog out;
+    out.Text_File[listtype::Contacts] = contacts;
+    out.Text_File[listtype::RadioIds] = ids;
+    EXPECT_TRUE(out.Command_Export_Click());
+    EXPECT_EQ(ui.texts(), (QStringList{"Contacts: " + contacts + "\r\n\"" + QString::fromUtf8("调度中心") +
+                                           "\"\r\nNot in code page (1252)",
+                                       "Export incomplete: 1 of 2 lists failed"}));
+    EXPECT_FALSE(QFile::exists(contacts));
+    ui.shown.clear();
+    ListImportDialog in;
+    in.Text_File = out.Text_File;
+    EXPECT_TRUE(in.Command_Import_Click());
+    EXPECT_EQ(ui.texts(), (QStringList{"ImportFromFileErrorr---5--" + contacts, "Import incomplete: 1 of 2 lists not applied"}));
+    EXPECT_EQ(Data.ContactTable, before.ContactTable);
+}
+
 }  // namespace

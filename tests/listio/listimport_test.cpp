@@ -4,6 +4,7 @@
 #include "listio/listexport.h"
 #include "listio/listimport.h"
 #include "listio/listindex.h"
+#include "listio/listreader.h"
 #include "listio_fixture.h"
 
 namespace {
@@ -105,10 +106,33 @@ TEST_F(Import, DownloadFile) {
     EXPECT_EQ(ImportOne(hundred), FileImport::NotRead);
     EXPECT_EQ(Data, before);
     EXPECT_EQ(Texts().back(), "ImportFromFileError---5--" + hundred);
+}
 
-    // Capital ".CGI" is a CSV file.
-    EXPECT_EQ(ImportOne(File("d.CGI", "Radio ID,Name\r\n4,D\r\n")), FileImport::Read);
-    EXPECT_EQ(ContactNames(), QStringList{"D"});
+// A download file is known by its ending in any letter case; read as a CSV
+// file under another name, it is no header and changes nothing.
+TEST_F(Import, DownloadFilesInAnyCaseAndUnderAnotherName) {
+    Contact(5, 9, "Old");
+    const DataSet before = Data;
+    const QString download = "Radio ID,Name<br/>1,A<br/>2,B<br/>";
+    for (const char* name : {"a.CGI", "b.Cgi"}) {
+        Data = before;
+        ASSERT_EQ(ImportOne(File(name, download)), FileImport::Read) << name;
+        EXPECT_EQ(ContactNames(), (QStringList{"A", "B"})) << name;
+    }
+    EXPECT_TRUE(ui.shown.empty());
+
+    // The whole download is one line of a CSV file: refused however many
+    // records it holds, also when they come to more than 100 fields.
+    QString large = "Radio ID,Name<br/>";
+    for (int i = 1; i <= 200; ++i) large += QString::number(i) + ",N" + QString::number(i) + "<br/>";
+    for (const QString& text : {download, large, QString(download).replace("<br/>", "<BR/>")}) {
+        Data = before;
+        ui.shown.clear();
+        const QString path = File("renamed.CSV", text);
+        EXPECT_EQ(ImportOne(path), FileImport::NotRead);
+        EXPECT_EQ(Data, before);
+        EXPECT_EQ(Texts(), QStringList{"ImportFromFileError---5--" + path});
+    }
 }
 
 TEST_F(Import, LargeDownloadFileStopsAtCapacity) {
@@ -131,23 +155,42 @@ TEST_F(Import, LargeDownloadFileStopsAtCapacity) {
 }
 
 TEST_F(Import, IndexFiles) {
-    File("d/a.CSV", "Radio ID,Name\r\n1,InSub\r\n");
-    File("b.CSV", "Radio ID,Name\r\n2,Beside\r\n");
     File("up.CSV", "Radio ID,Name\r\n3,Up\r\n");
     QDir().mkpath(home.file("dir.CSV"));
-    // Entries resolve beside the index; absolute names, ".." and folders are
-    // reported; the others import (the last contact file wins).
-    const QString index = File("x/i.LST", "6\r\n5,\"../up.CSV\"\r\n5,\"/x/a.CSV\"\r\n5,\"d/a.CSV\"\r\n"
-                                          "5,\"../dir.CSV\"\r\n4,\"none\"\r\n5,\"b.CSV\"\r\n");
+    // Names are opened as stored: relative ones in the index's folder (".."
+    // and "\\" included), absolute ones as they are. A name that is no
+    // regular file is a read failure.
     File("x/d/a.CSV", "Radio ID,Name\r\n1,InSub\r\n");
-    File("x/b.CSV", "Radio ID,Name\r\n2,Beside\r\n");
-    EXPECT_TRUE(ImportIndex(index));
-    EXPECT_EQ(ContactNames(), QStringList{"Beside"});
-    EXPECT_EQ(Texts(), (QStringList{"Import all?", "ImportFromFileError---5--../up.CSV",
-                                    "ImportFromFileError---5--/x/a.CSV",
-                                    "ImportFromFileError---5--../dir.CSV",
-                                    "Import incomplete: 3 of 5 lists not applied"}));
-    EXPECT_EQ(ImportDone, -1);
+    File("elsewhere/abs.CSV", "Radio ID,Name\r\n4,Absolute\r\n");
+    const QString absolute = home.file("elsewhere/abs.CSV");
+    const QString missing = home.path() + "/x/none.CSV";
+    struct Case {
+        QString entry;
+        QStringList names;
+        QString message;  // "" for none
+    };
+    const Case cases[] = {
+        {"../up.CSV", {"Up"}, ""},
+        {"..\\x\\d\\a.CSV", {"InSub"}, ""},
+        {absolute, {"Absolute"}, ""},
+        {"d/a.CSV", {"InSub"}, ""},
+        {missing, {"Keep"}, "ImportFromFileErrorr---5--" + missing},
+        {"../dir.CSV", {"Keep"}, "ImportFromFileErrorr---5--" + home.path() + "/x/../dir.CSV"},
+    };
+    for (const Case& c : cases) {
+        Data = DataSet();
+        Contact(0, 1, "Keep");
+        ui.shown.clear();
+        const QString index = File("x/i.LST", "2\r\n4,\"none\"\r\n5,\"" + c.entry + "\"\r\n");
+        EXPECT_TRUE(ImportIndex(index)) << c.entry.toStdString();
+        EXPECT_EQ(ContactNames(), c.names) << c.entry.toStdString();
+        const QStringList expected = c.message.isEmpty()
+                                         ? QStringList{"Import all?", "Import Complete!"}
+                                         : QStringList{"Import all?", c.message,
+                                                       "Import incomplete: 1 of 1 lists not applied"};
+        EXPECT_EQ(Texts(), expected) << c.entry.toStdString();
+        EXPECT_EQ(ImportDone, -1);
+    }
 
     ui.shown.clear();
     File("x/dir2.CSV/.keep", "");
@@ -155,6 +198,168 @@ TEST_F(Import, IndexFiles) {
     EXPECT_TRUE(ImportIndex(folderEntry));
     EXPECT_EQ(ContactNames(), QStringList{"InSub"});
     EXPECT_EQ(Texts()[1], "ImportFromFileErrorr---5--" + home.file("x/dir2.CSV"));
+}
+
+// A list named twice by one index whose later file is not applied is not
+// applied at all: the earlier file's records never reach the data while the
+// list is reported as not applied.
+TEST_F(Import, AListWhoseLaterFileFailsIsNotApplied) {
+    Contact(0, 1, "Keep");
+    const DataSet before = Data;
+    File("a.CSV", "Radio ID,Name\r\n2,New\r\n");
+    File("blank.CSV", "\r\n\r\n\r\n");
+    File("none.CSV", "");
+    File("bad.CSV", "No.,junk\r\n1,2\r\n");
+    for (const char* second : {"blank.CSV", "none.CSV", "bad.CSV", "missing.CSV", ""}) {
+        Data = before;
+        ui.shown.clear();
+        const QString index = File("i.LST", QStringLiteral("3\r\n5,\"a.CSV\"\r\n99,\"a.CSV\"\r\n5,\"%1\"\r\n").arg(second));
+        EXPECT_TRUE(ImportIndex(index)) << second;
+        EXPECT_EQ(Data, before) << second;
+        ASSERT_EQ(Texts().size(), 4u) << second;
+        EXPECT_TRUE(Texts()[1].startsWith("ImportFromFileError---99--")) << second;
+        EXPECT_TRUE(Texts()[2].startsWith("ImportFromFileError")) << second;
+        EXPECT_EQ(Texts()[3], "Import incomplete: 3 of 3 lists not applied") << second;
+    }
+}
+
+// Names, countries and the value texts of contacts whose names hold line
+// ends, quotes and commas go through export and import unchanged, under both
+// code pages.
+TEST_F(Import, NamesWithLineEndsSurviveExportAndImport) {
+    for (int b = 0; b <= 4; ++b) InitExtFlags[b] = 1;
+    InitExtFlags[8] = 1;
+    struct Named {
+        int index;
+        QString name;
+    };
+    const QList<Named> names = {
+        {0, "X,\r\ny"}, {1, "a\"b"}, {2, "\r\n"}, {3, "l\nf,\"\""}, {4, "c\r"}, {5, "\"\r\n\","}};
+    for (const int locale : {0x409, 0x804}) {
+        platform::SetLocaleOverride(locale);
+        Data = DataSet();
+        QList<Named> all = names;
+        if (locale == 0x804) all.push_back({6, QString::fromUtf8("调度\r\n中心一二")});
+        for (const Named& n : all) {
+            ContactInfo& c = Contact(n.index * 7, 100 + n.index, n.name, n.index % 3, n.index % 4);
+            c.Country = "Land" + QString::number(n.index);
+        }
+        const DataSet before = Data;
+        ASSERT_TRUE(ExportToFile(listtype::Contacts, home.file("names.CSV")));
+        Data = DataSet();
+        ASSERT_EQ(ImportOne(home.file("names.CSV")), FileImport::Read) << locale;
+        for (const Named& n : all) {
+            const ContactInfo& a = before.ContactTable[n.index * 7];
+            const ContactInfo& b = Data.ContactTable[n.index * 7];
+            EXPECT_EQ(RTrimNul(b.Name.raw()), n.name) << locale << " " << n.index;
+            EXPECT_EQ(b.Number, a.Number) << n.index;
+            EXPECT_EQ(b.CallType, a.CallType) << n.index;
+            EXPECT_EQ(b.Ring, a.Ring) << n.index;
+            EXPECT_EQ(RTrimNul(b.Country.raw()), RTrimNul(a.Country.raw())) << n.index;
+        }
+        EXPECT_EQ(ContactNames().size(), all.size());
+        EXPECT_TRUE(ui.shown.empty());
+    }
+}
+
+// Files, lines and fields far beyond any real list are refused as read
+// failures before they are read on; nothing changes.
+TEST_F(Import, OversizedFilesAndLinesAreReadFailures) {
+    Contact(0, 1, "Keep");
+    const DataSet before = Data;
+    auto sparse = [&](const QString& name, qint64 size) {
+        QFile f(home.file(name));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly) && f.resize(size));
+        return home.file(name);
+    };
+    const QByteArray longLine = "\"" + QByteArray(kMaxListLineBytes + 1, 'y') + "\"";
+    const QString files[] = {
+        sparse("huge.CSV", kMaxListFileBytes + 1),
+        sparse("huge.cgi", kMaxListFileBytes + 1),
+        File("longline.CSV", "Radio ID,Name\r\n1,A\r\n2," + QString::fromLatin1(longLine) + "\r\n3,C\r\n"),
+        File("open.CSV", "Radio ID,Name\r\n1,A\r\n2,\"B\r\n3,C\r\n"),
+        File("longfield.cgi", "Radio ID,Name<br/>1,A<br/>2," + QString::fromLatin1(longLine) + "<br/>"),
+    };
+    for (const QString& path : files) {
+        ui.shown.clear();
+        EXPECT_EQ(ImportOne(path), FileImport::NotRead) << path.toStdString();
+        EXPECT_EQ(Data, before) << path.toStdString();
+        EXPECT_EQ(Texts(), QStringList{"ImportFromFileErrorr---5--" + path});
+    }
+
+    File("a.CSV", "Radio ID,Name\r\n2,New\r\n");
+    const QString indexes[] = {
+        sparse("huge.LST", kMaxIndexFileBytes + 1),
+        File("longname.LST", "1\r\n5,\"" + QString(kMaxListLineBytes + 1, QLatin1Char('n')) + "\"\r\n"),
+        File("longcount.LST", QString(kMaxListLineBytes + 1, QLatin1Char('1')) + "\r\n5,\"a.CSV\"\r\n"),
+    };
+    for (const QString& index : indexes) {
+        ui.shown.clear();
+        EXPECT_FALSE(ImportIndex(index)) << index.toStdString();
+        EXPECT_EQ(Data, before);
+        EXPECT_EQ(Texts(), (QStringList{"Import all?", "ImportFromFileListError"})) << index.toStdString();
+    }
+}
+
+// Text of a file shown in a message is cut to a readable length: the line of
+// "Data Error," and an index entry's name.
+TEST_F(Import, MessagesShowFileTextCut) {
+    QStringList many(120, "9");
+    many[0] = "5";
+    many[1] = QString(60000, QLatin1Char('L'));
+    ASSERT_EQ(ImportOne(File("wide.CSV", "Radio ID,Name\r\n" + many.join(',') + "\r\n")), FileImport::Read);
+    ASSERT_EQ(Texts().size(), 1u);
+    EXPECT_EQ(Texts()[0], "Data Error," + MessageExcerpt(many.join(',')));
+    EXPECT_LE(Texts()[0].size(), 11 + kMaxMessageExcerpt);
+
+    ui.shown.clear();
+    const QString name = QString(50000, QLatin1Char('n')) + "/end.CSV";
+    EXPECT_TRUE(ImportIndex(File("i.LST", "1\r\n5,\"" + name + "\"\r\n")));
+    ASSERT_EQ(Texts().size(), 3u);
+    const QString shown = Texts()[1];
+    EXPECT_LE(shown.size(), 40 + kMaxMessageExcerpt);
+    EXPECT_TRUE(shown.startsWith("ImportFromFileErrorr---5--/")) << shown.toStdString();
+    EXPECT_TRUE(shown.endsWith("nnn/end.CSV")) << shown.toStdString();
+}
+
+// A failed allocation ends the import command: the progress window closes, a
+// message says why, the command reports no import, and the next may start.
+TEST_F(Import, AnAllocationFailureEndsTheCommand) {
+    struct Window : ProgressView {
+        void Open(const QString&) override { ++opened; }
+        void SetBar(int, int) override {}
+        void Close() override { ++closed; }
+        int opened = 0, closed = 0;
+    } window;
+    SetProgressView(&window);
+    Contact(0, 1, "Keep");
+    const DataSet before = Data;
+    ListImportDialog dlg;
+    dlg.Text_File[listtype::Contacts] = File("a.CSV", "Radio ID,Name\r\n2,New\r\n");
+    const bool done = RunGuardedImport([&] {
+        ListImportScope running;
+        ProgressReset();
+        ProgressAddStep(10);
+        ProgressShow("Importing");
+        EXPECT_TRUE(ListImportRunning());
+        EXPECT_EQ(ImportFromFile(listtype::Contacts, dlg.Text_File[listtype::Contacts]), FileImport::Read);
+        throw std::bad_alloc();
+        return true;
+    });
+    EXPECT_FALSE(done);
+    EXPECT_EQ(window.opened, 1);
+    EXPECT_EQ(window.closed, 1);
+    EXPECT_FALSE(ProgressShown);
+    EXPECT_FALSE(ListImportRunning());
+    EXPECT_EQ(Data, before);
+    EXPECT_EQ(Texts(), QStringList{"Import stopped: not enough memory"});
+
+    // The next command runs as usual.
+    ui.shown.clear();
+    EXPECT_TRUE(RunGuardedImport([&] { return dlg.Command_Import_Click(); }));
+    EXPECT_EQ(ContactNames(), QStringList{"New"});
+    EXPECT_EQ(Texts(), QStringList{"Import Complete!"});
+    SetProgressView(nullptr);
 }
 
 TEST_F(Import, BadIndexCountsApplyNothing) {

@@ -134,11 +134,25 @@ TEST_F(ListLinks, LookUpsGiveTheAnswersOfTheTableWalks) {
 }
 
 TEST_F(ListLinks, MemberCellsAndFrequencyTexts) {
-    EXPECT_EQ(MemberNames(" A |B||  |C", 3, 16), (QStringList{"A", "B", "C"}));
-    EXPECT_FALSE(MemberNames("A|B|C|D", 3, 16));
-    EXPECT_EQ(MemberNames("ABCDEFGHIJKLMNOPQRS", 3, 16), QStringList{"ABCDEFGHIJKLMNOP"});
-    EXPECT_EQ(*MemberFreqs("438.5|x||439", 2), (std::vector<double>{438.5, 439}));
-    EXPECT_FALSE(MemberFreqs("1|2|3", 2));
+    EXPECT_EQ(MemberNamePieces(" A |B||  |C", 3), (QStringList{"A", "B", "", "", "C"}));
+    EXPECT_FALSE(MemberNamePieces("A|B|C|D", 3));
+    EXPECT_EQ(MemberFreqPieces("438.5|x||439|-1", 3), (QStringList{"438.5", "x", "", "439", "-1"}));
+    EXPECT_FALSE(MemberFreqPieces("1|2|3|x", 2));
+    // Names and frequencies pair by position: an empty name drops its slot
+    // with its frequencies, a piece that is no number leaves its member
+    // without one, and every ref after the members is cleared.
+    std::array<ChannelRef, 4> refs;
+    refs[3] = {"stale", 1, 1};
+    EXPECT_EQ(PairChannelMembers(refs, {"A", "", "ABCDEFGHIJKLMNOPQRS", "C"}, {"440", "-1", "442", "x"},
+                                 {"445", "-1", "447"}),
+              3);
+    auto ref = [&refs](int k) {
+        return refs[k].name + "@" + QString::number(refs[k].rx) + "/" + QString::number(refs[k].tx);
+    };
+    EXPECT_EQ(ref(0), "A@440/445");
+    EXPECT_EQ(ref(1), "ABCDEFGHIJKLMNOP@442/447");
+    EXPECT_EQ(ref(2), "C@-1/-1");
+    EXPECT_EQ(ref(3), "@-1/-1");
     EXPECT_EQ(FreqNumberText(438.5), "438.5");
     EXPECT_EQ(FreqNumberText(439.0), "439");
     EXPECT_EQ(FreqNumberText(438.5125), "438.5125");

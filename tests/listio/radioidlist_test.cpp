@@ -17,9 +17,11 @@ TEST_F(RadioIds, LinesAndFields) {
     EXPECT_EQ(r.Used, 1);
     EXPECT_EQ(RTrimNul(r.Name.raw()), "Base");
     EXPECT_EQ(r.ColourCode, 0);  // no column carries it
-    ASSERT_EQ(ImportText(1, "T10100,T10101,T10103\r\n1,-5,Neg\r\n5,16776416,Big\r\n2,x,Free\r\n"), FileImport::Read);
-    EXPECT_EQ(Data.PersonTable[0].RadioId, -5);
-    EXPECT_EQ(Data.PersonTable[4].RadioId, 16776416);
+    // An ID gets the radio-ID editor's range, 1..16776415.
+    ASSERT_EQ(ImportText(1, "T10100,T10101,T10103\r\n1,-5,Neg\r\n5,99999999,Big\r\n2,x,Free\r\n"),
+              FileImport::Read);
+    EXPECT_EQ(Data.PersonTable[0].RadioId, 1);
+    EXPECT_EQ(Data.PersonTable[4].RadioId, 16776415);
     EXPECT_EQ(Data.PersonTable[1].Used, 0);
     EXPECT_EQ(r.Used, 0);
     // A file without names: no name of an earlier import is left.
@@ -33,6 +35,14 @@ TEST_F(RadioIds, ARepeatedIdStopsTheImport) {
     EXPECT_EQ(Data, before);
     EXPECT_EQ(ui.texts(), QStringList{"DupID"});
     EXPECT_EQ(ConflictTexts, QStringList{"DupID,Radio ID:7(#2,#1)"});
+}
+
+// IDs that the range makes equal are a duplicate as well.
+TEST_F(RadioIds, IdsEqualInTheEditorsRangeAreADuplicate) {
+    const DataSet before = Data;
+    EXPECT_EQ(ImportText(1, "T10100,T10101,T10103\r\n1,0,A\r\n2,-9,B\r\n"), FileImport::Stopped);
+    EXPECT_EQ(Data, before);
+    EXPECT_EQ(ConflictTexts, QStringList{"DupID,Radio ID:-9(#2,#1)"});
 }
 
 }  // namespace

@@ -49,34 +49,43 @@ protected:
     }
 };
 
+// Under both code pages, with and without equal names: names with commas,
+// quotes, line breaks and text beyond ASCII, "|" in the lists' own names,
+// and members that point at channels and contacts no longer in use, which
+// the files do not carry.
 TEST_F(RoundTrip, EveryListComesBackEqualThroughTheIndex) {
-    for (int sameName : {0, 1}) {
-        SameName = sameName;
-        Data = DataSet();
-        listdata::FillEveryList(kContactCount, sameName > 0);
-        const QStringList before = listdata::CarriedFields(Data);
-        const QString index = QStringLiteral("out%1/all.LST").arg(sameName);
-        const QStringList lines = ExportAll(index);
-        ASSERT_EQ(lines.size(), 13) << sameName;
-        EXPECT_EQ(lines[0], "12");
-        EXPECT_EQ(lines[1], "0,\"Channel.CSV\"");
-        EXPECT_EQ(lines[6], "8,\"Group.CSV\"");
-        EXPECT_EQ(lines[12], "14,\"Key.CSV\"");
+    for (const auto& [locale, codePage] : {std::pair{0x804, 936}, std::pair{0x409, 1252}}) {
+        platform::SetLocaleOverride(locale);
+        for (int sameName : {0, 1}) {
+            const std::string pass = QStringLiteral("code page %1, equal names %2").arg(codePage).arg(sameName).toStdString();
+            SameName = sameName;
+            Data = DataSet();
+            listdata::FillEveryList(kContactCount, sameName > 0, {codePage});
+            const QStringList before = listdata::CarriedFields(Data);
+            const QString index = QStringLiteral("out%1-%2/all.LST").arg(codePage).arg(sameName);
+            const QStringList lines = ExportAll(index);
+            ASSERT_EQ(lines.size(), 13) << pass;
+            EXPECT_EQ(lines[0], "12");
+            EXPECT_EQ(lines[1], "0,\"Channel.CSV\"");
+            EXPECT_EQ(lines[6], "8,\"Group.CSV\"");
+            EXPECT_EQ(lines[12], "14,\"Key.CSV\"");
 
-        ReversedData();
-        ASSERT_TRUE(ImportAll(index)) << sameName;
-        EXPECT_TRUE(ui.shown.empty()) << ui.texts().join('\n').toStdString();
-        const QStringList after = listdata::CarriedFields(Data);
-        ASSERT_EQ(after.size(), before.size()) << sameName;
-        for (qsizetype i = 0; i < before.size(); ++i) EXPECT_EQ(after[i], before[i]) << sameName;
+            ReversedData();
+            ASSERT_TRUE(ImportAll(index)) << pass;
+            EXPECT_TRUE(ui.shown.empty()) << ui.texts().join('\n').toStdString();
+            const QStringList after = listdata::CarriedFields(Data);
+            ASSERT_EQ(after.size(), before.size()) << pass;
+            for (qsizetype i = 0; i < before.size(); ++i) EXPECT_EQ(after[i], before[i]) << pass;
 
-        // What the files do not carry: the channels' scan-list slots are
-        // empty, each zone's A and B are its first two members.
-        const std::array<uint8_t, 8> empty = {255, 255, 255, 255, 255, 255, 255, 255};
-        for (const CHInfo& c : Data.CHTable) EXPECT_EQ(c.ScanLists, empty);
-        for (const ZoneInfo& z : Data.ZoneTable) {
-            EXPECT_EQ(z.ChannelA, z.Members.Members[0]);
-            EXPECT_EQ(z.ChannelB, z.Members.Members[1]);
+            // What the files do not carry: the channels' scan-list slots are
+            // empty, each zone's A and B are its first two members.
+            const std::array<uint8_t, 8> empty = {255, 255, 255, 255, 255, 255, 255, 255};
+            for (const CHInfo& c : Data.CHTable)
+                if (c.Used > 0) EXPECT_EQ(c.ScanLists, empty);
+            for (const ZoneInfo& z : Data.ZoneTable) {
+                EXPECT_EQ(z.ChannelA, z.Members.Members[0]);
+                EXPECT_EQ(z.ChannelB, z.Members.Members[1]);
+            }
         }
     }
 }
@@ -85,7 +94,7 @@ TEST_F(RoundTrip, EveryListComesBackEqualThroughTheIndex) {
 // other way: the channels' GPS flag, the scan lists' revert and timings.
 TEST_F(RoundTrip, AFileWrittenWithEqualNamesReadsWithout) {
     SameName = 1;
-    listdata::FillEveryList(1000, false);
+    listdata::FillEveryList(1000, false, {1252});
     const QStringList before = listdata::CarriedFields(Data);
     const QString index = "same/all.LST";
     ExportAll(index);

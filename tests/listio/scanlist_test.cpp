@@ -98,7 +98,8 @@ TEST_F(ScanLists, ChannelSlotsFollowTheirListsByName) {
 }
 
 // With equal names, a member whose frequencies the file lacks is found by
-// name; a frequency piece that is no number is skipped.
+// name; a frequency piece that is no number leaves its own member without
+// frequencies, and the pieces after it stay with their names.
 TEST_F(ScanLists, EqualNamesModeAndMissingFrequencies) {
     SameName = 1;
     Channel(0, "X", 440);
@@ -108,8 +109,27 @@ TEST_F(ScanLists, EqualNamesModeAndMissingFrequencies) {
     ASSERT_EQ(ImportText(3, kHeader + "1,S,Y|X,,\r\n"), FileImport::Read);
     EXPECT_EQ(Members(0), (std::vector<int>{2, 0}));
     const QString header = "T10300,T20301,T20303,T20303 T99014,T20303 T99015\r\n";
-    ASSERT_EQ(ImportText(3, header + "1,S,X|Y,x|441|442,441|442\r\n"), FileImport::Read);
-    EXPECT_EQ(Members(0), (std::vector<int>{1, 2}));
+    ASSERT_EQ(ImportText(3, header + "1,S,X|Y|X,x|442|441,441|442|441\r\n"), FileImport::Read);
+    EXPECT_EQ(Members(0), (std::vector<int>{0, 2, 1}));
+}
+
+// A member whose channel is not in use is written as an empty name and -1:
+// the members after it keep their own frequencies.
+TEST_F(ScanLists, AnUnusedMemberKeepsTheOthersOnTheirFrequencies) {
+    SameName = 1;
+    for (int i = 0; i < 4; ++i) Channel(i, QString(QChar('A' + i)), 440 + i);
+    Channel(4, "B", 444);
+    Zone(0, {0, 1, 2, 3, 4});
+    ScanInfo& sc = Data.ScanTable[0];
+    sc.Used = 1;
+    sc.Name = "S";
+    sc.Members.Count = 5;
+    sc.Members.Channels = {0, 1, 4, 2, 3};
+    sc.Members.Zones.fill(0);
+    Data.CHTable[1].Used = 0;
+    EXPECT_TRUE(ExportLines(3)[0].startsWith("\"1\",\"S\",\"A||B|C|D\",\"440|-1|444|442|443\",\"440|-1|444|"));
+    ASSERT_EQ(ImportOne(home.file("out3.CSV"), 3), FileImport::Read);
+    EXPECT_EQ(Members(0), (std::vector<int>{0, 4, 2, 3}));
 }
 
 }  // namespace

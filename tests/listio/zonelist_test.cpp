@@ -96,6 +96,27 @@ TEST_F(Zones, EqualChannelNamesAreToldApartByFrequency) {
     EXPECT_EQ(Members(0), std::vector<int>{0});
 }
 
+// A member whose channel is no longer in use is written as an empty name
+// and -1; names and frequencies stay paired, so every member after it comes
+// back on its own frequencies.
+TEST_F(Zones, AnUnusedMemberKeepsTheOthersOnTheirFrequencies) {
+    SameName = 1;
+    Channel(0, "A", 440);
+    Channel(1, "B", 441).Used = 0;
+    Channel(2, "B", 442);
+    Channel(3, "C", 443);
+    Channel(4, "D", 444);
+    Zone(0, "Z", {0, 1, 2, 3, 4});
+    EXPECT_EQ(ExportLines(2), QStringList{"\"1\",\"Z\",\"A||B|C|D\",\"440|-1|442|443|444\",\"440|-1|442|443|444\","});
+    ASSERT_EQ(ImportOne(home.file("out2.CSV"), 2), FileImport::Read);
+    EXPECT_EQ(Members(0), (std::vector<int>{0, 2, 3, 4}));
+    // Pieces pair by position in whatever column order, a piece that is no
+    // number leaves its member to be found by name.
+    const QString header = "T10200,T20202 T99015,T20211,T20202 T99014,T20202\r\n";
+    ASSERT_EQ(ImportText(2, header + "1,443|x||440,Z,443|x||440,C|D| |A\r\n"), FileImport::Read);
+    EXPECT_EQ(Members(0), (std::vector<int>{3, 4, 0}));
+}
+
 TEST_F(Zones, ARepeatedZoneNameAsksTheNameQuestions) {
     Channel(0, "A", 440);
     ui.answer(MsgAnswer::Yes);

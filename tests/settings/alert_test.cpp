@@ -158,6 +158,33 @@ TEST_F(AlertTest, OkStoresEveryControlKeepsTheTonesAndWritesTheManDownOptions) {
     EXPECT_EQ(RTrimNul(Rec().WakeUpText), "Up");
 }
 
+// Stored values that no rule of OK corrects pass OK untouched: check-box
+// fields holding neither 0 nor 1, a negative number, Chinese texts at full
+// width. A check box the user changes stores 0 or 1.
+TEST_F(AlertTest, OkKeepsStoredValuesNoRuleCorrects) {
+    platform::SetLocaleOverride(0x804);  // code page 936 holds the Chinese texts
+    const std::pair<int16_t, int16_t> checks[] = {{2, -1}, {-1, 2}, {1, 0}, {0, 1}};
+    for (auto [manDown, receive] : checks) {
+        Data.SettingsData.OptionSet.ManDownAlarm = manDown;
+        Rec().ReceiveAlarm = receive;
+        Rec().AlarmContact.Number = -5;
+        Rec().AlarmContact.Name = QString(8, QChar(0x4E2D));
+        Rec().AlarmText = QString(125, QChar(0x6587));
+        const QByteArray before = setfix::DataFileBytes();
+        Open();
+        s.Ok();
+        EXPECT_TRUE(setfix::DataFileBytes() == before) << manDown << " " << receive;
+    }
+    Data.SettingsData.OptionSet.ManDownAlarm = 2;
+    Rec().ReceiveAlarm = 1;
+    Open();
+    s.Check1 = true;
+    s.Check2 = false;
+    s.Ok();
+    EXPECT_EQ(Data.SettingsData.OptionSet.ManDownAlarm, 1);
+    EXPECT_EQ(Rec().ReceiveAlarm, 0);
+}
+
 TEST_F(AlertTest, ContactNumberThatIsNoThirtyTwoBitNumberStoresZero) {
     for (const char* text : {"abc", "99999999999", ""}) {
         Rec().AlarmContact.Number = 5;

@@ -53,12 +53,26 @@ TEST_F(APRSTest, NewDataOnAUhfRadio) {
     EXPECT_FALSE(s.Combo1[0].visible);
     EXPECT_FALSE(s.tabEnabled);  // FixedBeacon 0
 
-    // 145 MHz lies outside the UHF band: leaving the box warns and keeps it.
+    // 145 MHz lies outside the UHF band: leaving the box warns and keeps it;
+    // OK does not warn about the same text again.
     s.LeaveText(0);
     EXPECT_EQ(ui.texts(), QStringList{T(2001)});
     EXPECT_EQ(s.Text1[0], "145.00000");
+    EXPECT_FALSE(s.FreqCheckPending());
     s.Ok();
-    EXPECT_EQ(ui.texts(), (QStringList{T(2001), T(2001)}));
+    EXPECT_EQ(ui.texts(), QStringList{T(2001)});
+    EXPECT_EQ(Rec(), before);
+
+    // A box never left, or changed since it was checked, is checked by OK.
+    Open();
+    s.Ok();
+    EXPECT_EQ(ui.texts().size(), 2);
+    Open();
+    s.LeaveText(0);
+    s.SetText(0, "145");
+    EXPECT_TRUE(s.FreqCheckPending());
+    s.Ok();
+    EXPECT_EQ(ui.texts().size(), 4);
     EXPECT_EQ(Rec(), before);
 }
 
@@ -119,7 +133,7 @@ TEST_F(APRSTest, PositionTabsConvertIntoEachOther) {
 TEST_F(APRSTest, MinutesAndDegreesRules) {
     Open();
     const std::pair<const char*, const char*> minutes[] = {
-        {"60", "59.99"}, {"75", "59.99"}, {".", "00.00"}, {"", "00.00"}, {"7.5", "07.50"}, {"12.3456", "12.34"},
+        {"60", "59.99"}, {"75", "59.99"}, {".", "00.00"}, {"", "00.00"}, {"7.5", "07.50"}, {"12.3456", "12.35"},
     };
     for (auto [in, out] : minutes) {
         Enter(7, in);
@@ -138,7 +152,7 @@ TEST_F(APRSTest, MinutesAndDegreesRules) {
     EXPECT_EQ(Rec().LonMin, 59);
     EXPECT_EQ(Rec().LonMinFrac, 99);
     EXPECT_EQ(Rec().LatMin, 12);
-    EXPECT_EQ(Rec().LatMinFrac, 34);
+    EXPECT_EQ(Rec().LatMinFrac, 35);
 }
 
 TEST_F(APRSTest, UploadNumberAndCallType) {
@@ -169,18 +183,54 @@ TEST_F(APRSTest, UploadNumberAndCallType) {
     EXPECT_EQ(Rec().DigitalCallType, 1);
 }
 
-TEST_F(APRSTest, BoxesKeepOnlyWhatTheirFilterTakes) {
+// The boxes filter what the user types, pastes or drops; the logic keeps a
+// box's text whole, so a stored text the keys could not type survives a
+// character typed and deleted again.
+TEST_F(APRSTest, BoxesFilterKeysAndStoredTextsStayWhole) {
+    platform::SetLocaleOverride(0x804);  // code page 936 holds the Chinese texts
+    InitExtFlags[5] = 1;                 // without GPS OK fixes the beacon
+    Rec().DestCall = QStringLiteral("\u4e2d\u6587\u53f0");
+    Rec().BeaconText = QStringLiteral("\u00e9t\u00e9 ") + QString(57, QChar(0));
+    const APRSSet before = Rec();
     Open();
-    s.SetText(11, "12ab3.4");
-    EXPECT_EQ(s.Text1[11], "1234");
-    s.SetText(0, "4x38.5-");
-    EXPECT_EQ(s.Text1[0], "438.5");
-    s.SetText(1, QStringLiteral("AB\u00e9CDEFGH"));
-    EXPECT_EQ(s.Text1[1], "ABCDEF");  // 0..127 only, six at most
+    EXPECT_EQ(s.Text1[1], QStringLiteral("\u4e2d\u6587\u53f0"));
+    s.SetText(1, s.Text1[1] + "x");
+    EXPECT_EQ(s.Text1[1], QStringLiteral("\u4e2d\u6587\u53f0x"));
+    s.SetText(1, QStringLiteral("\u4e2d\u6587\u53f0"));
+    s.SetText(6, s.Text1[6] + "!");
+    s.SetText(6, s.Text1[6].chopped(1));
+    s.Ok();
+    EXPECT_EQ(Rec(), before);
+
     EXPECT_TRUE(APRSSettings::TextFilter(7).clipboardKeys);
     EXPECT_EQ(FilterKey(APRSSettings::TextFilter(11), 22), KeyVerdict::Pass);  // Ctrl+V
     EXPECT_EQ(FilterKey(APRSSettings::TextFilter(11), 'a'), KeyVerdict::Discard);
     EXPECT_EQ(FilterKey(APRSSettings::TextFilter(6), 0xE9), KeyVerdict::Discard);
+}
+
+// Stored values the boxes would not let a user type and that no rule of OK
+// corrects (NUL padding, a NUL inside a text, Chinese, full width, an upload
+// number above the typing limit, negative minutes) pass OK unchanged.
+TEST_F(APRSTest, OkKeepsStoredValuesNoRuleCorrects) {
+    platform::SetLocaleOverride(0x804);
+    InitExtFlags[5] = 1;
+    const QChar nul(0);
+    APRSSet& a = Rec();
+    a.BeaconFreq = 438.5;
+    a.DestCall = QStringLiteral("AB") + QString(4, nul);
+    a.OwnCall = QStringLiteral("\u4e2d\u6587\u53f0");
+    a.DigiPath = QString(20, QLatin1Char('W'));
+    a.SymbolTable = QString(1, nul);
+    a.BeaconText = QStringLiteral("A") + nul + QStringLiteral("B  ") + QString(50, nul);
+    a.UploadNumber = 99999999;
+    a.LatMin = -5;
+    a.LonMin = 59;
+    a.LonMinFrac = 99;
+    const QByteArray before = setfix::DataFileBytes();
+    Open();
+    s.Ok();
+    EXPECT_TRUE(setfix::DataFileBytes() == before);
+    EXPECT_TRUE(ui.texts().isEmpty());
 }
 
 TEST_F(APRSTest, WithoutGpsTheBeaconIsFixed) {

@@ -313,18 +313,41 @@ TEST_F(OneKeyTest, StatusTextsFreeOrFeedTheContentList) {
 
     // 32 characters fill the field without a NUL.
     ASSERT_EQ(s.OpenEditor(kStatusGrid, 1, 1), OneKeySettings::kText1);
-    s.SetText1(QString(40, QLatin1Char('x')));
-    EXPECT_EQ(s.Text1.text.size(), 32);
+    s.SetText1(QString(32, QLatin1Char('x')));
     s.StoreCell();
     EXPECT_EQ(s.OneKeyEdit.StatusMessages[0].StatusText.raw(), QString(32, QLatin1Char('x')));
 }
 
-TEST_F(OneKeyTest, StatusTextKeepsThirtyTwoBytes) {
-    platform::SetLocaleOverride(0x804);  // code page 936: a Chinese character is two bytes
+// A status text the editor opened on and that was left as it was (or typed
+// into and restored) stores nothing: no NUL is added, blanks and NULs stay,
+// an odd used flag stays, and a stored text the keys could not type is kept
+// whole.
+TEST_F(OneKeyTest, StatusTextLeftAsShownStoresNothing) {
+    platform::SetLocaleOverride(0x804);  // code page 936 holds the Chinese texts
+    const QChar nul(0);
+    const QString texts[] = {
+        QStringLiteral("Hi"),                                   // blank padding, no NUL
+        QStringLiteral("On my way") + QString(23, nul),         // NUL padding
+        QString(16, QChar(0x4E2D)),                             // 32 bytes of Chinese
+        QStringLiteral("A") + nul + QStringLiteral("hidden"),   // text after a NUL
+        QString(32, QLatin1Char(' ')),                          // in use, nothing shown
+    };
+    for (size_t i = 0; i < std::size(texts); ++i) {
+        Rec().StatusMessages[i].StatusUsed = i == 0 ? 5 : 1;
+        Rec().StatusMessages[i].StatusText = texts[i];
+    }
+    const OneKeySet before = Rec();
     Open();
-    ASSERT_EQ(s.OpenEditor(kStatusGrid, 1, 1), OneKeySettings::kText1);
-    s.SetText1(QString(17, QChar(0x4E2D)));
-    EXPECT_EQ(s.Text1.text, QString(16, QChar(0x4E2D)));
+    for (int row = 1; row <= static_cast<int>(std::size(texts)); ++row) {
+        ASSERT_EQ(s.OpenEditor(kStatusGrid, row, 1), OneKeySettings::kText1);
+        const QString shown = s.Text1.text;
+        s.SetText1(shown + "x");
+        s.SetText1(shown);
+        s.StoreCell();
+        EXPECT_EQ(Cell(kStatusGrid, row, 1), shown);
+    }
+    s.Ok();
+    EXPECT_EQ(Rec(), before);
 }
 
 TEST_F(OneKeyTest, OutOfRangeValuesShowTheFirstItemAndAreKept) {

@@ -11,6 +11,7 @@
 #include "common/featureflags.h"
 #include "common/langtext.h"
 #include "data/dataset.h"
+#include "platform/locale.h"
 #include "platform/tone.h"
 #include "recordbuilders.h"
 #include "settings/optedit.h"
@@ -51,6 +52,7 @@ protected:
     void TearDown() override {
         InitExtFlags.fill(0);
         NoCountryData = -1;
+        platform::SetLocaleOverride(std::nullopt);
     }
 
     OptionSet& Opt() { return Data.SettingsData.OptionSet; }

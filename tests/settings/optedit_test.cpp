@@ -152,7 +152,7 @@ TEST_F(OptTest, BluetoothNameMustHaveFourOrSixCharacters) {
     ASSERT_EQ(ui.shown.size(), 3u);
     EXPECT_EQ(ui.shown[0].text, "Only allowed length 4 or 6");
     EXPECT_EQ(ui.shown[0].buttons, platform::MsgButtons::Ok);
-    EXPECT_EQ(OptionEdit.BluetoothName.raw(), "      ");
+    EXPECT_EQ(OptionEdit.BluetoothName.raw(), QString(6, QChar(0)));
     e.SetText3("ABCD");
     EXPECT_TRUE(e.LeaveText3());
     EXPECT_EQ(OptionEdit.BluetoothName.raw(), "ABCD  ");
@@ -160,6 +160,53 @@ TEST_F(OptTest, BluetoothNameMustHaveFourOrSixCharacters) {
     EXPECT_TRUE(e.LeaveText3());
     e.Ok();
     EXPECT_EQ(Opt().BluetoothName.raw(), "ABCDEF");
+}
+
+// Stored texts and numbers the boxes would not let a user type: OK (which
+// checks the Bluetooth name first) leaves every byte as it was, whether the
+// Bluetooth page is shown or not; an edited box is stored as typed.
+TEST_F(OptTest, OkKeepsTheBoxesNobodyEdited) {
+    platform::SetLocaleOverride(0x804);  // code page 936 holds the Chinese texts
+    const QChar nul(0);
+    const OptionSet fresh = Opt();
+    struct Case {
+        QString name, password;
+        int32_t id;
+    };
+    const Case cases[] = {
+        {QString(6, nul), QString(4, nul), 1},
+        {QStringLiteral("AB") + QString(4, nul), QStringLiteral("12") + QString(2, nul), -5},
+        {QStringLiteral("A") + nul + QStringLiteral("BC  "), QStringLiteral("1 ") + nul + QStringLiteral("x"), 2147483647},
+        {QStringLiteral("\u4e2d\u6587\u53f0"), QStringLiteral("\u4e2d\u6587"), 123456789},
+        {QStringLiteral("ABCD  "), QStringLiteral("  ab"), -2147483647 - 1},
+    };
+    for (const Case& c : cases) {
+        for (uint8_t shown : {0, 1}) {
+            Opt() = fresh;
+            InitExtFlags[6] = shown;
+            Opt().BluetoothName = c.name;
+            Opt().PowerOnPassword = c.password;
+            Opt().GpsReportId = c.id;
+            Opt().StatusReportId = -c.id;
+            const OptionSet before = Opt();
+            OptionsEdit e = Open();
+            EXPECT_TRUE(e.LeaveText3());
+            e.Ok();
+            EXPECT_EQ(Opt(), before) << c.name.toStdString() << " page " << int(shown);
+            EXPECT_TRUE(ui.shown.empty());
+        }
+    }
+
+    // Edited, the boxes store what they show.
+    Opt().BluetoothName = QString(6, nul);
+    Opt().PowerOnPassword = QString(4, nul);
+    OptionsEdit e = Open();
+    e.SetText3(QStringLiteral("AB") + QString(4, QLatin1Char(' ')));
+    e.SetText2("7");
+    EXPECT_TRUE(e.LeaveText3());
+    e.Ok();
+    EXPECT_EQ(Opt().BluetoothName.raw(), "AB    ");
+    EXPECT_EQ(Opt().PowerOnPassword.raw(), "7   ");
 }
 
 TEST_F(OptTest, PlayStoresTheEditedTonesAndCancelDiscardsEverything) {

@@ -12,6 +12,7 @@
 
 #include "common/featureflags.h"
 #include "common/langtext.h"
+#include "data/datafile.h"
 #include "data/dataset.h"
 #include "platform/locale.h"
 #include "recordbuilders.h"
@@ -21,6 +22,13 @@
 namespace setfix {
 
 using namespace testdata;
+
+// The data as a data file would hold it, in the system code page.
+inline QByteArray DataFileBytes() {
+    QByteArray out;
+    EXPECT_TRUE(BuildDataFileBytes(Data, QStringLiteral("English"), false, out));
+    return out;
+}
 
 // A language file holding the texts of the ranges (first, last), each "T"
 // followed by its number, except the changed ones (an empty text leaves the

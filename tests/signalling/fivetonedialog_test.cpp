@@ -239,6 +239,7 @@ TEST_F(FiveToneDialogTest, UnlistedValuesSurviveOpeningAndOkUnchanged) {
     Info(1, 3, "A1", 1, "Kill");
     Info(2, 5, "B2", 2);
     Info(3, 1, "C", 2, "Resp2");  // a response the list of function 1 lacks
+    Code(10, "1234", 0, 70, "ABCDEFGH");  // the field's 8 characters; 7 can be typed
     const FiveToneSet before = Stored();
     Open();
     EXPECT_EQ(dlg.combo1[1].index, -1);
@@ -259,6 +260,10 @@ TEST_F(FiveToneDialogTest, UnlistedValuesSurviveOpeningAndOkUnchanged) {
     EXPECT_EQ(dlg.combo2.index, -1);
     Enter(9, 4);
     EXPECT_EQ(dlg.cells[9][3], "UserStd");
+    // A name passes through its editor whole.
+    Enter(10, 5);
+    EXPECT_EQ(dlg.text6.toStdString(), "ABCDEFGH");
+    Enter(10, 4);
     ASSERT_EQ(dlg.OK(), FiveToneDialog::OkResult::Close);
     EXPECT_TRUE(ui.texts().isEmpty());
     EXPECT_TRUE(Stored() == before);

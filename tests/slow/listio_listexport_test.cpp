@@ -51,7 +51,7 @@ TEST_F(ListSpreadsheet, ContactsComeBackEqual) {
     a.State = "\"quoted\"";
     a.Country = QString::fromUtf8("Österreich");
     a.Remarks = "a,b \"c\" d";
-    ContactInfo& b = Contact(41, -7, QString::fromUtf8("Zoë \"Z\""), 2, 2);
+    ContactInfo& b = Contact(41, 16777215, QString::fromUtf8("Zoë \"Z\""), 2, 2);
     b.Callsign = "AB";
     b.City = "Lead - 1e2";
     b.State = "x";
@@ -105,7 +105,9 @@ TEST_F(ListSpreadsheet, ContactsComeBackEqual) {
 TEST_F(ListSpreadsheet, EveryListComesBackEqual) {
     const QString soffice = Soffice();
     if (soffice.isEmpty()) GTEST_SKIP() << "soffice is not installed";
-    listdata::FillEveryList(1000, false);
+    // Names with line breaks stay out: the spreadsheet does not write a CR LF
+    // inside a cell back as it read it.
+    listdata::FillEveryList(1000, false, {1252, false});
     Data.SettingsData.DTMFSet.Codes[0].Code = "0123";
     Data.SettingsData.DTMFSet.Codes[0].Length = 4;
     Data.SettingsData.FiveToneSet.Codes[0].Code = "1E2";

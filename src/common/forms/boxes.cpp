@@ -10,10 +10,133 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QSignalBlocker>
+#include <QStringList>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTimer>
+#include <QValidator>
 
 namespace {
+
+bool Away(Qt::FocusReason reason) { return reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason; }
+
+// The texts a box held since the program last put one in, so that undo and
+// redo, which bring back a text the box held, pass unfiltered.
+class BoxTexts {
+public:
+    const QString& shown() const { return shown_; }
+    bool held(const QString& text) const { return text == shown_ || held_.contains(text); }
+    // The program put text into the box: every earlier text is forgotten.
+    void reset(const QString& text) {
+        shown_ = text;
+        held_ = {text};
+    }
+    void take(const QString& text) {
+        shown_ = text;
+        if (held_.contains(text)) return;
+        if (held_.size() >= 64) held_.removeFirst();
+        held_.append(text);
+    }
+
+private:
+    QString shown_;
+    QStringList held_;
+};
+
+// The insertion rule of a line box. Qt asks a line box's validator about
+// every change of its text, before any signal: a change by setText comes
+// with an empty undo history (setText clears it), a change by the user with
+// one to undo or redo. A rejected insertion is taken back by the box itself,
+// which keeps its undo history.
+class InsertValidator : public QValidator {
+public:
+    explicit InsertValidator(QLineEdit* box) : QValidator(box), box_(box) { texts_.reset(box->text()); }
+    InsertRule rule;
+
+    State validate(QString& input, int& pos) const override {
+        if (!box_->isUndoAvailable() && !box_->isRedoAvailable()) {
+            texts_.reset(input);
+            return Acceptable;
+        }
+        if (texts_.held(input)) {
+            texts_.take(input);
+            return Acceptable;
+        }
+        const KeptEdit kept = KeepUserEdit(rule, texts_.shown(), input, pos);
+        if (kept.text == texts_.shown()) return Invalid;
+        if (kept.text != input) {
+            input = kept.text;
+            pos = kept.cursor;
+        }
+        texts_.take(input);
+        return Acceptable;
+    }
+
+private:
+    QLineEdit* box_;
+    mutable BoxTexts texts_;
+};
+
+// The rule of a line box, installed on first use; the Make functions add to it.
+InsertRule& RuleOf(QLineEdit* box) {
+    auto* v = dynamic_cast<InsertValidator*>(const_cast<QValidator*>(box->validator()));
+    if (!v) {
+        v = new InsertValidator(box);
+        box->setValidator(v);
+    }
+    return v->rule;
+}
+
+// The insertion rule of a multi-line box. The document reports each change
+// when it is done; setPlainText makes its change with undo switched off,
+// the user's changes come with undo on. What the rule does not keep is taken
+// out again as part of the same undo step.
+class PlainInsertRule : public QObject {
+public:
+    PlainInsertRule(QPlainTextEdit* box, InsertRule rule) : QObject(box), box_(box), rule_(std::move(rule)) {
+        texts_.reset(box->toPlainText());
+        connect(box->document(), &QTextDocument::contentsChanged, this, &PlainInsertRule::Changed);
+    }
+
+private:
+    void Changed() {
+        if (busy_) return;
+        const QString now = box_->toPlainText();
+        if (!box_->document()->isUndoRedoEnabled()) {
+            texts_.reset(now);
+            return;
+        }
+        if (texts_.held(now)) {
+            texts_.take(now);
+            return;
+        }
+        const KeptEdit kept = KeepUserEdit(rule_, texts_.shown(), now, box_->textCursor().position());
+        if (kept.text != now) {
+            // Replace the part in which the two texts differ.
+            qsizetype p = 0, s = 0;
+            const qsizetype n = std::min(now.size(), kept.text.size());
+            while (p < n && now.at(p) == kept.text.at(p)) ++p;
+            while (s < n - p && now.at(now.size() - 1 - s) == kept.text.at(kept.text.size() - 1 - s)) ++s;
+            busy_ = true;
+            QTextCursor c(box_->document());
+            c.joinPreviousEditBlock();
+            c.setPosition(int(p));
+            c.setPosition(int(now.size() - s), QTextCursor::KeepAnchor);
+            c.insertText(kept.text.mid(p, kept.text.size() - s - p));
+            c.endEditBlock();
+            QTextCursor shown = box_->textCursor();
+            shown.setPosition(kept.cursor);
+            box_->setTextCursor(shown);
+            busy_ = false;
+        }
+        texts_.take(box_->toPlainText());
+    }
+
+    QPlainTextEdit* box_;
+    InsertRule rule_;
+    BoxTexts texts_;
+    bool busy_ = false;
+};
 
 // Key filter and focus hooks of one text box.
 class BoxEventFilter : public QObject {
@@ -28,6 +151,7 @@ protected:
         case QEvent::KeyPress:
             return keys_ && FilterKeyEvent(static_cast<QKeyEvent*>(e));
         case QEvent::FocusIn: {
+            if (!focus_.Arrives(static_cast<QFocusEvent*>(e)->reason())) return false;
             if (events_.onFocusIn) events_.onFocusIn();
             QPointer<QWidget> box = box_;
             auto select = [box] {
@@ -44,9 +168,7 @@ protected:
             return false;
         }
         case QEvent::FocusOut: {
-            const auto reason = static_cast<QFocusEvent*>(e)->reason();
-            if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason && events_.onFocusOut)
-                events_.onFocusOut();
+            if (focus_.Leaves(static_cast<QFocusEvent*>(e)->reason()) && events_.onFocusOut) events_.onFocusOut();
             return false;
         }
         default:
@@ -85,6 +207,7 @@ private:
     QWidget* box_;
     std::optional<BoxFilter> keys_;
     BoxEvents events_;
+    FocusTracker focus_;
 };
 
 // Enter as Tab in one control.
@@ -128,18 +251,10 @@ void SetBoxText(QPlainTextEdit* box, const QString& text) {
 void MakeFilteredBox(QLineEdit* box, const BoxFilter& filter, BoxEvents events) {
     box->installEventFilter(new BoxEventFilter(box, filter, std::move(events)));
     // The box's own length limit would cut a paste before the alphabet is
-    // applied, keeping fewer characters than fit; the limit is applied after
-    // the filter instead (typing into a full box is refused by the key filter).
-    QObject::connect(box, &QLineEdit::textChanged, box, [box, filter] {
-        const QString text = box->text();
-        const QString kept = FilterText(filter, text);
-        if (kept == text) return;
-        BoxFilter unlimited = filter;
-        unlimited.maxLength = 0;
-        const int cursor = int(FilterText(unlimited, text.left(box->cursorPosition())).size());
-        box->setText(kept);
-        box->setCursorPosition(std::min(cursor, int(kept.size())));
-    });
+    // applied, keeping fewer characters than fit; the rule applies the limit
+    // after the alphabet instead (typing into a full box is refused by the
+    // key filter).
+    FilterInsertions(box, filter);
 }
 
 void MakeNumberBox(QLineEdit* box, BoxEvents events) { MakeFilteredBox(box, DigitsFilter(), std::move(events)); }
@@ -150,26 +265,28 @@ void MakeSelectOnFocus(QWidget* box, BoxEvents events) {
 
 void MakeEnterMovesOn(QWidget* w) { w->installEventFilter(new EnterMovesOn(w)); }
 
-void MakeByteLimited(QLineEdit* box, int maxBytes) {
-    QObject::connect(box, &QLineEdit::textChanged, box, [box, maxBytes] {
-        const QString cut = ApplyByteLimit(box->text(), maxBytes);
-        if (cut != box->text()) box->setText(cut);
-    });
-}
+void MakeByteLimited(QLineEdit* box, int maxBytes) { RuleOf(box).maxBytes = maxBytes; }
 
 void MakeByteLimited(QPlainTextEdit* box, int maxBytes) {
-    QObject::connect(box, &QPlainTextEdit::textChanged, box, [box, maxBytes] {
-        const QString text = box->toPlainText();
-        // The stored text keeps its line breaks as CR LF, two bytes each.
-        QString stored = text;
-        stored.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-        QString cut = ApplyByteLimit(stored, maxBytes);
-        if (cut.endsWith(QLatin1Char('\r'))) cut.chop(1);  // half a line break
-        if (cut != stored) {
-            QString shown = cut;
-            shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-            box->setPlainText(shown);
-            box->moveCursor(QTextCursor::End);
-        }
-    });
+    InsertRule rule;
+    rule.maxBytes = maxBytes;
+    rule.crlfBreaks = true;
+    new PlainInsertRule(box, std::move(rule));
+}
+
+void RefuseInBox(QLineEdit* box, const QString& characters) { RuleOf(box).refused += characters; }
+
+void LimitLength(QLineEdit* box, int maxLength) { RuleOf(box).maxChars = maxLength; }
+
+void FilterInsertions(QLineEdit* box, const BoxFilter& filter) { RuleOf(box).filter = filter; }
+
+bool FocusTracker::Leaves(Qt::FocusReason reason) {
+    away_ = Away(reason);
+    return !away_;
+}
+
+bool FocusTracker::Arrives(Qt::FocusReason reason) {
+    const bool returns = away_ && Away(reason);
+    away_ = false;
+    return !returns;
 }

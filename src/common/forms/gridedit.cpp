@@ -59,12 +59,14 @@ bool GridCellEditor::Open(int row, int col) {
     return true;
 }
 
-void GridCellEditor::Lay(QWidget* ed, int row, int col) {
+QRect GridCellEditor::PlaceOf(QWidget* ed, int row, int col) const {
     const QRect cell = grid_->CellRect(row, col);
     // A combo box keeps its own height; text boxes and buttons take the cell's.
     const int h = qobject_cast<QComboBox*>(ed) ? ed->sizeHint().height() : cell.height();
-    ed->setGeometry(cell.x(), cell.y(), cell.width(), h);
+    return {cell.x(), cell.y(), cell.width(), h};
 }
+
+void GridCellEditor::Lay(QWidget* ed, int row, int col) { ed->setGeometry(PlaceOf(ed, row, col)); }
 
 bool GridCellEditor::Store() {
     if (!open_ || open_->isHidden() || !StoreEditor) return false;
@@ -136,6 +138,13 @@ void GridCellEditor::OnScrolled() {
 
 bool GridCellEditor::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type t = event->type();
+    // An open editor that resizes itself (a combo box sized to its items
+    // does so once its list is filled) is laid over its whole cell again.
+    if (t == QEvent::Resize && watched == open_ && !open_->isHidden()) {
+        const QRect place = PlaceOf(open_, editRow_, editCol_);
+        if (!place.isEmpty() && open_->size() != place.size()) open_->setGeometry(place);
+        return false;
+    }
     if (t == QEvent::KeyPress && watched == open_) {
         auto* k = static_cast<QKeyEvent*>(event);
         QPointer<QWidget> ed = open_;

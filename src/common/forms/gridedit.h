@@ -2,7 +2,9 @@
 // Editing the cells of a FlexGrid in place: one of a set of hidden editor
 // widgets (line edits, combo boxes, buttons) is laid over a cell, shown with
 // the focus, and its value is committed into the dialog's working copy when
-// the user moves on. The dialog says when an editor opens and when it is
+// the user moves on. An open editor covers its whole cell (a combo box with
+// its own height), also when it resizes itself, as a combo box sized to its
+// items does. The dialog says when an editor opens and when it is
 // committed; what an editor holds for a cell and how its value is stored are
 // the dialog's callbacks.
 //
@@ -24,6 +26,7 @@
 // Keys in an open editor go first to EditorKey; Enter that it leaves alone
 // is swallowed, commits the editor and gives the focus back to the grid.
 #include <QObject>
+#include <QRect>
 #include <functional>
 #include <vector>
 
@@ -99,6 +102,9 @@ private:
     void OnGridFocus();
     void OnScrolled();
     bool IsEditor(QObject* o) const;
+    // Where an editor lies over cell (row, col): the cell's rectangle, a
+    // combo box with its own height.
+    QRect PlaceOf(QWidget* editor, int row, int col) const;
     void Lay(QWidget* editor, int row, int col);
 
     FlexGrid* grid_;

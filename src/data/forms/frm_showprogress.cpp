@@ -30,8 +30,14 @@ ProgressWindowView::~ProgressWindowView() { delete form_; }
 void ProgressWindowView::Open(const QString& caption) {
     if (!form_) {
         // Without an owner of its own, the window belongs to the one on top.
-        form_ = new Frm_ShowProgress(owner_ ? owner_ : platform::TheQtUi().DialogOwner());
+        QWidget* owner = owner_ ? owner_ : platform::TheQtUi().DialogOwner();
+        form_ = new Frm_ShowProgress(owner);
         form_->setWindowModality(modality_);
+        // A window of this kind is not placed over its owner by itself: the
+        // window system would put it, and every question asked over it, at a
+        // corner of the screen.
+        form_->adjustSize();
+        platform::CentreOnOwner(form_, owner);
     }
     form_->ProgressBar1[0]->setValue(0);
     form_->ProgressBar1[1]->setValue(0);

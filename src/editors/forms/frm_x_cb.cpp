@@ -14,8 +14,8 @@ Frm_X_CB::Frm_X_CB(QWidget* parent) : EditorForm(parent) {
         Text1[i]->setObjectName(QStringLiteral("Text1_%1").arg(i));
         Text1[i]->setGeometry(150, 20 + 36 * i, 200, 24);
     }
-    Text1[0]->setMaxLength(CBEditor::kNumberMaxLength);
-    Text1[1]->setMaxLength(CBEditor::kNameMaxLength);  // characters; no byte check
+    LimitLength(Text1[0], CBEditor::kNumberMaxLength);
+    LimitLength(Text1[1], CBEditor::kNameMaxLength);  // characters; no byte check
     MakeNumberBox(Text1[0], {nullptr, [this] { RunRule([this] { editor_.NumberLostFocus(); }); }});
     MakeSelectOnFocus(Text1[1]);
     setFixedSize(400, 140);

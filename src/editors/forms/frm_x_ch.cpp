@@ -50,10 +50,15 @@ void Frm_X_CH::BuildForm() {
     Label4 = new QLabel(this);
     Text3 = new QLineEdit(this);
     Text3->setObjectName(QStringLiteral("Text3"));
-    Text3->setMaxLength(ChannelEditor::kNameMaxBytes);
+    // Typed keys go through the form's own filter; what the user inserts in
+    // any way is held to the name's limits, without "|". A stored name longer
+    // than the limit is shown whole.
+    LimitLength(Text3, ChannelEditor::kNameMaxBytes);
+    MakeByteLimited(Text3, ChannelEditor::kNameMaxBytes);
+    RefuseInBox(Text3, QStringLiteral("|"));
     Text3->installEventFilter(this);
-    connect(Text3, &QLineEdit::textEdited, this, [this](const QString& t) {
-        logic_.SetText3(t);
+    connect(Text3, &QLineEdit::textEdited, this, [this] {
+        logic_.SetText3(Text3->text());
         Refresh();
     });
     nameRow->addWidget(Label4);
@@ -95,13 +100,13 @@ void Frm_X_CH::BuildForm() {
         Label1[i] = new QLabel(Frame1);
         Text1[i] = new QLineEdit(Frame1);
         Text1[i]->setObjectName(QStringLiteral("Text1_%1").arg(i));
-        Text1[i]->setMaxLength(9);
+        FilterInsertions(Text1[i], DecimalFilter(9));
         Text1[i]->installEventFilter(this);
     }
     Label3 = new QLabel(Frame1);
     Text2 = new QLineEdit(Frame1);
     Text2->setObjectName(QStringLiteral("Text2"));
-    Text2->setMaxLength(5);
+    FilterInsertions(Text2, DecimalFilter(5));
     Text2->installEventFilter(this);
     Command_Contact = new QPushButton(Frame1);
     Command_Contact->setObjectName(QStringLiteral("Command_Contact"));
@@ -277,6 +282,9 @@ bool Frm_X_CH::eventFilter(QObject* watched, QEvent* event) {
         return false;
     }
     if (event->type() == QEvent::FocusIn) {
+        // The focus coming back from a context menu or another window keeps
+        // the user's place.
+        if (!focus_[edit].Arrives(static_cast<QFocusEvent*>(event)->reason())) return false;
         if (isName) {
             logic_.Text3GotFocus();
             Refresh();
@@ -287,8 +295,7 @@ bool Frm_X_CH::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusOut) {
         // A context menu or another window taking the focus does not leave
         // the box, and neither does the message of a rule already running.
-        const Qt::FocusReason why = static_cast<QFocusEvent*>(event)->reason();
-        if (why == Qt::PopupFocusReason || why == Qt::ActiveWindowFocusReason || leavingBox_) return false;
+        if (!focus_[edit].Leaves(static_cast<QFocusEvent*>(event)->reason()) || leavingBox_) return false;
         leavingBox_ = true;
         if (isFreq) {
             logic_.SetText1(0, Text1[0]->text());

@@ -3,7 +3,9 @@
 // action to ChannelEditor (editors/chedit.h), then shows that state again.
 #include <QDialog>
 #include <array>
+#include <map>
 
+#include "common/forms/boxes.h"
 #include "editors/chedit.h"
 
 class QCheckBox;
@@ -57,5 +59,6 @@ private:
     void OnTimer();
 
     ChannelEditor logic_;
+    std::map<QObject*, FocusTracker> focus_;  // of the four text boxes
     bool leavingBox_ = false;  // a leave-box rule runs (and may show its message)
 };

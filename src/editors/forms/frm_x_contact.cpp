@@ -20,13 +20,14 @@ Frm_X_Contact::Frm_X_Contact(QWidget* parent) : EditorForm(parent) {
     }
     Text1[1]->move(kBoxLeft, RowTop(0));
     Text1[0]->move(kBoxLeft, RowTop(2));
-    Text1[0]->setMaxLength(ContactEditor::kNumberMaxLength);
-    Text1[1]->setMaxLength(ContactEditor::kNameMaxLength);
-    for (int k = 0; k < 5; ++k) Text1[k + 2]->setMaxLength(ContactEditor::kExtraMaxLength[static_cast<size_t>(k)]);
+    LimitLength(Text1[0], ContactEditor::kNumberMaxLength);
+    LimitLength(Text1[1], ContactEditor::kNameMaxLength);
+    for (int k = 0; k < 5; ++k) LimitLength(Text1[k + 2], ContactEditor::kExtraMaxLength[static_cast<size_t>(k)]);
     MakeNumberBox(Text1[0], {nullptr, [this] { RunRule([this] { editor_.NumberLostFocus(); }); }});
     for (int i = 1; i < 7; ++i) {
         MakeSelectOnFocus(Text1[i]);
-        MakeByteLimited(Text1[i], Text1[i]->maxLength());
+        MakeByteLimited(Text1[i], i == 1 ? ContactEditor::kNameMaxLength
+                                         : ContactEditor::kExtraMaxLength[static_cast<size_t>(i - 2)]);
     }
     for (int j = 0; j < 2; ++j) {
         Label2[j] = new QLabel(this);

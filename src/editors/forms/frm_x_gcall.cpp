@@ -23,7 +23,7 @@ Frm_X_GCall::Frm_X_GCall(QWidget* parent) : EditorForm(parent) {
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setGeometry(150, 14, 300, 24);
     Label1->setGeometry(0, 14, 100, 24);
-    Text1->setMaxLength(GCallEditor::kNameMaxLength);
+    LimitLength(Text1, GCallEditor::kNameMaxLength);
     MakeSelectOnFocus(Text1);
     MakeByteLimited(Text1, GCallEditor::kNameMaxLength);
 

@@ -17,8 +17,8 @@ Frm_X_Person::Frm_X_Person(QWidget* parent) : EditorForm(parent) {
         Text1[i]->setGeometry(150, 20 + 36 * i, 200, 24);
         Label1[i]->setGeometry(20, 20 + 36 * i, 120, 24);
     }
-    Text1[0]->setMaxLength(PersonEditor::kIdMaxLength);
-    Text1[1]->setMaxLength(PersonEditor::kNameMaxLength);
+    LimitLength(Text1[0], PersonEditor::kIdMaxLength);
+    LimitLength(Text1[1], PersonEditor::kNameMaxLength);
     MakeNumberBox(Text1[0], {nullptr, [this] { RunRule([this] { editor_.IdLostFocus(); }); }});
     MakeByteLimited(Text1[0], PersonEditor::kIdMaxLength);
     MakeSelectOnFocus(Text1[1], {[this] { RunRule([this] { editor_.NameGotFocus(); }); }, nullptr});

@@ -20,7 +20,7 @@ Frm_X_RomaZone::Frm_X_RomaZone(QWidget* parent) : EditorForm(parent) {
     TextBox1[0]->setObjectName(QStringLiteral("TextBox1_0"));
     TextBox1[0]->setGeometry(170, 14, 200, 24);
     Label1[0]->setGeometry(0, 14, 100, 24);
-    TextBox1[0]->setMaxLength(RoamZoneEditor::kNameMaxLength);
+    LimitLength(TextBox1[0], RoamZoneEditor::kNameMaxLength);
     MakeSelectOnFocus(TextBox1[0], {[this] { RunRule([this] { editor_.NameGotFocus(); }); }, nullptr});
     MakeByteLimited(TextBox1[0], RoamZoneEditor::kNameMaxLength);
 

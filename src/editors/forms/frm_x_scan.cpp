@@ -16,7 +16,7 @@ Frm_X_Scan::Frm_X_Scan(QWidget* parent) : EditorForm(parent) {
     Text1 = new QLineEdit(this);
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setGeometry(170, 14, 200, 24);
-    Text1->setMaxLength(ScanEditor::kNameMaxLength);
+    LimitLength(Text1, ScanEditor::kNameMaxLength);
     MakeSelectOnFocus(Text1, {[this] { RunRule([this] { editor_.NameGotFocus(); }); }, nullptr});
     MakeByteLimited(Text1, ScanEditor::kNameMaxLength);
     connect(Text1, &QLineEdit::textChanged, this, [this] { RunRule([this] { editor_.NameChanged(); }); });

@@ -21,7 +21,7 @@ Frm_X_WanderCH::Frm_X_WanderCH(QWidget* parent) : EditorForm(parent) {
     }
     for (int i = 0; i < 2; ++i) MakeFilteredBox(TextBox1[i], RoamChannelEditor::FreqFilter());
     MakeFilteredBox(TextBox1[2], RoamChannelEditor::NameFilter());
-    TextBox1[2]->setMaxLength(RoamChannelEditor::kNameMaxLength);
+    LimitLength(TextBox1[2], RoamChannelEditor::kNameMaxLength);
     MakeByteLimited(TextBox1[2], RoamChannelEditor::kNameMaxLength);
     for (int j = 0; j < 2; ++j) {
         Label2[j] = new QLabel(this);

@@ -17,7 +17,7 @@ Frm_X_Zone::Frm_X_Zone(QWidget* parent) : EditorForm(parent) {
     }
     Text1[0]->hide();
     Label1[0]->hide();
-    Text1[1]->setMaxLength(ZoneEditor::kNameMaxLength);
+    LimitLength(Text1[1], ZoneEditor::kNameMaxLength);
     MakeSelectOnFocus(Text1[1], {[this] { RunRule([this] { editor_.NameGotFocus(); }); }, nullptr});
     MakeByteLimited(Text1[1], ZoneEditor::kNameMaxLength);
     for (int j = 0; j < 3; ++j) {

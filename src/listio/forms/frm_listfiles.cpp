@@ -10,6 +10,7 @@
 
 #include "common/langtext.h"
 #include "data/forms/frm_showprogress.h"
+#include "listio/listimport.h"
 
 FrmListFiles::FrmListFiles(QWidget* parent, const char* goName) : QDialog(parent) {
     auto* layout = new QVBoxLayout(this);
@@ -141,7 +142,7 @@ void Frm_Import::RunImport(Fn command) {
     ProgressView* previous = CurrentProgressView();
     ProgressWindowView modal(this, Qt::ApplicationModal);
     SetProgressView(&modal);
-    const bool done = command();
+    const bool done = RunGuardedImport(command);
     SetProgressView(previous);
     if (done) accept();
 }

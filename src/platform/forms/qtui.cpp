@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <algorithm>
 
 namespace platform {
@@ -71,10 +72,25 @@ protected:
     }
 };
 
+// A message box that opens centred on its owner. It is placed once its size
+// is final (a message box sizes itself when it is shown) and before it
+// appears, rather than by the window system, which may put it at a corner of
+// the screen while its owner is a window it has not placed yet.
+class PlacedMessageBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent* e) override {
+        QMessageBox::showEvent(e);
+        CentreOnOwner(this, parentWidget());
+    }
+};
+
 }  // namespace
 
 MsgAnswer QtUi::Message(const QString& text, MsgButtons buttons, MsgIcon icon, const QString& title) {
-    QMessageBox box(DialogOwner());
+    PlacedMessageBox box(DialogOwner());
     box.setIcon(IconOf(icon));
     box.setText(text);
     box.setWindowTitle(title.isEmpty() ? Text(1) : title);
@@ -135,7 +151,27 @@ QDialog* QtUi::CreateForm(const QString& name, QWidget* owner) const {
 
 QWidget* QtUi::DialogOwner() const {
     if (QWidget* top = QApplication::activeModalWidget()) return top;
+    // A modeless window that has the user's attention asks its own questions.
+    QWidget* active = QApplication::activeWindow();
+    if (active && active->isVisible() && !qobject_cast<QMessageBox*>(active)) return active;
     return parent_;
+}
+
+void CentreOnOwner(QWidget* window, const QWidget* owner) {
+    if (!owner) return;
+    const QWidget* ownerWindow = owner->window();
+    QRect frame = window->frameGeometry();
+    // Before the window system has framed the window, its frame is taken to
+    // be as much larger than the window as its owner's is.
+    if (frame.size() == window->size())
+        frame.setSize(window->size() + ownerWindow->frameGeometry().size() - ownerWindow->size());
+    frame.moveCenter(ownerWindow->frameGeometry().center());
+    if (const QScreen* screen = ownerWindow->screen()) {
+        const QRect room = screen->availableGeometry();
+        frame.moveLeft(std::max(room.left(), std::min(frame.left(), room.right() - frame.width() + 1)));
+        frame.moveTop(std::max(room.top(), std::min(frame.top(), room.bottom() - frame.height() + 1)));
+    }
+    window->move(frame.topLeft());
 }
 
 int WidthForTitle(const QString& title) {

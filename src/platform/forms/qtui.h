@@ -42,8 +42,10 @@ public:
 
     // The main window, once it exists.
     void SetParentWindow(QWidget* w) { parent_ = w; }
-    // The window that a dialog or message box opened now belongs to: the
-    // modal window on top (the one that opened it), else the main window.
+    // The window that a dialog or message box opened now belongs to, and is
+    // centred on: the modal window on top (the one that opened it), else the
+    // window the user works in (a modeless dialog such as the list import),
+    // else the main window.
     QWidget* DialogOwner() const;
 
     // Where message boxes take their texts: the caption (text 1) when a
@@ -65,6 +67,10 @@ private:
 // title in a bold face of the program's font, with room for the window's
 // icon and its buttons.
 int WidthForTitle(const QString& title);
+
+// Moves a window before it appears so that it opens centred on the window of
+// `owner`, inside the owner's screen; nothing without an owner.
+void CentreOnOwner(QWidget* window, const QWidget* owner);
 
 // Runs a built form modally and deletes it: 1 when it was accepted, 0
 // otherwise, -1 for no form.

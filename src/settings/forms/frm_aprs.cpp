@@ -1,5 +1,6 @@
 #include "settings/forms/frm_aprs.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -28,6 +29,8 @@ Frm_APRS::Frm_APRS(QWidget* parent) : QDialog(parent) {
         const int chars = std::max(APRSSettings::TextFilter(i).maxLength, 5);
         if (chars <= 12) box->setMinimumWidth(box->fontMetrics().horizontalAdvance(QString(chars, QLatin1Char('0'))) + 16);
     }
+    // The path box shows a path of its full 20 characters whole.
+    Text1[3]->setMinimumWidth(Text1[3]->fontMetrics().horizontalAdvance(QStringLiteral("WIDE1-1,WIDE2-1,WIDE")) + 16);
     logic_.Load();
     Refresh();
 }
@@ -45,11 +48,18 @@ void Frm_APRS::MakeText1(int i, QWidget* parent) {
     auto* box = new QLineEdit(parent);
     box->setObjectName(QStringLiteral("Text1_%1").arg(i));
     Text1[static_cast<size_t>(i)] = box;
-    connect(box, &QLineEdit::textChanged, this, [this, i](const QString& t) { logic_.SetText(i, t); });
-    MakeFilteredBox(box, APRSSettings::TextFilter(i), {nullptr, [this, i] {
-                                                          logic_.LeaveText(i);
-                                                          Refresh();
-                                                      }});
+    // The box's text as it stands once every change handler has run.
+    connect(box, &QLineEdit::textChanged, this, [this, i, box] { logic_.SetText(i, box->text()); });
+    auto leave = [this, i] {
+        // Leaving the frequency box for OK or Cancel runs no check: OK checks
+        // it itself, so its warning shows once and the click on OK is not
+        // lost under the message; Cancel discards the text.
+        QWidget* next = QApplication::focusWidget();
+        if (i == 0 && next && (next == CommandOK || next == CommandCancel)) return;
+        logic_.LeaveText(i);
+        Refresh();
+    };
+    MakeFilteredBox(box, APRSSettings::TextFilter(i), {nullptr, leave});
 }
 
 void Frm_APRS::BuildForm() {

@@ -80,10 +80,8 @@ void Frm_OneKey::BuildForm() {
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setMaxLength(kStatusTextMax);
     MakeByteLimited(Text1, kStatusTextMax);
-    connect(Text1, &QLineEdit::textChanged, this, [this](const QString& t) {
-        logic_.SetText1(t);
-        SetBoxTextQuietly(Text1, logic_.Text1.text);
-    });
+    // The box's text as it stands once its byte limit has run.
+    connect(Text1, &QLineEdit::textChanged, this, [this] { logic_.SetText1(Text1->text()); });
     Text1->hide();
     Command_Contact = new QPushButton(this);
     Command_Contact->setObjectName(QStringLiteral("Command_Contact"));

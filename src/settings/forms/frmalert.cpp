@@ -66,7 +66,7 @@ void FrmAlert::BuildForm() {
         auto* box = new QLineEdit(Frame1[1]);
         box->setObjectName(QStringLiteral("Text1_%1").arg(k));
         Text1[static_cast<size_t>(k)] = box;
-        connect(box, &QLineEdit::textChanged, this, [this, k](const QString& t) { logic_.Text1[static_cast<size_t>(k)] = t; });
+        connect(box, &QLineEdit::textChanged, this, [this, k, box] { logic_.Text1[static_cast<size_t>(k)] = box->text(); });
     }
     MakeNumberBox(Text1[0]);
     Check2 = new QCheckBox(Frame1[1]);

@@ -32,16 +32,19 @@ namespace {
 constexpr int kColTwips[FiveToneDialog::kCols] = {400, 1200, 4300, 1600, 1800, 1050};
 constexpr int kHeaderTwips = 500;
 
-// The information code's name box: typing is free (clipboard keys and Enter
-// included), but the text keeps only what filter takes, at most its length.
-void MakeFreeTextBox(QLineEdit* box, const BoxFilter& filter) {
-    MakeSelectOnFocus(box);
-    if (filter.maxLength > 0) box->setMaxLength(filter.maxLength);
-    QObject::connect(box, &QLineEdit::textChanged, box, [box, filter] {
-        const QString kept = FilterText(filter, box->text());
-        if (kept != box->text()) box->setText(kept);
-    });
-}
+// Enter in the information code's name box does nothing: it neither moves
+// on nor presses a button.
+class EnterDoesNothing : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() != QEvent::KeyPress) return false;
+        const int key = static_cast<QKeyEvent*>(e)->key();
+        return key == Qt::Key_Return || key == Qt::Key_Enter;
+    }
+};
 }  // namespace
 
 Frm5Tone::Frm5Tone(QWidget* parent) : QDialog(parent), logic_(FiveToneEdit) {
@@ -133,7 +136,10 @@ void Frm5Tone::BuildForm() {
     MakeFilteredBox(Text5, FiveToneDialog::CodeFilter(12));
     Text7 = new QLineEdit(Frame3);
     Text7->setObjectName(QStringLiteral("Text7"));
-    MakeFreeTextBox(Text7, FiveToneDialog::InfoNameFilter());
+    // Typing is free here (clipboard keys included) up to the name's typing
+    // limit; a stored name may be longer and is shown whole.
+    MakeFilteredBox(Text7, FiveToneDialog::InfoNameFilter());
+    Text7->installEventFilter(new EnterDoesNothing(Text7));  // installed last, so it sees Enter first
     info->addWidget(Label3, 0, 0, Qt::AlignRight);
     info->addWidget(Combo6, 0, 1);
     info->addWidget(Label4[0], 1, 0, Qt::AlignRight);
@@ -282,22 +288,24 @@ void Frm5Tone::Pull() {
 
 void Frm5Tone::Refresh() {
     const FiveToneDialog& d = logic_;
-    SetBoxText(Text2, d.text2);
+    // The boxes show the logic's texts as they are: a stored text wider than a
+    // box's typing limit, or holding characters no key gives, is not cut.
+    SetBoxTextQuietly(Text2, d.text2);
     for (int i = 1; i <= 12; ++i) ShowComboState(Combo1[i], d.combo1[i]);
     Check1->setChecked(d.check1);
     ShowComboState(Combo2, d.combo2, false);
     ShowComboState(Combo3, d.combo3, false);
-    SetBoxText(Text3, d.text3);
-    SetBoxText(Text6, d.text6);
+    SetBoxTextQuietly(Text3, d.text3);
+    SetBoxTextQuietly(Text6, d.text6);
     for (int i = 0; i < 2; ++i) {
-        SetBoxText(Text4[i], d.text4[i]);
+        SetBoxTextQuietly(Text4[i], d.text4[i]);
         ShowComboState(Combo4[i], d.combo4[i]);
         ShowComboState(Combo5[i], d.combo5[i]);
         ShowComboState(Combo7[i], d.combo7[i]);
     }
     ShowComboState(Combo6, d.combo6);
-    SetBoxText(Text5, d.text5);
-    SetBoxText(Text7, d.text7);
+    SetBoxTextQuietly(Text5, d.text5);
+    SetBoxTextQuietly(Text7, d.text7);
     Text7->setEnabled(d.text7Enabled);
     Frame3->setTitle(d.frame3Caption);
     QString description = d.text1;

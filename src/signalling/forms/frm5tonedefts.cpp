@@ -49,7 +49,7 @@ void Frm5ToneDefTS::Pull() {
 }
 
 void Frm5ToneDefTS::Refresh() {
-    for (int i = 0; i < UserToneEditor::kDigits; ++i) SetBoxText(Text1[i], logic_.text1[i]);
+    for (int i = 0; i < UserToneEditor::kDigits; ++i) SetBoxTextQuietly(Text1[i], logic_.text1[i]);
 }
 
 void Frm5ToneDefTS::CommandOK_Click() {

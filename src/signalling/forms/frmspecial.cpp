@@ -100,10 +100,10 @@ void FrmSpecial::Refresh() {
     Label1[0]->setText(OptionText(b.label1Text));
     for (int i = 0; i < 2; ++i) {
         ShowComboState(Combo1[i], b.combo1[i]);
-        SetBoxText(Text1[i], b.text1[i]);
+        SetBoxTextQuietly(Text1[i], b.text1[i]);
     }
     ShowComboState(Combo3, b.combo3);
-    SetBoxText(Text2, b.text2);
+    SetBoxTextQuietly(Text2, b.text2);
     Frame2->setVisible(b.frame2Visible);
     Frame4->setTitle(b.frame4Caption);
     Frame4->setVisible(b.frame4Visible);

@@ -5,9 +5,9 @@
 //
 // The dialogs come from the program's registry of forms, so a newly
 // registered form is checked without a change here. A form that needs data or
-// state to show its fullest face gets entries in FormSetups(); windows that
-// are not registered forms (the main window, the About box, message boxes,
-// the file progress window, the import window) are listed in OtherWindows().
+// state to show its fullest face, and the windows that are not registered
+// forms, are listed in windowtable.h, which the other window tests share; the
+// main window and message boxes are checked here.
 //
 // With TQ58_SHOTS set to a folder, each window checked is also saved there as
 // a PNG picture, to be looked at.
@@ -30,6 +30,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
+#include <QStyleOption>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -48,27 +49,15 @@
 #include "common/language.h"
 #include "data/datafile.h"
 #include "data/dataset.h"
-#include "data/forms/frm_showprogress.h"
-#include "data/gridstate.h"
-#include "editors/forms/frm_x_autorepfreq.h"
-#include "editors/forms/frm_x_cb.h"
-#include "editors/forms/frm_x_sms.h"
-#include "listio/forms/frm_listfiles.h"
-#include "mainwindow/forms/frmabout.h"
 #include "mainwindow/forms/frmmain.h"
 #include "mainwindow/gridlayout.h"
 #include "mainwindow/gridregistry.h"
 #include "platform/forms/qtui.h"
 #include "radiolink/commhooks.h"
 #include "radiolink/commstate.h"
-#include "radiolink/forms/frm_progress.h"
 #include "radiolink/forms/radiolinkforms.h"
-#include "radiolink/recordings.h"
-#include "settings/forms/frm_opt.h"
-#include "signalling/forms/frm2tone.h"
-#include "signalling/forms/frm5tonedefts.h"
-#include "signalling/forms/frmspecial.h"
 #include "testenv.h"
+#include "windowtable.h"
 
 namespace {
 
@@ -101,6 +90,19 @@ QRect RectIn(const QWidget* w, const QWidget* ancestor) {
 QString PlainCaption(QString text) {
     text.remove(QRegularExpression(QStringLiteral("&(?!&)")));
     return text;
+}
+
+// The width in which a line box shows its text without scrolling: its
+// contents less its own margin of 2 pixels each side and the cursor.
+int TextRoom(const QLineEdit* box) {
+    QStyleOptionFrame opt;
+    opt.initFrom(box);
+    opt.rect = box->rect();
+    opt.lineWidth = box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, box) : 0;
+    opt.midLineWidth = 0;
+    opt.state |= QStyle::State_Sunken;
+    const QRect r = box->style()->subElementRect(QStyle::SE_LineEditContents, &opt, box);
+    return r.marginsRemoved(box->textMargins()).width() - 2 * 2 - 1;
 }
 
 class Inspector {
@@ -155,8 +157,44 @@ public:
         }
     }
 
+    // A box for a number or a code (one that refuses the letter x) shows its
+    // text at its typing limit: the box is emptied and "0" typed until it
+    // takes no more. Run last: it changes what the boxes hold.
+    void CheckTypingLimits(QWidget* window, const QString& where) {
+        where_ = where;
+        for (QLineEdit* box : window->findChildren<QLineEdit*>()) {
+            if (!box->isVisibleTo(window) || !box->isEnabled() || box->isReadOnly() || InsideControl(box, window))
+                continue;
+            box->setFocus(Qt::OtherFocusReason);
+            box->selectAll();
+            QTest::keyClick(box, Qt::Key_Delete);
+            QTest::keyClicks(box, QStringLiteral("x"));
+            if (box->text().contains(QLatin1Char('x'), Qt::CaseInsensitive) || !box->text().isEmpty()) continue;
+            // A box that takes 80 characters has no typing limit to show.
+            bool limited = false;
+            for (int i = 0; i < 80 && !limited; ++i) {
+                const qsizetype had = box->text().size();
+                QTest::keyClicks(box, QStringLiteral("0"));
+                limited = box->text().size() == had;
+            }
+            if (limited && !box->text().isEmpty())
+                CheckBoxText(box, box->displayText(), QStringLiteral("%1 characters").arg(box->text().size()));
+        }
+    }
+
 private:
     void Problem(const QString& what) { problems_ << where_ + ": " + what; }
+
+    void CheckBoxText(QLineEdit* box, const QString& text, const QString& what) {
+        if (text.isEmpty()) return;
+        const int need = box->fontMetrics().horizontalAdvance(text);
+        const int room = TextRoom(box);
+        if (need > room)
+            Problem(QStringLiteral("%1 cannot show %2 \"%3\" (needs %4 px, has %5)")
+                        .arg(NameOf(box), what, text)
+                        .arg(need)
+                        .arg(room));
+    }
 
     // Inside a control (a combo box's own line edit, a list's scroll bars).
     static bool InsideControl(const QWidget* w, const QWidget* window) {
@@ -203,6 +241,8 @@ private:
             if (l->wordWrap() ? l->heightForWidth(l->width()) > l->height()
                               : hint.width() > l->width() || hint.height() > l->height())
                 Cut(w, hint);
+        } else if (auto* box = qobject_cast<QLineEdit*>(w)) {
+            CheckBoxText(box, box->displayText(), QStringLiteral("its text"));
         } else if (auto* b = qobject_cast<QPushButton*>(w)) {
             if (b->text().isEmpty()) return;
             // The text and the button's frame; a style's least button width
@@ -296,18 +336,7 @@ private:
 
 // ---- The windows -------------------------------------------------------------
 
-// One way of showing a form: state set before it is built, and a touch on the
-// built form before it is shown.
-struct Variant {
-    QString label;
-    std::function<void()> before;
-    std::function<void(QWidget*)> after;
-};
-
-// Every feature flag that adds controls to the list editors and grids.
-void AllFeaturesOn() {
-    for (int i = 0; i <= 10; ++i) InitExtFlags[size_t(i)] = 1;
-}
+using windowtable::AllFeaturesOn;
 
 // Radio ID 1 with a name of its full 16 characters, on channel 1.
 void NameTheFirstRadioId() {
@@ -316,129 +345,6 @@ void NameTheFirstRadioId() {
     p.RadioId = 1234567;
     p.Name = QStringLiteral("My Radio Name 16");
     Data.CHTable[0].RadioId = 0;
-}
-
-// A list editor opened on record 1 of a grid's list.
-void EditFirstRecord(int grid) {
-    EditListIndex = static_cast<int16_t>(grid);
-    EditRecordNo[size_t(grid)] = 1;
-}
-
-// The forms whose fullest face needs data or state. A registered form not
-// named here is shown once, as built on a fresh start.
-const std::map<QString, std::vector<Variant>>& FormSetups() {
-    static const std::map<QString, std::vector<Variant>> setups = [] {
-        std::map<QString, std::vector<Variant>> s;
-        auto editor = [](int grid) { return [grid] { EditFirstRecord(grid); }; };
-        auto featuresOn = [](std::function<void()> open) {
-            return [open] {
-                AllFeaturesOn();
-                open();
-            };
-        };
-        // A list editor shows record 1 of the grid that opens it.
-        for (int g = 0; g < kGridCount; ++g)
-            if (const GridDescriptor* d = FindGrid(g); d && d->editorForm)
-                s[QLatin1String(d->editorForm)].push_back({"", editor(g), {}});
-        // The feature flags add controls to these two.
-        s["Frm_X_CH"].push_back({"features on", featuresOn(editor(0)), {}});
-        s["Frm_X_Contact"].push_back({"features on", featuresOn(editor(5)), {}});
-        // The settings dialogs' other tabs; APRS shows its position tabs
-        // enabled with the GPS feature and a fixed beacon.
-        auto onTab = [](int i) {
-            return [i](QWidget* f) {
-                if (auto* tabs = f->findChild<QTabWidget*>(QStringLiteral("SSTab1"))) tabs->setCurrentIndex(i);
-            };
-        };
-        s["Frm_OneKey"] = {{"", {}, {}}, {"status tab", {}, onTab(1)}, {"keys tab", {}, onTab(2)}};
-        s["Frm_APRS"] = {{"", {}, {}},
-                         {"decimal tab",
-                          [] {
-                              InitExtFlags[5] = 1;
-                              Data.APRSData.FixedBeacon = 1;
-                          },
-                          onTab(1)}};
-        s["Frm_X_Record"] = {{"", [] { RecordIndex = 1; }, {}}};
-        // The progress window of each job; its job is not started.
-        std::vector<Variant> progress;
-        for (long job : {1, 2, 4, 5}) {
-            progress.push_back({QStringLiteral("job %1").arg(job), [job] { TransferType = job; },
-                                [](QWidget* f) { static_cast<FrmProgress*>(f)->Timer_Comm.stop(); }});
-        }
-        s["FrmProgress"] = progress;
-        // The optional settings as opened, then each of its eleven pages with
-        // every page and row the feature flags add.
-        std::vector<Variant> pages{{"", {}, {}}};
-        for (int j = 0; j < kOptPageCount; ++j) {
-            pages.push_back({QStringLiteral("page %1").arg(j), AllFeaturesOn,
-                             [j](QWidget* f) { static_cast<Frm_Opt*>(f)->Tabs[size_t(j)]->click(); }});
-        }
-        s["Frm_Opt"] = pages;
-        // The 2-tone dialog opens on its decode page; its first page holds the
-        // timing lists and the code grid.
-        s["Frm2Tone"] = {{"", {}, {}},
-                         {"codes", {}, [](QWidget* f) { static_cast<Frm2Tone*>(f)->SSTab1->setCurrentIndex(0); }}};
-        return s;
-    }();
-    return setups;
-}
-
-// A window to check: built unshown by `create`; `check` may look further
-// (the main window's grids).
-struct OtherWindow {
-    QString name;
-    std::function<QWidget*(QWidget* owner)> create;
-    std::function<void(QWidget*, Inspector&, const QString&)> check;
-};
-
-std::vector<OtherWindow> OtherWindows() {
-    std::vector<OtherWindow> w;
-    w.push_back({"frmAbout", [](QWidget* owner) { return new frmAbout(owner); }, {}});
-    // The import window stays open beside the main window.
-    w.push_back({"Frm_Import", [](QWidget* owner) { return new Frm_Import(owner); }, {}});
-    w.push_back({"Frm_ShowProgress",
-                 [](QWidget* owner) {
-                     auto* f = new Frm_ShowProgress(owner);
-                     f->Label1->setText(GetLangText(99104));
-                     return f;
-                 },
-                 {}});
-    // The 5-tone dialog's sub-dialogs over its logic: the special-call
-    // builder for a code row and for the PTT-ID begin code, with the message
-    // and the ANI frame, and the user-defined standard's editor.
-    static FiveToneDialog fiveTone(FiveToneEdit);
-    for (int mode : {0, 1})
-        for (int kind : {0, 1})
-            w.push_back({QStringLiteral("FrmSpecial mode %1 kind %2").arg(mode).arg(kind),
-                         [mode, kind](QWidget* owner) {
-                             fiveTone.Load();
-                             SpecialCallMode = static_cast<int16_t>(mode);
-                             auto* f = new FrmSpecial(fiveTone, owner);
-                             f->logic().UserPickKind(kind);
-                             f->Refresh();
-                             return f;
-                         },
-                         {}});
-    w.push_back({"Frm5ToneDefTS", [](QWidget* owner) { return new Frm5ToneDefTS(FiveToneEdit, owner); }, {}});
-    // The editors that no grid opens: the analog address book, a preset
-    // message (an inbox message shows the read-only face) and a repeater
-    // offset, each on its first record.
-    // An editor loaded on record 1 of the list of `grid`, made by make(owner).
-    const auto onFirstRecord = [](int grid, auto make) {
-        return [grid, make](QWidget* owner) -> QWidget* {
-            EditFirstRecord(grid);
-            auto* f = make(owner);
-            f->FormLoad();
-            return f;
-        };
-    };
-    w.push_back({"Frm_X_CB", onFirstRecord(4, [](QWidget* owner) { return new Frm_X_CB(owner); }), {}});
-    for (int grid : {10, 12})
-        w.push_back({QStringLiteral("Frm_X_SMS grid %1").arg(grid),
-                     onFirstRecord(grid, [grid](QWidget* owner) { return new Frm_X_SMS(grid, owner); }), {}});
-    w.push_back(
-        {"Frm_X_AutoRepFreq", onFirstRecord(18, [](QWidget* owner) { return new Frm_X_AutoRepFreq(owner); }), {}});
-    return w;
 }
 
 // The message boxes a user meets most: the file commands' short reports, a
@@ -528,33 +434,19 @@ TEST_P(WindowGeometry, EveryWindowShowsEveryCaptionAndNoControlOnAnother) {
         }
     }
 
-    // Every registered form, as many times as it has set-ups.
-    const QStringList names = qt_.FormNames();
-    EXPECT_GE(names.size(), 20);
-    for (const QString& name : names) {
-        const auto it = FormSetups().find(name);
-        const std::vector<Variant> variants = it != FormSetups().end() ? it->second : std::vector<Variant>{{}};
-        for (const Variant& v : variants) {
-            Fresh();
-            if (v.before) v.before();
-            const QString where = v.label.isEmpty() ? name : name + " (" + v.label + ")";
-            std::unique_ptr<QDialog> form(qt_.CreateForm(name, nullptr));
-            ASSERT_TRUE(form) << where.toStdString();
-            if (v.after) v.after(form.get());
-            Show(form.get());
-            inspect.Check(form.get(), where);
-            Shoot(form.get(), where);
-            form->hide();
-        }
-    }
-
-    // The windows that are not registered forms.
-    for (const OtherWindow& o : OtherWindows()) {
+    // Every registered form, as many times as it has set-ups, and the
+    // windows that are not registered forms.
+    EXPECT_GE(qt_.FormNames().size(), 20);
+    for (const windowtable::WindowCase& c : windowtable::EveryWindow(qt_)) {
         Fresh();
-        std::unique_ptr<QWidget> w(o.create(nullptr));
+        if (c.before) c.before();
+        std::unique_ptr<QWidget> w(c.create(nullptr));
+        ASSERT_TRUE(w) << c.where.toStdString();
         Show(w.get());
-        inspect.Check(w.get(), o.name);
-        Shoot(w.get(), o.name);
+        inspect.Check(w.get(), c.where);
+        Shoot(w.get(), c.where);
+        inspect.CheckTypingLimits(w.get(), c.where);
+        w->hide();
     }
 
     // Message boxes, looked at while they are up.

@@ -217,3 +217,27 @@ TEST(GridCellEditor, EditorFollowsItsCellWhenScrolled) {
     EXPECT_EQ(d.ed->Editor(), nullptr);
     EXPECT_EQ(d.copy[5][1], "kept");
 }
+
+// A combo box sized to its items resizes itself once its list is filled; as
+// an editor it stays over its whole cell, so the old cell text is hidden.
+TEST(GridCellEditor, EditorCoversItsWholeCell) {
+    EditDialog d(GridCellEditor::OpenOnDoubleClick);
+    d.w.resize(700, d.w.height());
+    d.grid->SetColWidth(3, 3600);
+    d.combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    d.ed->EditorFor = [&d](int, int c) -> QWidget* {
+        if (c != 3) return nullptr;
+        d.combo->clear();
+        d.combo->addItems({"a", "b"});
+        return d.combo;
+    };
+    d.grid->SetTextMatrix(2, 3, "old text");
+    d.DoubleClick(2, 3);
+    ASSERT_EQ(d.ed->Editor(), d.combo);
+    QTest::qWait(100);  // the combo box adjusts its size on a timer
+    const QRect cell = d.grid->CellRect(2, 3);
+    ASSERT_GT(cell.width(), d.combo->sizeHint().width());
+    EXPECT_EQ(d.combo->geometry().topLeft(), cell.topLeft());
+    EXPECT_EQ(d.combo->width(), cell.width());
+    EXPECT_EQ(d.combo->height(), d.combo->sizeHint().height());
+}

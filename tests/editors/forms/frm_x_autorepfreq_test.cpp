@@ -38,4 +38,28 @@ TEST_F(ListEditorTest, OffsetDialogKeepsANegativeOffset) {
     EXPECT_EQ(g.windowTitle(), "Offset---7");
 }
 
+// Editing a stored negative offset keeps its sign, and one longer than the
+// box lets a user type is not cut.
+TEST_F(ListEditorTest, OffsetDialogEditsANegativeOffsetInPlace) {
+    Data.AutoRepFreqTable[0] = -5;
+    Data.AutoRepFreqTable[1] = -12.5;
+    Open(18, 1);
+    Frm_X_AutoRepFreq f;
+    f.FormLoad();
+    edfix::ShowAndFocus(f, f.Text1[0]);
+    f.Text1[0]->end(false);
+    QTest::keyClick(f.Text1[0], Qt::Key_Backspace);
+    QTest::keyClicks(f.Text1[0], "1");
+    EXPECT_EQ(f.Text1[0]->text(), "-5.00001");
+    f.Command_Next->click();
+    EXPECT_DOUBLE_EQ(Data.AutoRepFreqTable[0], -5.00001);
+    EXPECT_EQ(f.Text1[0]->text(), "-12.50000");
+    f.Text1[0]->setFocus();
+    f.Text1[0]->end(false);
+    QTest::keyClicks(f.Text1[0], "1");
+    EXPECT_EQ(f.Text1[0]->text(), "-12.50000");
+    f.CommandOK->click();
+    EXPECT_DOUBLE_EQ(Data.AutoRepFreqTable[1], -12.5);
+}
+
 }  // namespace

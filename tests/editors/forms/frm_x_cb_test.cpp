@@ -18,7 +18,7 @@ TEST_F(EditorTest, AddressBookDialogNameTakesFifteenCharacters) {
     Frm_X_CB f;
     f.FormLoad();
     EXPECT_FALSE(f.Command_Next->isEnabled());
-    f.Text1[1]->setText(QString::fromUtf8("一").repeated(20));
+    f.Text1[1]->insert(QString::fromUtf8("一").repeated(20));
     EXPECT_EQ(f.Text1[1]->text(), QString::fromUtf8("一").repeated(15));  // no byte check
 }
 

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QFocusEvent>
 #include <QComboBox>
 #include <QGroupBox>
@@ -16,12 +17,14 @@
 
 #include "../chedit_fixture.h"
 #include "common/formatters.h"
+#include "common/textnum.h"
 #include "editors/forms/frm_ch_scanlist.h"
 #include "editors/forms/frm_contact_sel.h"
 #include "editors/forms/frm_x_ch.h"
 #include "editors/forms/frm_x_ch_forms.h"
 #include "mainwindow/forms/frmmain.h"
 #include "platform/forms/qtui.h"
+#include "platform/locale.h"
 #include "qtservices.h"
 #include <QAction>
 
@@ -237,4 +240,60 @@ TEST_F(ChEditTest, FormOutOfBandWarnsOnceOwnedByTheEditor) {
     EXPECT_EQ(rxAfterTab, "438.50000");
     EXPECT_EQ(menuBoxes, 0);
     EXPECT_EQ(rxAfterMenu, "4");
+}
+
+namespace {
+
+struct ChineseLocale {
+    ChineseLocale() { platform::SetLocaleOverride(0x804); }
+    ~ChineseLocale() { platform::SetLocaleOverride(std::nullopt); }
+};
+
+}  // namespace
+
+// Stored names longer than the eight bytes a user may type are shown whole
+// and stored back unchanged; typing into them is held to the limit, and what
+// is pasted loses "|" and what the code page cannot store.
+TEST_F(ChEditTest, FormKeepsStoredNamesLongerThanTheBoxLetsAUserType) {
+    ChineseLocale chinese;
+    const QString wide = QString::fromUtf8("中文名字中文名字");
+    Channel(0, wide);
+    Channel(1, "ABCDEFGHIJKLMNOP");
+    Channel(2, "A|B");
+    const CHInfo first = Data.CHTable[0];
+    Frm_X_CH f(false);
+    f.show();
+    QApplication::setActiveWindow(&f);
+    f.Text3->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    EXPECT_EQ(f.Text3->text(), wide);
+    f.Text3->end(false);
+    QTest::keyClicks(f.Text3, "x");
+    EXPECT_EQ(f.Text3->text(), wide);
+    Commit(f, f.Command_Next);
+    EXPECT_EQ(Data.CHTable[0], first);
+
+    EXPECT_EQ(f.Text3->text(), "ABCDEFGHIJKLMNOP");
+    f.Text3->end(false);
+    QTest::keyClick(f.Text3, Qt::Key_Backspace);
+    // A window taking the focus for a while leaves the user's place alone.
+    for (Qt::FocusReason why : {Qt::ActiveWindowFocusReason, Qt::PopupFocusReason}) {
+        QFocusEvent out(QEvent::FocusOut, why), in(QEvent::FocusIn, why);
+        QApplication::sendEvent(f.Text3, &out);
+        QApplication::sendEvent(f.Text3, &in);
+        QApplication::processEvents();
+    }
+    EXPECT_FALSE(f.Text3->hasSelectedText());
+    QTest::keyClicks(f.Text3, "Z");
+    EXPECT_EQ(f.Text3->text(), "ABCDEFGHIJKLMNO");
+    Commit(f, f.Command_Next);
+    EXPECT_EQ(RTrimNul(Data.CHTable[1].Name), "ABCDEFGHIJKLMNO");
+
+    EXPECT_EQ(f.Text3->text(), "A|B");
+    f.Text3->end(false);
+    QApplication::clipboard()->setText(QString::fromUtf8("|中한"));
+    f.Text3->paste();
+    EXPECT_EQ(f.Text3->text(), QString::fromUtf8("A|B中"));
+    Commit(f, f.CommandOK);
+    EXPECT_EQ(RTrimNul(Data.CHTable[2].Name), QString::fromUtf8("A|B中"));
 }

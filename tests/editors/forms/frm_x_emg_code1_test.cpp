@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -40,6 +42,33 @@ TEST_F(ListEditorTest, CodeDialogBoxes) {
     EXPECT_EQ(f.result(), QDialog::Accepted);
     EXPECT_EQ(Data.EMGCode1Table[31].Code, 0x1234);
     EXPECT_EQ(Data.EMGCode1Table[31].Key, 0xA1BC);
+}
+
+// A key being typed stays when another window or a context menu takes the
+// focus for a while and gives it back.
+TEST_F(ListEditorTest, CodeDialogKeepsAKeyBeingTypedWhenTheWindowIsActivatedAgain) {
+    Open(16, 3);
+    Frm_X_EMG_Code1 f;
+    f.FormLoad();
+    edfix::ShowAndFocus(f, f.Text1[1], Qt::TabFocusReason);
+    ASSERT_EQ(f.Text1[1]->text(), "");
+    QTest::keyClicks(f.Text1[1], "12");
+    QDialog other;
+    other.show();
+    QApplication::setActiveWindow(&other);
+    QApplication::processEvents();
+    QApplication::setActiveWindow(&f);
+    QApplication::processEvents();
+    ASSERT_TRUE(f.Text1[1]->hasFocus());
+    EXPECT_EQ(f.Text1[1]->text(), "12");
+    QFocusEvent toMenu(QEvent::FocusOut, Qt::PopupFocusReason), back(QEvent::FocusIn, Qt::PopupFocusReason);
+    QApplication::sendEvent(f.Text1[1], &toMenu);
+    QApplication::sendEvent(f.Text1[1], &back);
+    QTest::keyClicks(f.Text1[1], "a");
+    EXPECT_EQ(f.Text1[1]->text(), "12A");
+    f.CommandOK->click();
+    EXPECT_EQ(f.result(), QDialog::Accepted);
+    EXPECT_EQ(Data.EMGCode1Table[2].Key, 0x12A);
 }
 
 }  // namespace

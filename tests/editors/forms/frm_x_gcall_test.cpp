@@ -41,7 +41,8 @@ TEST_F(ListEditorTest, GroupListDialogMovesContactsInNameOrder) {
     QTreeWidget* members = f.ListView1[1];
     ASSERT_EQ(members->topLevelItemCount(), 3);
     EXPECT_EQ(members->topLevelItem(1)->text(0), "bravo");
-    f.Text1->setText(QString(36, 'g'));  // cut to 35 bytes at once
+    f.Text1->selectAll();
+    f.Text1->insert(QString(36, 'g'));  // cut to 35 bytes at once
     EXPECT_EQ(f.Text1->text(), QString(35, 'g'));
     f.CommandOK->click();
     EXPECT_EQ(f.result(), QDialog::Accepted);

@@ -44,9 +44,10 @@ TEST_F(EditorTest, PersonDialogNameBoxIsByteLimitedAndNextStores) {
     Open(1, 1);
     Frm_X_Person f;
     f.FormLoad();
-    f.Text1[1]->setText("abcdefghijklmnopq");
+    f.Text1[1]->insert("abcdefghijklmnopq");
     EXPECT_EQ(f.Text1[1]->text(), "abcdefghijklmnop");
-    f.Text1[1]->setText(QString::fromUtf8("一二三四五六七八九"));
+    f.Text1[1]->selectAll();
+    f.Text1[1]->insert(QString::fromUtf8("一二三四五六七八九"));
     EXPECT_EQ(f.Text1[1]->text(), QString::fromUtf8("一二三四五六七八"));
     f.Text1[0]->setText("00012");
     f.Command_Next->click();

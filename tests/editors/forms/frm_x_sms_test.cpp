@@ -26,7 +26,7 @@ TEST_F(EditorTest, MessageDialogViewerAndPresetModes) {
     f.FormLoad();
     EXPECT_TRUE(f.CommandOK->isVisibleTo(&f));
     EXPECT_FALSE(f.Text1_1->isReadOnly());
-    f.Text1_1->setPlainText(QString::fromUtf8("中").repeated(101));
+    f.Text1_1->insertPlainText(QString::fromUtf8("中").repeated(101));
     EXPECT_EQ(f.Text1_1->toPlainText(), QString::fromUtf8("中").repeated(100));
     f.Text1_1->setPlainText("line one\nline two");
     f.CommandOK->click();

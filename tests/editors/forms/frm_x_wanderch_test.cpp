@@ -38,7 +38,8 @@ TEST_F(ListEditorTest, RoamChannelDialogFiltersKeysAndPastes) {
     QTest::keyClick(f.TextBox1[0], Qt::Key_Return);
     QApplication::processEvents();
     EXPECT_TRUE(f.TextBox1[1]->hasFocus());
-    f.TextBox1[2]->setText(QString::fromUtf8("Ro中am"));  // only codes 0..127
+    f.TextBox1[2]->selectAll();
+    f.TextBox1[2]->insert(QString::fromUtf8("Ro中am"));  // only codes 0..127
     EXPECT_EQ(f.TextBox1[2]->text(), "Roam");
 }
 

@@ -32,7 +32,7 @@ protected:
         box->setFocus(Qt::TabFocusReason);
         box->selectAll();
         QTest::keyClicks(box, text);
-        f.CommandCancel->setFocus(Qt::TabFocusReason);
+        f.Combo1[5]->setFocus(Qt::TabFocusReason);
     }
 };
 
@@ -87,6 +87,42 @@ TEST_F(APRSDialog, PasteKeepsWhatTheBoxTakes) {
     f.CommandOK->click();
     EXPECT_EQ(Data.APRSData.UploadNumber, 1234);
     EXPECT_EQ(RTrimNul(Data.APRSData.DigiPath), "WIDE2-2,WIDE1-1,WIDE");
+}
+
+// New UHF data holds 145 MHz, outside the band: each check of the box warns
+// once, and a click on OK from inside the box is not lost under the message.
+TEST_F(APRSDialog, FrequencyWarnsOncePerCheck) {
+    InitExtFlags[5] = 1;  // without GPS OK fixes the beacon
+    const APRSSet before = Data.APRSData;
+    {
+        Frm_APRS f;
+        Show(f);
+        f.Text1[0]->setFocus(Qt::MouseFocusReason);
+        QTest::mouseClick(f.CommandOK, Qt::LeftButton);
+        EXPECT_EQ(ui.texts(), QStringList{T(2001)});
+        EXPECT_EQ(f.result(), QDialog::Accepted);
+    }
+    {
+        // Left for another box: one warning; OK then closes without another.
+        Frm_APRS f;
+        Show(f);
+        f.Text1[0]->setFocus(Qt::MouseFocusReason);
+        f.Text1[1]->setFocus(Qt::MouseFocusReason);
+        EXPECT_EQ(ui.texts().size(), 2);
+        QTest::mouseClick(f.CommandOK, Qt::LeftButton);
+        EXPECT_EQ(ui.texts().size(), 2);
+        EXPECT_EQ(f.result(), QDialog::Accepted);
+    }
+    {
+        // Cancel from inside the box warns about nothing.
+        Frm_APRS f;
+        Show(f);
+        f.Text1[0]->setFocus(Qt::MouseFocusReason);
+        QTest::mouseClick(f.CommandCancel, Qt::LeftButton);
+        EXPECT_EQ(ui.texts().size(), 2);
+        EXPECT_EQ(f.result(), QDialog::Rejected);
+    }
+    EXPECT_EQ(Data.APRSData, before);
 }
 
 TEST_F(APRSDialog, CancelLeavesTheDataAsItWas) {

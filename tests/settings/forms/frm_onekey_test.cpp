@@ -58,7 +58,9 @@ TEST_F(OneKeyDialog, EditorsOpenOverEditableCellsAndCommitOnFocus) {
     DoubleClick(f, kKeyGrid, 1, kKeyColTarget);
     ASSERT_EQ(f.CellEditor(kKeyGrid)->Editor(), f.Combo1[5]);
     EXPECT_TRUE(f.Combo1[5]->isVisible());
-    EXPECT_EQ(f.Combo1[5]->geometry().topLeft(), keys->CellRect(1, kKeyColTarget).topLeft());
+    QTest::qWait(50);  // a combo box sized to its items adjusts on a timer
+    const QRect cell = keys->CellRect(1, kKeyColTarget);
+    EXPECT_EQ(f.Combo1[5]->geometry(), QRect(cell.topLeft(), QSize(cell.width(), f.Combo1[5]->sizeHint().height())));
     ASSERT_EQ(f.Combo1[5]->count(), 2);
     EXPECT_EQ(f.Combo1[5]->itemText(1), "QuickCall 2");
     f.Combo1[5]->setCurrentIndex(1);
@@ -89,6 +91,21 @@ TEST_F(OneKeyDialog, EditorsOpenOverEditableCellsAndCommitOnFocus) {
     EXPECT_EQ(Rec().OneKeys[1].CallType, 0);
     EXPECT_EQ(Rec().StatusMessages[2].StatusUsed, 1);
     EXPECT_EQ(RTrimNul(Rec().StatusMessages[2].StatusText), "Arrived");
+}
+
+// The status box keeps what is typed within 32 bytes: of 17 double-byte
+// characters 16 stay.
+TEST_F(OneKeyDialog, StatusBoxKeepsThirtyTwoBytes) {
+    platform::SetLocaleOverride(0x804);
+    Frm_OneKey f;
+    Show(f);
+    DoubleClick(f, kStatusGrid, 1, 1);
+    ASSERT_EQ(f.CellEditor(kStatusGrid)->Editor(), f.Text1);
+    for (int i = 0; i < 17; ++i)
+        QTest::sendKeyEvent(QTest::Click, f.Text1, Qt::Key_unknown, QString(QChar(0x4E2D)), Qt::NoModifier);
+    EXPECT_EQ(f.Text1->text(), QString(16, QChar(0x4E2D)));
+    f.CommandOK->click();
+    EXPECT_EQ(RTrimNul(Rec().StatusMessages[0].StatusText), QString(16, QChar(0x4E2D)));
 }
 
 TEST_F(OneKeyDialog, ContactButtonPicksAndCancelKeepsTheData) {

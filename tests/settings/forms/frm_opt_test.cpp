@@ -162,6 +162,30 @@ TEST_F(FrmOptTest, BluetoothNameKeepsTheFocusUntilItIsValid) {
     EXPECT_EQ(Opt().BluetoothName.raw(), "ABCDEF");
 }
 
+// OK on a hidden Bluetooth page, and on a shown one after the focus passed
+// through the name box, leaves the stored name and password as they were.
+TEST_F(FrmOptTest, OkUntouchedKeepsTheStoredName) {
+    Opt().BluetoothName = QStringLiteral("AB") + QString(4, QChar(0));
+    Opt().PowerOnPassword = QString(4, QChar(0));
+    const QByteArray before = setfix::DataFileBytes();
+    for (uint8_t page : {0, 1}) {
+        InitExtFlags[6] = page;
+        Frm_Opt f;
+        Show(f);
+        if (page) {
+            f.Tabs[8]->click();
+            f.txtText3->setFocus();
+            EXPECT_EQ(f.txtText3->text(), "AB    ");
+            f.Combo1[71]->setFocus();
+            QTest::qWait(20);
+        }
+        f.CommandOK->click();
+        EXPECT_EQ(f.result(), QDialog::Accepted);
+        EXPECT_TRUE(ui.texts().isEmpty());
+        EXPECT_TRUE(setfix::DataFileBytes() == before) << "page shown: " << int(page);
+    }
+}
+
 TEST_F(FrmOptTest, CancelAlwaysClosesAndDiscards) {
     InitExtFlags[6] = 1;
     const OptionSet before = Opt();

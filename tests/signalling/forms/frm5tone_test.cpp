@@ -211,6 +211,14 @@ TEST_F(Frm5ToneTest, InformationFrame) {
     f.Text7->setText("Name");
     f.Text7->insert(QString::fromUtf8("é\\"));  // a paste keeps what the box takes
     EXPECT_EQ(f.Text7->text(), "Name\\");
+    // Typing stops at 7 characters; Enter neither moves on nor closes.
+    f.Text7->setFocus();
+    f.Text7->clear();
+    QTest::keyClicks(f.Text7, "abcdefghij");
+    EXPECT_EQ(f.Text7->text().toStdString(), "abcdefg");
+    QTest::keyClick(f.Text7, Qt::Key_Return);
+    EXPECT_TRUE(f.Text7->hasFocus());
+    EXPECT_TRUE(f.isVisible());
     f.Combo7[0]->setCurrentIndex(3);
     emit f.Combo7[0]->activated(3);
     EXPECT_EQ(f.Text7->text(), "");
@@ -230,7 +238,8 @@ TEST_F(Frm5ToneTest, SpecialCallButtonStoresTheTypedCodeFirst) {
         emit s->Combo1[1]->activated(1);
         EXPECT_FALSE(s->Frame2->isVisible());
         EXPECT_TRUE(s->Frame4->isVisible());
-        s->Text1[1]->setText("a1a2a");
+        s->Text1[1]->selectAll();
+        s->Text1[1]->insert("a1a2a");  // typed or pasted: the box's filter applies
         EXPECT_EQ(s->Text1[1]->text(), "A1A2A");
         s->CommandOK->click();
     });
@@ -296,6 +305,55 @@ TEST_F(Frm5ToneTest, OkStoresAndRepairsTheChannels) {
     EXPECT_EQ(f.result(), QDialog::Accepted);
     EXPECT_EQ(Stored().Codes[1].Used, 0);
     EXPECT_EQ(Data.CHTable[0].FiveToneCode, 0);  // the first code in use
+}
+
+// Texts wider than their typing limits, characters no key gives, and user
+// tones outside the accepted range: opening the dialog and its user-standard
+// editor, looking at a name cell and pressing OK changes none of them.
+TEST_F(Frm5ToneTest, StoredValuesNoBoxCouldTakeSurviveAnUntouchedOk) {
+    FiveToneSet& f = Stored();
+    const QString code34 = "1234567890ABCDEF0123456789ABCDEF01";
+    const QString code40 = "0123456789ABCDEF0123456789ABCDEF01234567";
+    f.PttIdEnd.Code = code34;
+    f.PttIdEnd.CodeLength = 34;
+    f.PttIdBegin.Code = code40;
+    f.PttIdBegin.CodeLength = 40;
+    Code(1, "123", 0, 70, "ABCDEFGH");
+    Code(2, "456", 0, 70, QString::fromUtf8("中文名字"));
+    Code(3, "789", 0, 70, "a\\b~");
+    Info(1, 1, "0123456789ABC", 0, "LongName12");
+    f.FiveToneUserStd[3] = -5;
+    f.FiveToneUserStd[4] = -32768;
+    f.FiveToneUserStd[5] = 32767;
+    const FiveToneSet before = Stored();
+
+    Open();
+    Frm5Tone& d = *form;
+    EXPECT_EQ(d.Text4[1]->text().toStdString(), code34.toStdString());
+    EXPECT_EQ(d.Text4[0]->text().toStdString(), code40.toStdString());
+    EXPECT_EQ(d.Text5->text().toStdString(), "0123456789ABC");
+    EXPECT_EQ(d.Text7->text().toStdString(), "LongName12");
+    for (int row : {1, 2, 3}) {
+        Click(row, 5);
+        ASSERT_EQ(d.CellEditor->Editor(), d.Text6);
+        const QString name = RTrimNul(Stored().Codes[static_cast<size_t>(row - 1)].CodeName);
+        EXPECT_EQ(d.Text6->text().toStdString(), name.toStdString());
+    }
+    Click(1, 4);
+    WhenOpen<Frm5ToneDefTS>([](Frm5ToneDefTS* t) {
+        EXPECT_EQ(t->Text1[3]->text().toStdString(), "-.5");
+        EXPECT_EQ(t->Text1[4]->text().toStdString(), "-3276.8");
+        t->CommandOK->click();
+    });
+    d.Command4->click();
+    d.CommandOK->click();
+    ASSERT_EQ(d.result(), QDialog::Accepted);
+    EXPECT_EQ(Stored().PttIdEnd.Code.raw().toStdString(), before.PttIdEnd.Code.raw().toStdString());
+    EXPECT_EQ(Stored().PttIdBegin.Code.raw().toStdString(), before.PttIdBegin.Code.raw().toStdString());
+    EXPECT_EQ(Stored().InfoCodes[0].Name.raw().toStdString(), before.InfoCodes[0].Name.raw().toStdString());
+    EXPECT_EQ(Stored().Codes[0].CodeName.raw().toStdString(), before.Codes[0].CodeName.raw().toStdString());
+    EXPECT_EQ(Stored().FiveToneUserStd, before.FiveToneUserStd);
+    EXPECT_TRUE(Stored() == before);
 }
 
 TEST_F(Frm5ToneTest, KeysAbove127DoNothingInAnyBox) {
