@@ -94,10 +94,23 @@ inline QByteArray JoinQuoted(const std::vector<QByteArray>& fields) {
     return line;
 }
 
+// The lines of a file: each ends at a line end outside double quotes (a
+// quoted name may hold a line break).
 inline QList<QByteArray> LinesOf(const QByteArray& file) {
-    QList<QByteArray> lines = file.split('\n');
-    for (QByteArray& l : lines)
-        if (l.endsWith('\r')) l.chop(1);
+    QList<QByteArray> lines;
+    QByteArray line;
+    bool quoted = false;
+    for (const char c : file) {
+        if (c == '"') quoted = !quoted;
+        if (c == '\n' && !quoted) {
+            if (line.endsWith('\r')) line.chop(1);
+            lines << line;
+            line.clear();
+        } else {
+            line += c;
+        }
+    }
+    if (!line.isEmpty()) lines << line;
     while (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
     return lines;
 }
@@ -239,18 +252,16 @@ inline std::optional<std::vector<std::pair<QString, QString>>> ChangedCells(cons
     return cells;
 }
 
-// Numbers outside their field's range that the imports of these lists still
-// store although the packers refuse them (a negative or too large frequency,
-// colour code, key index, radio ID or contact number). Allowed here until
-// those imports hold such numbers to their field's range; every other
-// refusal fails the run.
+// Numbers outside their field's range that the channel import still stores
+// although the packer refuses them: a negative or too large RX or TX
+// frequency, a negative key index. Allowed here until that import holds such
+// numbers to their field's range; every other refusal fails the run.
 struct KnownRefusal {
     int listType;
-    long headerId;               // the column's language text, or
-    const char* header = nullptr;  // its fixed header
+    long headerId;  // the column's language text
 };
 inline const KnownRefusal kKnownRefusals[] = {
-    {0, 20010}, {0, 10002}, {0, 20034}, {0, 20045}, {1, 10101}, {5, 0, "Radio ID"},
+    {0, 20010}, {0, 10002}, {0, 20045},
 };
 
 inline bool IsKnownRefusal(const Variant& v, int codePage) {
@@ -259,8 +270,7 @@ inline bool IsKnownRefusal(const Variant& v, int codePage) {
     for (const auto& [column, cell] : *cells) {
         bool known = false;
         for (const KnownRefusal& k : kKnownRefusals)
-            if (k.listType == v.listType && column == (k.header ? QString::fromLatin1(k.header) : GetLangText(k.headerId)))
-                known = true;
+            if (k.listType == v.listType && column == GetLangText(k.headerId)) known = true;
         if (!known || !IsNumeric(cell)) return false;
     }
     return true;
@@ -284,10 +294,11 @@ protected:
         platform::SetLocaleOverride(std::nullopt);
     }
 
-    // The code page's data: 1252 with English texts, distinct names and
-    // Western letters; 936 with Chinese texts and names, pairs of equal names
-    // and the duplicate-name mode. Members that point at channels and a
-    // contact no longer in use are among them.
+    // The code page's data: 1252 with English texts and distinct names, 936
+    // with Chinese texts, pairs of equal names and the duplicate-name mode;
+    // both with the round trip's hard names (commas, quotes, line breaks,
+    // "|", text beyond ASCII) and members that point at channels and
+    // contacts no longer in use.
     void UseCodePage(int codePage) {
         codePage_ = codePage;
         platform::SetLocaleOverride(codePage == 936 ? 0x804 : 0x409);
@@ -295,15 +306,9 @@ protected:
         SameName = codePage == 936 ? 1 : 0;
         Data = DataSet();
         InitAllData();
-        listdata::FillEveryList(kContacts, SameName > 0);
-        const QString special = codePage == 936 ? QString::fromUtf8("中文台") : QString::fromUtf8("Zoë|1,'é'");
-        Data.CHTable[3].Name = special + "3" + QChar(0);
-        Data.ContactTable[4].Name = special + "4" + QChar(0);
-        Data.ZoneTable[1].Name = special + "Z" + QChar(0);
-        Data.ScanTable[2].Name = special + "S" + QChar(0);
-        Data.GCallTable[1].Name = special + "G" + QChar(0);
-        Data.PersonTable[5].Name = special + "R" + QChar(0);
-        Data.SettingsData.OneKeySet.StatusMessages[0].StatusText = special + " status" + QChar(0);
+        listdata::FillEveryList(kContacts, SameName > 0, listdata::HardCases{codePage});
+        Data.SettingsData.OneKeySet.StatusMessages[0].StatusText =
+            (codePage == 936 ? QString::fromUtf8("中文, \"状态\"") : QString::fromUtf8("Zoë, \"status\"")) + QChar(0);
         // Part of each table in use keeps the files short; zones and scan
         // lists keep members among the channels no longer in use.
         for (int i = kChannels; i < kChannelCount; ++i) Data.CHTable[i].Used = 0;
