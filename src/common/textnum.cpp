@@ -40,6 +40,11 @@ QString LeftAnsi(const QString& text, int maxBytes) {
     return platform::CpLeftChars(text, maxBytes, platform::SystemAnsiCodePage());
 }
 
+bool IsSingleAnsiByte(QChar c) {
+    if (c.unicode() < 0x80) return true;
+    return platform::EncodeCp(QString(c), platform::SystemAnsiCodePage()).size() == 1;
+}
+
 QString FileTitleOf(const QString& path) {
     const int cut = std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
     return cut < 0 ? path : path.mid(cut + 1);

@@ -16,6 +16,9 @@ bool IsAnsiTooLong(const QString& text, int maxBytes);
 // The longest prefix that fits in maxBytes bytes; a double-byte character that
 // would be split at the limit is left out whole.
 QString LeftAnsi(const QString& text, int maxBytes);
+// True when the character is written as exactly one byte of the system ANSI
+// code page: what a one-byte-per-character text field of the radio takes.
+bool IsSingleAnsiByte(QChar c);
 
 // The part after the last "/" or "\"; the whole path when it has neither; ""
 // when it ends with one.

@@ -9,6 +9,8 @@
 
 bool InRange(double lo, double hi, double x) { return !(x < lo || x > hi); }
 
+double ClampTwoTone(double hz) { return !(hz >= kTwoToneLow) ? kTwoToneLow : hz > kTwoToneHigh ? kTwoToneHigh : hz; }
+
 double NearestValue(std::span<const double> values, double x) {
     if (values.empty()) return x;
     double best = 999.0;

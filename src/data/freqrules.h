@@ -26,3 +26,9 @@ double CheckFreqInBand(double mhz, double fallback, bool warn);
 // comes back as "#0.00000"; any other text (the empty one too) gives the
 // fallback formatted, without a warning.
 QString FormatFreqText(const QString& text, double fallback, bool warn);
+
+// A 2-tone tone in Hz held to the range of the 2-tone codes and decode
+// entries, 288 .. 3106 Hz (a value that is not a number gives the low end).
+constexpr double kTwoToneLow = 288.0;
+constexpr double kTwoToneHigh = 3106.0;
+double ClampTwoTone(double hz);

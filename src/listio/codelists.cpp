@@ -1,15 +1,35 @@
 #include "listio/codelists.h"
 
 #include <algorithm>
+#include <optional>
 
+#include "common/boxfilter.h"
 #include "common/formatters.h"
 #include "common/textnum.h"
+#include "data/codetexts.h"
 #include "data/dataset.h"
+#include "data/freqrules.h"
 #include "listio/csvline.h"
 #include "listio/listcolumns.h"
 #include "listio/settingslist.h"
 
 namespace {
+
+// What the radio takes of an imported code and name. A code is sent as
+// hexadecimal tone digits: the text must consist of "0".."9" and "A".."F"
+// (lower case is raised, as the code boxes raise a typed digit), else it is
+// nullopt and the file is not read on. A name goes to the radio one byte per
+// character: a character that the system code page writes with two bytes
+// refuses the file too.
+std::optional<QString> ToneDigits(const QString& text) {
+    const QString digits = FilterText(HexFilter(), text);
+    if (digits.size() != text.size()) return std::nullopt;
+    return digits;
+}
+
+bool IsRadioName(const QString& name) {
+    return std::all_of(name.begin(), name.end(), [](QChar c) { return IsSingleAnsiByte(c); });
+}
 
 // ---- Five-tone codes -----------------------------------------------------------------
 
@@ -65,9 +85,11 @@ public:
             case kFiveCode: {
                 // A code longer than the field is cut to it, its length too.
                 if (text.size() > kFiveToneCodeMaxText) return false;
-                c->Code = text.left(kFiveToneCodeChars);
-                c->CodeLength = static_cast<uint8_t>(std::min<qsizetype>(text.size(), kFiveToneCodeChars));
-                c->Used = text.isEmpty() ? 0 : 1;
+                const std::optional<QString> digits = ToneDigits(text);
+                if (!digits) return false;
+                c->Code = digits->left(kFiveToneCodeChars);
+                c->CodeLength = static_cast<uint8_t>(std::min<qsizetype>(digits->size(), kFiveToneCodeChars));
+                c->Used = digits->isEmpty() ? 0 : 1;
                 return true;
             }
             case kFiveStandard:
@@ -82,7 +104,12 @@ public:
                 c->ToneTime = static_cast<uint8_t>(v < 30 ? 30 : v > 100 ? 100 : RoundHalfEven(v));
                 return true;
             }
-            case kFiveName: c->CodeName = ImportedText(text, decltype(FiveToneCode::CodeName)::kLength); return true;
+            case kFiveName: {
+                const QString name = ImportedText(text, decltype(FiveToneCode::CodeName)::kLength);
+                if (!IsRadioName(name)) return false;
+                c->CodeName = name;
+                return true;
+            }
             default: return true;
         }
     }
@@ -95,8 +122,6 @@ public:
 // ---- Two-tone codes ----------------------------------------------------------------------
 
 constexpr int kTwoToneCodes = static_cast<int>(std::tuple_size_v<decltype(TwoToneSet::Codes)>);
-constexpr double kToneLow = 288.0;
-constexpr double kToneHigh = 3106.0;
 
 enum TwoToneField : int16_t { kTwoItem = 0, kToneA = 1, kToneB = 2, kTwoName = 3 };
 
@@ -108,7 +133,6 @@ constexpr ListColumn kTwoToneColumns[] = {
 };
 
 QString ToneText(double hz) { return FormatPattern(hz, QStringLiteral("#0.0")); }
-double ClampTone(double hz) { return std::clamp(hz, kToneLow, kToneHigh); }
 
 class TwoToneCodeList final : public SettingsListUnit<TwoToneCode, kTwoToneCodes> {
 public:
@@ -143,16 +167,21 @@ public:
         const bool numeric = IsNumeric(text);
         switch (field) {
             case kToneA:
-                if (numeric) c->ToneA = ClampTone(ToDouble(text));
+                if (numeric) c->ToneA = ClampTwoTone(ToDouble(text));
                 c->Used = numeric ? 1 : 0;
                 return true;
             case kToneB: {
-                // A second tone below 1 Hz is none and stays so.
+                // A second tone below 1 Hz, negative ones included, is none: 0.
                 const double v = numeric ? ToDouble(text) : 0;
-                c->ToneB = v < 1 ? v : ClampTone(v);
+                c->ToneB = v < 1 ? 0 : ClampTwoTone(v);
                 return true;
             }
-            case kTwoName: c->CodeName = ImportedText(text, decltype(TwoToneCode::CodeName)::kLength); return true;
+            case kTwoName: {
+                const QString name = ImportedText(text, decltype(TwoToneCode::CodeName)::kLength);
+                if (!IsRadioName(name)) return false;
+                c->CodeName = name;
+                return true;
+            }
             default: return true;
         }
     }
@@ -190,12 +219,16 @@ public:
 
     void ClearImportBuffer() override { buffer_.fill(DTMFCode()); }
 
-    // A code longer than the field is cut to it, its length too.
+    // The code in its stored form ("*" as "E", "#" as "F", as the DTMF
+    // dialog stores what it shows); a code longer than the field is cut to
+    // it, its length too.
     bool SetImportField(int32_t item, int16_t field, const QString& text) override {
         DTMFCode* c = Entry(item);
         if (!c || field != kDtmfCode) return true;
-        c->Code = text.left(kDtmfCodeChars);
-        c->Length = static_cast<int16_t>(std::min<qsizetype>(text.size(), kDtmfCodeChars));
+        const std::optional<QString> digits = ToneDigits(DisplayToCode(text));
+        if (!digits) return false;
+        c->Code = digits->left(kDtmfCodeChars);
+        c->Length = static_cast<int16_t>(std::min<qsizetype>(digits->size(), kDtmfCodeChars));
         return true;
     }
 

@@ -88,9 +88,8 @@ void ImageRecord::Chars(uint32_t off, const QString& text, uint32_t width, uint8
     const QString t = trim ? FieldText(text) : text;
     QByteArray bytes;
     for (int i = 0; i < t.size() && uint32_t(bytes.size()) < width; ++i) {
-        const QByteArray one = platform::EncodeCp(QString(t.at(i)), cp);
-        if (one.size() != 1) throw PackError("character is not a single byte");
-        bytes.append(one);
+        if (!IsSingleAnsiByte(t.at(i))) throw PackError("character is not a single byte");
+        bytes.append(platform::EncodeCp(QString(t.at(i)), cp));
     }
     for (uint32_t i = 0; i < width; ++i) Ptr(off)[i] = i < uint32_t(bytes.size()) ? uint8_t(bytes[i]) : pad;
 }

@@ -17,7 +17,7 @@ QString ToneText(double hz) { return FormatPattern(hz, QStringLiteral("#0.0")); 
 QString SecondToneText(double hz) { return hz >= 1 ? ToneText(hz) : QString(); }
 QString PlainNumber(double v) { return QString::number(v, 'g', 15); }
 
-double ClampTone(double hz) { return std::clamp(hz, TwoToneSettings::kToneLow, TwoToneSettings::kToneHigh); }
+double ClampTone(double hz) { return ClampTwoTone(hz); }
 
 }  // namespace
 

@@ -13,6 +13,7 @@
 #include <array>
 
 #include "common/boxfilter.h"
+#include "data/freqrules.h"
 #include "data/records.h"
 #include "common/combostate.h"
 
@@ -20,8 +21,8 @@ class TwoToneSettings {
 public:
     static constexpr int kCodeRows = 24;
     static constexpr int kDecodeRows = kTwoToneDecodeCount;
-    static constexpr double kToneLow = 288.0;
-    static constexpr double kToneHigh = 3106.0;
+    static constexpr double kToneLow = kTwoToneLow;
+    static constexpr double kToneHigh = kTwoToneHigh;
     static constexpr int kToneLength = 6;
     static constexpr int kCodeNameLength = 8;
     static constexpr int kEntryNameLength = 16;

@@ -38,6 +38,24 @@ TEST(TextNum, AnsiByteLimits) {
     }
 }
 
+// One byte of the system code page per character: what the radio's
+// one-byte name fields take. A byte that the code page cannot decode comes
+// back as its own character and is one byte again.
+TEST(TextNum, SingleAnsiBytes) {
+    const struct {
+        long lcid;
+        char16_t c;
+        bool single;
+    } cases[] = {
+        {0x804, u'A', true},  {0x804, 0x01, true},   {0x804, u'\u4E2D', false}, {0x804, u'\u00E9', false},
+        {0x804, 0xF881, true}, {0x409, u'\u00E9', true}, {0x409, 0x0081, true},   {0x409, u'~', true},
+    };
+    for (const auto& c : cases) {
+        LocaleGuard g(c.lcid);
+        EXPECT_EQ(IsSingleAnsiByte(QChar(c.c)), c.single) << std::hex << c.lcid << " " << int(c.c);
+    }
+}
+
 TEST(TextNum, FileTitle) {
     EXPECT_EQ(FileTitleOf("C:\\data\\a.rdt"), "a.rdt");
     EXPECT_EQ(FileTitleOf("/home/u/x/b.rdt"), "b.rdt");
