@@ -73,6 +73,11 @@ QString FreqToStr8(double mhz) {
     return QString::number(*u).rightJustified(8, QLatin1Char('0'));
 }
 
+bool FreqFitsEightDigits(double mhz) {
+    const QString digits = FreqToStr8(mhz);
+    return !digits.isEmpty() && !digits.startsWith(QLatin1Char('-')) && digits.size() <= 8;
+}
+
 int MakeWordOr(uint8_t lo, uint8_t hi, int def) {
     if (hi >= 0x80) return def;
     return hi * 256 + lo;

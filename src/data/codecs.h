@@ -34,6 +34,9 @@ std::optional<QString> BufToStr(std::span<const uint8_t> buf, long ofs, long n);
 // MHz as a count of 10 Hz steps (halves to even), at least eight digits
 // ("44600625" for 446.00625). "" when the count does not fit 32 bits.
 QString FreqToStr8(double mhz);
+// True when FreqToStr8 gives at most eight digits and no sign: a frequency
+// the radio's eight-digit fields hold (0 up to 999.99999 MHz).
+bool FreqFitsEightDigits(double mhz);
 
 // hi x 256 + lo, or def when hi is 0x80 or more (an erased field).
 int MakeWordOr(uint8_t lo, uint8_t hi, int def);

@@ -8,6 +8,7 @@
 #include "common/formatters.h"
 #include "common/textnum.h"
 #include "data/chtemplate.h"
+#include "data/codecs.h"
 #include "data/dataset.h"
 #include "data/lookups.h"
 #include "data/refs.h"
@@ -198,18 +199,24 @@ bool StoreTone(CHInfo& c, bool rx, const QString& text) {
 }
 
 // A frequency cell: nullopt when the text is not numeric; *bad when it is
-// but overflows a double.
+// but overflows a double or lies outside what the radio's eight-digit
+// frequency fields hold (below 0 or from 1000 MHz on): such a channel could
+// never be written, so its file is refused. A frequency outside the band is
+// kept, as a file for another band may hold it.
 std::optional<double> FreqCell(const QString& text, bool* bad) {
     *bad = false;
     if (!IsNumeric(text)) return std::nullopt;
     bool ok = false;
     const double v = ToDouble(text, &ok);
-    if (!ok) {
+    if (!ok || !FreqFitsEightDigits(v)) {
         *bad = true;
         return std::nullopt;
     }
     return v;
 }
+
+// The key index goes into one byte of the radio's channel record.
+constexpr int16_t kMaxKeyIndex = 255;
 
 class ChannelList final : public TableListUnit<CHInfo, kChannelCount, &DataSet::CHTable> {
 public:
@@ -240,7 +247,9 @@ public:
         ChannelLink& link = links_[item - 1];
         if (const CodedColumn* coded = FindCoded(field)) {
             bool over = false;
-            c.*(coded->member) = GetListFieldValue(listtype::Channels, coded->kind, text, &over);
+            const int16_t v = GetListFieldValue(listtype::Channels, coded->kind, text, &over);
+            c.*(coded->member) = v;
+            if (field == kKeyIndex && (v < 0 || v > kMaxKeyIndex)) return false;
             return !over;
         }
         if (int16_t CHInfo::*id = CodeIdMember(field)) {

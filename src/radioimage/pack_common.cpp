@@ -67,11 +67,8 @@ void ImageRecord::Bcd8(uint32_t off, long v) {
 }
 
 void ImageRecord::BcdFreq(uint32_t off, double mhz) {
-    const QString digits = FreqToStr8(mhz);
-    bool ok = false;
-    const long v = digits.toLong(&ok);
-    if (!ok || digits.size() > 8) throw PackError("frequency does not fit eight digits");
-    Bcd8(off, v);
+    if (!FreqFitsEightDigits(mhz)) throw PackError("frequency does not fit eight digits");
+    Bcd8(off, FreqToStr8(mhz).toLong());
 }
 
 void ImageRecord::Text(uint32_t off, const QString& text, uint32_t width) {

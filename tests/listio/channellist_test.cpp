@@ -74,12 +74,27 @@ TEST_F(Channels, CellsReadBack) {
 TEST_F(Channels, ANumberOutOfRangeIsAReadError) {
     Channel(0, "Keep", 440);
     const DataSet before = Data;
-    for (const char* cell : {"T20034\r\n1,A,70000", "T20030\r\n1,A,40000", "T20002\r\n1,A,5000"}) {
+    // Numbers too large for their field, and frequencies and key indexes the
+    // radio's channel record cannot hold (RX T20010, TX T10002, key index
+    // T20045): such a channel could never be written.
+    const char* cells[] = {"T20034\r\n1,A,70000",     "T20030\r\n1,A,40000",      "T20002\r\n1,A,5000",
+                           "T20010\r\n1,A,-5",        "T20010\r\n1,A,1000",       "T20010\r\n1,A,999.999996",
+                           "T10002\r\n1,A,-40000",    "T10002\r\n1,A,99999999",   "T20045\r\n1,A,-1",
+                           "T20045\r\n1,A,256"};
+    for (const char* cell : cells) {
         const QString path = File("c.CSV", QString("T10000,T20001,") + cell + "\r\n");
         EXPECT_EQ(ImportOne(path, 0), FileImport::NotRead) << cell;
         EXPECT_EQ(Data, before) << cell;
     }
-    EXPECT_EQ(ui.texts(), QStringList(3, "ImportFromFileErrorr---0--" + home.file("c.CSV")));
+    EXPECT_EQ(ui.texts(), QStringList(int(std::size(cells)), "ImportFromFileErrorr---0--" + home.file("c.CSV")));
+
+    // The edges the record holds, and a frequency outside the band, are read.
+    ASSERT_EQ(ImportText(0, "T10000,T20001,T20010,T10002,T20045\r\n1,A,999.99999,0,255\r\n2,B,0,150,0\r\n"),
+              FileImport::Read);
+    EXPECT_EQ(Data.CHTable[0].RxFreq, 999.99999);
+    EXPECT_EQ(Data.CHTable[0].Offset, 999.99999);
+    EXPECT_EQ(Data.CHTable[0].EncryptKey, 255);
+    EXPECT_EQ(Data.CHTable[1].Offset, 150);
 }
 
 // Numbers get the channel editor's ranges: a colour code outside 0..15 is 0

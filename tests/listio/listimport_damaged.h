@@ -233,49 +233,6 @@ inline std::vector<Variant> VariantsOf(int listType, const QByteArray& file, int
     return out;
 }
 
-// The cells of `damaged` that differ from `original`, each with the header
-// text of its column; nullopt when the two differ in more than cells (lines,
-// fields, header).
-inline std::optional<std::vector<std::pair<QString, QString>>> ChangedCells(const QByteArray& original,
-                                                                           const QByteArray& damaged, int codePage) {
-    const QList<QByteArray> a = LinesOf(original), b = LinesOf(damaged);
-    if (a.size() != b.size() || a.isEmpty() || a[0] != b[0]) return std::nullopt;
-    const std::vector<QByteArray> header = QuotedFields(a[0]);
-    std::vector<std::pair<QString, QString>> cells;
-    for (qsizetype i = 1; i < a.size(); ++i) {
-        const std::vector<QByteArray> fa = QuotedFields(a[i]), fb = QuotedFields(b[i]);
-        if (fa.size() != fb.size() || fa.size() > header.size()) return std::nullopt;
-        for (size_t f = 0; f < fa.size(); ++f)
-            if (fa[f] != fb[f])
-                cells.emplace_back(platform::DecodeCp(header[f], codePage), platform::DecodeCp(fb[f], codePage));
-    }
-    return cells;
-}
-
-// Numbers outside their field's range that the channel import still stores
-// although the packer refuses them: a negative or too large RX or TX
-// frequency, a negative key index. Allowed here until that import holds such
-// numbers to their field's range; every other refusal fails the run.
-struct KnownRefusal {
-    int listType;
-    long headerId;  // the column's language text
-};
-inline const KnownRefusal kKnownRefusals[] = {
-    {0, 20010}, {0, 10002}, {0, 20045},
-};
-
-inline bool IsKnownRefusal(const Variant& v, int codePage) {
-    const auto cells = ChangedCells(v.original, v.bytes, codePage);
-    if (!cells || cells->empty()) return false;
-    for (const auto& [column, cell] : *cells) {
-        bool known = false;
-        for (const KnownRefusal& k : kKnownRefusals)
-            if (k.listType == v.listType && column == GetLangText(k.headerId)) known = true;
-        if (!known || !IsNumeric(cell)) return false;
-    }
-    return true;
-}
-
 // The world of the damaged-file runs: the shipped language files, a data
 // set that builds the write image, scripted messages.
 class DamagedFilesTest : public ::testing::Test {
@@ -389,10 +346,6 @@ protected:
             }
             QStringList messages;
             if (Builds(&messages)) continue;
-            if (IsKnownRefusal(v, codePage_)) {
-                ++knownRefusals;
-                continue;
-            }
             failures << QString::fromStdString(v.label) + ": " + messages.join(", ") + " after " +
                             QString::fromLatin1(v.bytes.left(300).toPercentEncoding(" ,\"\r\n"));
         }
@@ -422,7 +375,6 @@ protected:
     DataSet base;
     int codePage_ = 1252;
     int runs = 0;
-    int knownRefusals = 0;
 };
 
 }  // namespace damaged
