@@ -29,6 +29,7 @@
 #include "platform/locale.h"
 #include "platform/ui.h"
 #include "rounds.h"
+#include "shippedtexts.h"
 
 namespace {
 
@@ -107,14 +108,7 @@ bool ImportedAsFiled(int n, bool equalNames, bool number) {
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QTemporaryDir dir;
-    qputenv("TQ58_HOME", dir.path().toLocal8Bit());
-    QDir().mkpath(dir.filePath("language"));
-    if (!QFile::copy(QCoreApplication::applicationDirPath() + "/language/english.ini",
-                     dir.filePath("language/english.ini"))) {
-        std::printf("the English language file is missing beside the program\n");
-        return 1;
-    }
-    LanguageFile = QStringLiteral("\\language\\english.ini");
+    if (!bench::UseShippedEnglish(dir)) return 1;
     Answers ui;
     platform::SetUi(&ui);
     bool ok = true;

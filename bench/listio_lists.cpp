@@ -31,6 +31,7 @@
 #include "listio/listindex.h"
 #include "platform/ui.h"
 #include "rounds.h"
+#include "shippedtexts.h"
 
 namespace {
 
@@ -94,15 +95,8 @@ QStringList CarriedLists(const DataSet& d) {
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QTemporaryDir dir;
-    qputenv("TQ58_HOME", dir.path().toLocal8Bit());
     // The shipped English texts name the columns and the files.
-    QDir().mkpath(dir.filePath("language"));
-    if (!QFile::copy(QCoreApplication::applicationDirPath() + "/language/english.ini",
-                     dir.filePath("language/english.ini"))) {
-        std::printf("the English language file is missing beside the program\n");
-        return 1;
-    }
-    LanguageFile = QStringLiteral("\\language\\english.ini");
+    if (!bench::UseShippedEnglish(dir)) return 1;
     NoUi ui;
     platform::SetUi(&ui);
     bool ok = true;

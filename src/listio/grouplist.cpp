@@ -171,9 +171,7 @@ public:
     std::optional<QString> SplitMemberName(const DataSet& d, int32_t item) const override {
         const GCallInfo* g = UsedRecord(d, item);
         if (!g) return std::nullopt;
-        for (int k = 0; k < MemberCount(*g); ++k)
-            if (const QString name = GetContactName(g->Members[k]); name.contains(QLatin1Char('|'))) return name;
-        return std::nullopt;
+        return NameHoldingMemberBar(g->Members, MemberCount(*g), [](auto c) { return GetContactName(c); });
     }
 
     void CopyListToImportBuffer(const DataSet& d) override {

@@ -34,6 +34,15 @@ ChannelRef ChannelRefOf(int index);
 // is not in use is written as an empty name with -1, so slots stay paired by
 // position, and a slot with an empty name is skipped whole.
 
+// The first name of members[0..count) (each name as nameOf gives it) that
+// holds "|": a name a member cell cannot carry.
+template <class Members, class NameOf>
+std::optional<QString> NameHoldingMemberBar(const Members& members, int count, NameOf nameOf) {
+    for (int k = 0; k < count; ++k)
+        if (QString name = nameOf(members[k]); name.contains(QLatin1Char('|'))) return name;
+    return std::nullopt;
+}
+
 // The pieces of a member cell: cut at every "|", each piece through TrimNul.
 QStringList MemberPieces(const QString& cell);
 // The pieces of a name cell; nullopt when more than `max` are not empty.

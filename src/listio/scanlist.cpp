@@ -178,10 +178,7 @@ public:
     std::optional<QString> SplitMemberName(const DataSet& d, int32_t item) const override {
         const ScanInfo* s = UsedRecord(d, item);
         if (!s) return std::nullopt;
-        for (int k = 0; k < MemberCount(*s); ++k)
-            if (const QString name = ChannelRefOf(s->Members.Channels[k]).name; name.contains(QLatin1Char('|')))
-                return name;
-        return std::nullopt;
+        return NameHoldingMemberBar(s->Members.Channels, MemberCount(*s), [](int c) { return ChannelRefOf(c).name; });
     }
 
     std::span<const ConflictField> ConflictFields() const override {

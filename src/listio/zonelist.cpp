@@ -122,10 +122,8 @@ public:
     std::optional<QString> SplitMemberName(const DataSet& d, int32_t item) const override {
         const ZoneInfo* zone = UsedRecord(d, item);
         if (!zone) return std::nullopt;
-        for (int k = 0; k < MemberCount(*zone); ++k)
-            if (const QString name = ChannelRefOf(zone->Members.Members[k]).name; name.contains(QLatin1Char('|')))
-                return name;
-        return std::nullopt;
+        return NameHoldingMemberBar(zone->Members.Members, MemberCount(*zone),
+                                    [](int c) { return ChannelRefOf(c).name; });
     }
 
     std::span<const ConflictField> ConflictFields() const override {
