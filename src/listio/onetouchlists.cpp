@@ -8,6 +8,7 @@
 #include "data/dataset.h"
 #include "data/lookups.h"
 #include "data/refs.h"
+#include "listio/contactlist.h"
 #include "listio/csvline.h"
 #include "listio/listcolumns.h"
 #include "listio/nameindex.h"
@@ -211,7 +212,9 @@ public:
             case kTarget: link.targetName = CutToAnsiBytes(text, kTargetBytes); return true;
             case kContentNo: k->ContentNo = ReadInt<int16_t>(text, &over).value_or(0); return !over;
             case kTargetNumber:
-                if (const auto v = ReadInt<int32_t>(text, &over)) link.targetNumber = *v;
+                // Read as the contacts' own numbers are, so that it still
+                // names a contact whose number the import held to its range.
+                if (const auto v = ReadContactNumber(text, &over)) link.targetNumber = *v;
                 return !over;
             default: return true;
         }

@@ -74,6 +74,16 @@ TEST_F(OneTouchLists, TheNumberPicksAmongEqualContactNames) {
     SameName = 0;
     ASSERT_EQ(ImportOne(home.file("out14.CSV"), 14), FileImport::Read);
     EXPECT_EQ(keys.OneKeys[0].CallTarget, 2);
+
+    // A number beyond the contacts' range names the contact that the contact
+    // import holds to the range's end, as a file of both lists would.
+    Contact(3, 16776415, "Same");
+    SameName = 1;
+    QString file = Read("out14.CSV");
+    file.replace("\"22\"", "\"99999999\"");
+    ASSERT_EQ(ImportText(14, file), FileImport::Read);
+    EXPECT_EQ(keys.OneKeys[0].CallTarget, 4);
+    SameName = 0;
 }
 
 }  // namespace
