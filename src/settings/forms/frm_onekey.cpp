@@ -78,7 +78,7 @@ void Frm_OneKey::BuildForm() {
     Combo2->hide();
     Text1 = new QLineEdit(this);
     Text1->setObjectName(QStringLiteral("Text1"));
-    Text1->setMaxLength(kStatusTextMax);
+    LimitLength(Text1, kStatusTextMax);
     MakeByteLimited(Text1, kStatusTextMax);
     // The box's text as it stands once its byte limit has run.
     connect(Text1, &QLineEdit::textChanged, this, [this] { logic_.SetText1(Text1->text()); });
