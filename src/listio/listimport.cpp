@@ -285,7 +285,7 @@ bool RunGuardedImport(const std::function<bool()>& command) {
         // The reading and the working copies unwound with the command; the
         // window it opened is still up.
         ProgressClose();
-        platform::MsgBox(QStringLiteral("Import stopped: not enough memory"));
+        platform::MsgBox(GetLangText(29136));  // the import stopped: not enough memory
         return false;
     }
 }

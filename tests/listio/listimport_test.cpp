@@ -352,7 +352,7 @@ TEST_F(Import, AnAllocationFailureEndsTheCommand) {
     EXPECT_FALSE(ProgressShown);
     EXPECT_FALSE(ListImportRunning());
     EXPECT_EQ(Data, before);
-    EXPECT_EQ(Texts(), QStringList{"Import stopped: not enough memory"});
+    EXPECT_EQ(Texts(), QStringList{"Out of memory"});
 
     // The next command runs as usual.
     ui.shown.clear();

@@ -35,7 +35,7 @@ inline const char* kLanguage =
     "29100=Import\n29101=Import all?\n29102=Go\n29103=Close\n29104=Index\n"
     "29110=Chan & nel\n29111=Radio ID\n29112=Zone\n29113=Scan\n29114=Book\n29115=Contacts\n29116=SMS\n"
     "29117=FM\n29118=Group\n29119=Five\n29120=Two\n29121=DTMF\n29122=Quick\n29123=Status\n29124=Key\n"
-    "29130=Export\n29131=Export all?\n29132=Go\n29210=Conflicts\n29211=Duplicates\n30603=Importing\n"
+    "29130=Export\n29131=Export all?\n29132=Go\n29136=Out of memory\n29210=Conflicts\n29211=Duplicates\n30603=Importing\n"
     "30062=K1\n30063=K2\n30064=K3\n30065=K4\n30066=K5\n30067=K6\n30304=Key-\n"
     "99007=DupID\n99008=DupName\n99009=Number?\n99010=Go on?\n99011=Show list?\n99012=#\n";
 
