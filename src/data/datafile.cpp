@@ -1,7 +1,6 @@
 #include "data/datafile.h"
 
 #include <QFileInfo>
-#include <QSaveFile>
 #include <algorithm>
 #include <cstring>
 #include <exception>
@@ -636,14 +635,9 @@ static bool SaveDataFileUnguarded() {
     // A FIFO or a device at the path would be replaced by the file, or
     // written into: it is left alone.
     bool ok = platform::IsReplaceableFile(DataFilePath) && BuildDataFileBytes(Data, tag, true, bytes);
-    if (ok) {
-        QSaveFile f(DataFilePath);
-        // Where no temporary file can be made beside it (a folder the user
-        // may not create files in), an existing writable file is written in
-        // place; a failure is still reported.
-        f.setDirectWriteFallback(true);
-        ok = f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.commit();
-    }
+    // A failed write leaves the old file as it was, also where it has to be
+    // written in place.
+    ok = ok && platform::WriteFileReplacing(DataFilePath, bytes);
     ProgressClose();
     if (!ok) {
         ShowFailure();

@@ -1,6 +1,7 @@
 #include "platform/filebytes.h"
 
 #include <QFile>
+#include <QSaveFile>
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
@@ -21,7 +22,76 @@ struct Fd {
     }
 };
 
+// Writes all of data at offset, through short writes and interruptions.
+bool WriteAllAt(int fd, const char* data, qint64 size, off_t offset) {
+    qint64 done = 0;
+    while (done < size) {
+        const ssize_t n = InPlaceCalls().write(fd, data + done, static_cast<size_t>(size - done),
+                                               static_cast<off_t>(offset + done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += n;
+    }
+    return true;
+}
+
+// Reads size bytes from the start of the file.
+bool ReadAllAt(int fd, char* data, qint64 size) {
+    qint64 done = 0;
+    while (done < size) {
+        const ssize_t n = ::pread(fd, data + done, static_cast<size_t>(size - done), static_cast<off_t>(done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += n;
+    }
+    return true;
+}
+
+int Truncate(int fd, off_t length) {
+    int r;
+    do r = InPlaceCalls().truncate(fd, length);
+    while (r != 0 && errno == EINTR);
+    return r;
+}
+
+// The in-place write of WriteFileReplacing. Nothing is created, and nothing
+// is cut before the new bytes are all written.
+bool WriteInPlace(const QString& path, const QByteArray& bytes) {
+    Fd f{::open(QFile::encodeName(path).constData(), O_RDWR | O_NONBLOCK | O_CLOEXEC)};
+    if (f.fd < 0) return false;
+    struct stat st {};
+    if (::fstat(f.fd, &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    // The old bytes, to put back when the new ones cannot be written whole.
+    QByteArray old;
+    old.resize(static_cast<qsizetype>(st.st_size));
+    if (!ReadAllAt(f.fd, old.data(), old.size())) return false;
+    const off_t oldLength = static_cast<off_t>(old.size());
+    const off_t newLength = static_cast<off_t>(bytes.size());
+
+    // Room for the new length first: where there is none, the old bytes are
+    // untouched, and a reservation that grew the file part way is undone.
+    if (newLength > 0 && InPlaceCalls().reserve(f.fd, 0, newLength) != 0) {
+        struct stat now {};
+        if (::fstat(f.fd, &now) == 0 && now.st_size != oldLength) Truncate(f.fd, oldLength);
+        return false;
+    }
+    if (WriteAllAt(f.fd, bytes.constData(), bytes.size(), 0) &&
+        (newLength >= oldLength || Truncate(f.fd, newLength) == 0) && InPlaceCalls().sync(f.fd) == 0)
+        return true;
+    // The old bytes fit in the room the file already had.
+    if (WriteAllAt(f.fd, old.constData(), old.size(), 0)) {
+        Truncate(f.fd, oldLength);
+        InPlaceCalls().sync(f.fd);
+    }
+    return false;
+}
+
 }  // namespace
+
+InPlaceWriteCalls& InPlaceCalls() {
+    static InPlaceWriteCalls calls{::posix_fallocate, ::pwrite, ::ftruncate, ::fsync};
+    return calls;
+}
 
 bool ReadRegularFile(const QString& path, qint64 maxBytes, QByteArray& out) {
     // The storage out holds is read into again when it has the room, so that
@@ -62,6 +132,16 @@ bool IsReplaceableFile(const QString& path) {
     // Whatever cannot be looked at is left to the writer, which reports it.
     if (::stat(QFile::encodeName(path).constData(), &st) != 0) return true;
     return S_ISREG(st.st_mode);
+}
+
+bool WriteFileReplacing(const QString& path, const QByteArray& bytes) {
+    if (path.isEmpty()) return false;
+    QSaveFile f(path);
+    f.setDirectWriteFallback(false);
+    if (f.open(QIODevice::WriteOnly)) return f.write(bytes) == bytes.size() && f.commit();
+    // No temporary file could be made beside it: an existing file is written
+    // in place, a missing one cannot be made either.
+    return WriteInPlace(path, bytes);
 }
 
 }  // namespace platform

@@ -1,6 +1,11 @@
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
+#include <algorithm>
+#include <cerrno>
 #include <fcntl.h>
+#include <functional>
 #include <future>
 #include <grp.h>
 #include <pwd.h>
@@ -9,11 +14,13 @@
 #include <memory>
 #include <optional>
 #include <unistd.h>
+#include <utility>
 
 #include "data/contactpack.h"
 #include "data/serialize.h"
 #include "datafile_fixture.h"
 #include "platform/codepage.h"
+#include "platform/filebytes.h"
 
 namespace {
 
@@ -274,46 +281,146 @@ std::optional<bool> RunAsUnprivilegedUser(const std::function<bool()>& step) {
     return WEXITSTATUS(status) == 0;
 }
 
-// A folder the user may not create files in, holding a file the user may
-// write: the save cannot go through a temporary file and writes in place;
-// a file the user may not write still fails the save.
-TEST_F(DataFileTest, SaveWritesInPlaceWhereNoFileCanBeCreatedBesideIt) {
-    QDir().mkpath(path("ro"));
-    DataFilePath = path("ro/x.rdt");
-    ASSERT_TRUE(SaveDataFile());
-    const QByteArray old = ReadAll(DataFilePath);
-    const auto all = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
-                     QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther;
-    QFile::setPermissions(home.path(), all);
-    QFile::setPermissions(path("language"), all);
-    QFile::setPermissions(path("ro"), all & ~QFileDevice::WriteOwner);
-    Data.ContactTable[0].Name = "edited";
-    const QStringList expected[] = {{"Save File OK"}, {"FAILED"}};
-    for (const bool writable : {true, false}) {
-        SCOPED_TRACE(writable);
-        QFile::setPermissions(DataFilePath, writable ? QFileDevice::Permissions(0x6666) : QFileDevice::Permissions(0x4444));
-        const QByteArray before = ReadAll(DataFilePath);
+// A folder the user may not create files in, holding ro/x.rdt of the default
+// data: a save there cannot go through a temporary file and writes in place.
+// Every table is then filled, so that the new file (about 870 kB) is far
+// longer than the old one (66 kB).
+class InPlaceSaveTest : public DataFileTest {
+protected:
+    static constexpr auto kAll = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                                 QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                                 QFileDevice::ExeOther;
+    void SetUp() override {
+        DataFileTest::SetUp();
+        platform::SetLocaleOverride(0x804);
+        QDir().mkpath(path("ro"));
+        DataFilePath = path("ro/x.rdt");
+        ASSERT_TRUE(SaveDataFile());
+        old = ReadAll(DataFilePath);
+        QFile::setPermissions(home.path(), kAll);
+        QFile::setPermissions(path("language"), kAll);
+        QFile::setPermissions(path("ro"), kAll & ~QFileDevice::WriteOwner);
+        FillEverything();
         ui.shown.clear();
-        const std::optional<bool> saved = RunAsUnprivilegedUser([&] {
+    }
+    void TearDown() override {
+        QFile::setPermissions(path("ro"), kAll);
+        platform::InPlaceCalls() = saved;
+        DataFileTest::TearDown();
+    }
+    // Runs the save as a user who may not create files in the folder; the
+    // step checks the save's result and messages, and that it changed the
+    // data's state as expected.
+    void SaveAsUnprivilegedUser(bool expectSaved) {
+        const std::optional<bool> result = RunAsUnprivilegedUser([&] {
             // The folder must refuse new files for this to show anything.
             if (QFile probe(path("ro/probe")); probe.open(QIODevice::WriteOnly)) return false;
-            return SaveDataFile() == writable && ui.texts() == expected[writable ? 0 : 1];
+            return SaveDataFile() == expectSaved &&
+                   ui.texts() == QStringList(expectSaved ? "Save File OK" : "FAILED") &&
+                   IsDataModified() == !expectSaved;
         });
-        if (!saved) {
-            QFile::setPermissions(path("ro"), all);
-            GTEST_SKIP() << "no unprivileged user to run the save as";
-        }
-        EXPECT_TRUE(*saved);
-        if (writable)
-            EXPECT_NE(ReadAll(DataFilePath), old);
-        else
-            EXPECT_EQ(ReadAll(DataFilePath), before);
+        if (!result) GTEST_SKIP() << "no unprivileged user to run the save as";
+        EXPECT_TRUE(*result);
+        QFile::setPermissions(path("ro"), kAll);
+        EXPECT_EQ(QDir(path("ro")).entryList(QDir::Files), QStringList({"x.rdt"}));  // nothing left beside it
     }
-    QFile::setPermissions(path("ro"), all);
-    EXPECT_EQ(QDir(path("ro")).entryList(QDir::Files), QStringList({"x.rdt"}));  // no temporary file left
-    Data.ContactTable[0].Name = "other";
+
+    const platform::InPlaceWriteCalls saved = platform::InPlaceCalls();
+    QByteArray old;
+};
+
+namespace {
+
+// Failures the in-place writer meets part way; each is armed once.
+qint64 writeRoom = -1;
+ssize_t WriteUntilFull(int fd, const void* buf, size_t n, off_t at) {
+    if (writeRoom == 0) {
+        writeRoom = -1;
+        errno = ENOSPC;
+        return -1;
+    }
+    if (writeRoom > 0) {
+        n = std::min<size_t>(n, static_cast<size_t>(writeRoom));
+        writeRoom -= static_cast<qint64>(n);
+    }
+    return ::pwrite(fd, buf, n, at);
+}
+int GrowThenNoRoom(int fd, off_t, off_t) {
+    // A reservation written block by block that runs out of room part way.
+    return ::ftruncate(fd, 100000) == 0 ? ENOSPC : errno;
+}
+bool syncFails = false;
+int SyncFailsOnce(int fd) {
+    if (!std::exchange(syncFails, false)) return ::fsync(fd);
+    errno = EIO;
+    return -1;
+}
+
+}  // namespace
+
+TEST_F(InPlaceSaveTest, FailedSaveLeavesTheOldFileByteForByte) {
+    struct Case {
+        const char* kind;
+        std::function<void()> arm;
+        long sizeLimit;  // 0: none
+        bool writable = true;
+    };
+    const Case cases[] = {
+        {"file-size limit of 200 kB", [] {}, 200 * 1024},
+        {"no room to reserve, the file grown part way", [] { platform::InPlaceCalls().reserve = GrowThenNoRoom; }, 0},
+        {"disk full after 128 kB of the new data",
+         [] {
+             writeRoom = 128 * 1024;
+             platform::InPlaceCalls().write = WriteUntilFull;
+         },
+         0},
+        {"sync fails once all is written", [] {
+             syncFails = true;
+             platform::InPlaceCalls().sync = SyncFailsOnce;
+         }, 0},
+        {"file the user may not write", [] {}, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        platform::InPlaceCalls() = saved;
+        c.arm();
+        QFile::setPermissions(DataFilePath, QFileDevice::Permissions(c.writable ? 0x6666 : 0x4444));
+        QFile::setPermissions(path("ro"), kAll & ~QFileDevice::WriteOwner);
+        ui.shown.clear();
+        if (c.sizeLimit)
+            testenv::WithFileSizeLimit(c.sizeLimit, [&] { SaveAsUnprivilegedUser(false); });
+        else
+            SaveAsUnprivilegedUser(false);
+        if (IsSkipped()) return;
+        const QByteArray now = ReadAll(DataFilePath);
+        EXPECT_EQ(now.size(), old.size());
+        EXPECT_TRUE(now == old);
+    }
+}
+
+// With room, the in-place save writes the whole new file, through a link that
+// stays a link, and the file is what a save through a temporary file writes.
+TEST_F(InPlaceSaveTest, SaveWithRoomWritesTheWholeNewFileInPlace) {
+    QFile::setPermissions(DataFilePath, QFileDevice::Permissions(0x6666));
+    ASSERT_TRUE(QFile::link(DataFilePath, path("link.rdt")));
+    DataFilePath = path("link.rdt");
+    SaveAsUnprivilegedUser(true);
+    if (IsSkipped()) return;
+    EXPECT_TRUE(QFileInfo(DataFilePath).isSymLink());
+    const QByteArray written = ReadAll(path("ro/x.rdt"));
+    DataFilePath = path("normal.rdt");
+    ASSERT_TRUE(SaveDataFile());
+    EXPECT_GT(written.size(), old.size());
+    EXPECT_TRUE(written == ReadAll(DataFilePath));
+
+    const DataSet expected = Data;
+    InitAllData();
+    DataFilePath = path("ro/x.rdt");
+    ui.shown.clear();
     ASSERT_TRUE(LoadDataFile());
-    EXPECT_EQ(Data.ContactTable[0].Name.raw().trimmed(), "edited");
+    EXPECT_EQ(ui.texts(), QStringList({"Load File OK"}));
+    EXPECT_TRUE(Data.ContactTable == expected.ContactTable);
+    EXPECT_TRUE(Data.CHTable == expected.CHTable);
 }
 
 TEST_F(DataFileTest, RecordsGoToTheSlotsTheirEntryNumbersName) {
