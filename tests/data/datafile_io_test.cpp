@@ -283,7 +283,7 @@ std::optional<bool> RunAsUnprivilegedUser(const std::function<bool()>& step) {
 
 // A folder the user may not create files in, holding ro/x.rdt of the default
 // data: a save there cannot go through a temporary file and writes in place.
-// Every table is then filled, so that the new file (about 870 kB) is far
+// Every table is then filled, so that the new file (about 1.1 MB) is far
 // longer than the old one (66 kB).
 class InPlaceSaveTest : public DataFileTest {
 protected:
